@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelvar {
+
+// A set of delimiter bytes; a word is a maximal run of bytes outside the set.
+struct DelimiterSet {
+    std::string_view members;
+    bool Contains(char c) const { return members.find(c) != std::string_view::npos; }
+};
+
+inline constexpr DelimiterSet BlankSet{"\t "};
+inline constexpr DelimiterSet SpaceSet{" "};
+inline constexpr DelimiterSet SlashSet{"/"};
+
+// "Spaces" here are the character 32 only; TABs are never trimmed.
+std::string TrimSpaces(std::string_view s);
+std::string TrimLeftSpaces(std::string_view s);
+std::string TrimRightSpaces(std::string_view s);
+std::string RemoveSpaces(std::string_view s);
+std::string TabsToSpaces(std::string_view s, int n);
+
+// w := s up to its first space; s := the rest without leading spaces.
+void CutFirstWord(std::string& s, std::string& w);
+
+int CountWords(std::string_view s, DelimiterSet set);
+// 1-based position of the n-th word, 0 when there is none.
+int WordStart(int n, std::string_view s, DelimiterSet set);
+std::string GetWord(int n, std::string_view s, DelimiterSet set);
+std::string GetWordAndPos(int n, std::string_view s, DelimiterSet set, int& pos);
+
+bool IsTrueText(std::string_view s);
+int HexTextToInt(std::string_view s);
+
+} // namespace pelvar

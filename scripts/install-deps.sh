@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those that are missing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev          # windows, dialogs, preview drawing, PNG
+    nlohmann-json3-dev              # JSON output of pelvar-cli
+    libgtest-dev libgmock-dev       # unit tests
+    libbenchmark-dev                # benchmarks
+    clang libclang-rt-14-dev        # fuzz targets (libFuzzer)
+    clang-format
+    fonts-dejavu-core               # a sans-serif font for offscreen drawing
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
