@@ -10,7 +10,7 @@ namespace pelvar {
 
 constexpr int kCatalogueSize = 1000; // entries 1..1000
 constexpr int kTreeSize = 1001;      // tree nodes 0..1000
-constexpr int kValueCount = 30;      // Values[1..30]; [k] for a 1.4 scale row, [30] the default line
+constexpr int kValueCount = 30; // Values[1..30]; [k] for a 1.4 scale row, [30] the default line
 
 // One catalogue entry: one editable parameter or section object. Text fields are cp1251 bytes.
 struct TRecItem {

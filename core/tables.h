@@ -16,9 +16,9 @@ inline constexpr std::array<std::string_view, 4> TreeLayoutFileNames = {"tv11.cf
 
 // Rows 1..30 (index 0 unused): the map scales of the preview and of 1.4 polyline definitions.
 inline constexpr std::array<std::string_view, 31> ScaleNames = {
-    "",      "5м",    "8м",    "12м",   "20м",   "30м",    "50м",    "80м",
-    "120м",  "200м",  "300м",  "500м",  "800м",  "1.2км",  "2км",    "3км",
-    "5км",   "8км",   "12км",  "20км",  "30км",  "50км",   "80км",   "120км",
+    "",      "5м",    "8м",    "12м",   "20м",    "30м",    "50м",     "80м",
+    "120м",  "200м",  "300м",  "500м",  "800м",   "1.2км",  "2км",     "3км",
+    "5км",   "8км",   "12км",  "20км",  "30км",   "50км",   "80км",    "120км",
     "200км", "300км", "500км", "800км", "1200км", "2000км", "и меньше"};
 
 struct TNNDefColorItem {

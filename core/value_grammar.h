@@ -19,7 +19,8 @@ using TDefPolygon12 = TDefinition<4>;
 using TDefPolyline12 = TDefinition<10>;
 // as TDefPolyline12 with QVGA and VGA widths for the underlay (2, 3) and the line (6, 7)
 using TDefPolyline11 = TDefinition<12>;
-// fill style, width, colour; outline width, colour; caption size, fill, edge; centring; arrow; scale
+// fill style, width, colour; outline width, colour; caption size, fill, edge; centring; arrow;
+// scale
 using TDefPolyline13 = TDefinition<11>;
 
 // The first word of text is the name; the following words fill the fields.
