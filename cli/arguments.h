@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pelvar::cli {
+
+// Wrong usage of the command line; what() says what is wrong, in UTF-8.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+enum class Command { Dump, Info, Save, Convert };
+
+// One of the EDITS, as typed (UTF-8).
+struct Edit {
+    enum class Kind { Value, Comment };
+    Kind kind = Kind::Value;
+    std::string key;
+    int index = 1; // Values[index] for a value edit
+    std::string text;
+};
+
+struct Arguments {
+    bool help = false;
+    std::string dataDir; // empty: the default folder
+    bool vga = true;
+    bool tab = false;
+    Command command = Command::Dump;
+    std::string file;
+    std::string output;
+    int targetVersion = 0; // 11, 12 or 13 for convert
+    std::vector<Edit> edits;
+};
+
+// The arguments after the program name. Throws UsageError.
+Arguments ParseArguments(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+} // namespace pelvar::cli

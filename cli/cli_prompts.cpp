@@ -1,0 +1,38 @@
+#include "cli/cli_prompts.h"
+
+#include <iostream>
+
+namespace pelvar::cli {
+
+std::string TerminalText(const std::string& message) {
+    std::string text;
+    text.reserve(message.size());
+    for (size_t i = 0; i < message.size(); ++i) {
+        text += message[i];
+        if (message[i] == '\n' && i + 1 < message.size() && message[i + 1] == '\r')
+            ++i;
+    }
+    return text;
+}
+
+void PrintMessage(const std::string& message) {
+    std::cerr << TerminalText(message) << std::endl;
+}
+
+void CliPrompts::ShowError(const std::string& message) {
+    PrintMessage(message);
+}
+
+void CliPrompts::ShowWarning(const std::string& message) {
+    PrintMessage(message);
+}
+
+void CliPrompts::ShowInformation(const std::string& message) {
+    PrintMessage(message);
+}
+
+bool CliPrompts::ChooseVGA(bool) {
+    return vga_;
+}
+
+} // namespace pelvar::cli

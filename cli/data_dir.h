@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace pelvar::cli {
+
+// The folder of the catalogue and tree layout files when --data is not given: the program's own
+// folder, else ../share/pelvar beside it (an installed program), with a trailing '/'.
+std::string DefaultDataDir();
+
+std::string WithTrailingSlash(std::string dir);
+
+} // namespace pelvar::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/arguments.h"
+#include "core/editor_state.h"
+
+#include <vector>
+
+namespace pelvar::cli {
+
+// Applies the edits in order, as the editor stores a change: the entry's Edited flag and
+// FileModified are set. Throws PelvarError for a key that names no entry or a text that code
+// page 1251 cannot hold.
+void ApplyEdits(EditorState& state, const std::vector<Edit>& edits);
+
+} // namespace pelvar::cli

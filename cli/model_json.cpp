@@ -1,0 +1,81 @@
+#include "cli/model_json.h"
+
+#include "core/text.h"
+
+namespace pelvar::cli {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json ItemsJson(const ItemList& items) {
+    ordered_json list = ordered_json::array();
+    for (const Item& item : items) {
+        ordered_json parts = ordered_json::array();
+        if (item.parts)
+            for (const std::string& part : *item.parts)
+                parts.push_back(Cp1251ToUtf8(part));
+        list.push_back({{"key", Cp1251ToUtf8(item.key)}, {"parts", parts}});
+    }
+    return list;
+}
+
+ordered_json EntryJson(int index, const TRecItem& entry) {
+    ordered_json values = ordered_json::array();
+    for (int k = 1; k <= kValueCount; ++k)
+        values.push_back(Cp1251ToUtf8(entry.Values[k]));
+    return {
+        {"index", index},
+        {"key", Cp1251ToUtf8(entry.NAMECFG)},
+        {"name", Cp1251ToUtf8(entry.NAME)},
+        {"type", entry.TYPEITEM},
+        {"line", entry.LineIndex},
+        {"values", values},
+        {"comment", Cp1251ToUtf8(entry.Comment)},
+        {"edited", entry.Edited},
+        {"specFor11", entry.SpecFor11},
+        {"valueQVGA", Cp1251ToUtf8(entry.ValueQVGA)},
+        {"valueVGA", Cp1251ToUtf8(entry.ValueVGA)},
+        {"default", Cp1251ToUtf8(entry.DefaultValue)},
+        {"polygon", entry.ItsPolygon},
+        {"polyline", entry.ItsPolyline},
+        {"point", entry.ItsPoint},
+    };
+}
+
+ordered_json EntriesJson(const EditorState& state) {
+    ordered_json list = ordered_json::array();
+    const int count = CatalogueCount(state);
+    for (int i = 1; i <= count; ++i)
+        list.push_back(EntryJson(i, state.ItemsForEditing[i]));
+    return list;
+}
+
+ordered_json TreeJson(const EditorState& state) {
+    ordered_json list = ordered_json::array();
+    for (size_t k = 0; k < state.TreeNodes.size(); ++k) {
+        const TreeNode& node = state.TreeNodes[k];
+        list.push_back({{"caption", Cp1251ToUtf8(node.caption)},
+                        {"depth", node.depth},
+                        {"entry", state.TreeItemIndex.at(k)}});
+    }
+    return list;
+}
+
+} // namespace
+
+ordered_json ModelToJson(const EditorState& state) {
+    return {
+        {"version", state.SkinVersion},
+        {"vga", state.UseVGA},
+        {"sections",
+         {{"polygons", state.PolygonsLine},
+          {"polylines", state.PolylinesLine},
+          {"points", state.PointsLine}}},
+        {"items", ItemsJson(state.SkinLines)},
+        {"entries", EntriesJson(state)},
+        {"tree", TreeJson(state)},
+    };
+}
+
+} // namespace pelvar::cli

@@ -1,0 +1,93 @@
+#include "tests/cli/cli_runner.h"
+
+#include "core/text.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pelvar::cli_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// In the child: stdout and stderr into the two files, then the program.
+[[noreturn]] void ExecCli(const std::vector<std::string>& args, const std::string& outPath,
+                          const std::string& errPath) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
+        _exit(127);
+    std::vector<char*> argv{const_cast<char*>(PELVAR_CLI)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(PELVAR_CLI, argv.data());
+    _exit(127);
+}
+
+} // namespace
+
+CliResult RunCli(const std::vector<std::string>& args) {
+    TempDir dir;
+    const std::string outPath = dir.File("stdout");
+    const std::string errPath = dir.File("stderr");
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0)
+        ExecCli(args, outPath, errPath);
+    int wstatus = 0;
+    if (waitpid(pid, &wstatus, 0) != pid)
+        throw std::runtime_error("waitpid failed");
+    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadBytes(outPath), ReadBytes(errPath)};
+}
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "pelvar-cli-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
+}
+
+std::string Fixture(const std::string& name) {
+    return std::string(PELVAR_FIXTURES_DIR) + "/" + name;
+}
+
+std::vector<std::string> SkinFileLines(const std::string& path) {
+    const std::string text = ReadBytes(path);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(Cp1251ToUtf8(text.substr(start, end - start)));
+    if (start != text.size())
+        lines.push_back("unterminated: " + Cp1251ToUtf8(text.substr(start)));
+    return lines;
+}
+
+} // namespace pelvar::cli_test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pelvar::cli_test {
+
+struct CliResult {
+    int status = -1; // exit status, -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs the built pelvar-cli with these arguments and collects what it printed.
+CliResult RunCli(const std::vector<std::string>& args);
+
+// A fresh directory, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string Fixture(const std::string& name);
+
+// The lines of a written skin file (CR LF ends every line), converted from cp1251 to UTF-8.
+std::vector<std::string> SkinFileLines(const std::string& path);
+
+} // namespace pelvar::cli_test
