@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace pelvar {
+
+// The items of the three font-size lists.
+inline constexpr std::array<std::string_view, 2> FontSizeWords = {"small", "medium"};
 
 // The colour edits take at most this many typed characters.
 constexpr int kColorEditMaxLength = 6;
@@ -17,8 +21,8 @@ std::string SpinStep(std::string_view text, int delta);
 
 // One arrow step of a metres edit. Returns false when nothing happens (down on an empty edit):
 // then the reaction applies nothing. Whole numbers step by one, "1" down empties the edit; a
-// number with a fraction keeps its fraction ("1.5" -> "2.5", "0.5" down -> empty); a text without
-// a leading number counts as empty going up and is emptied going down.
+// number with a fraction keeps its fraction ("1.5" -> "2.5", "0.5" down -> empty); any other
+// text counts as empty going up and is emptied going down.
 bool MetresStep(std::string& metres, bool up);
 
 // The "Без цвета" box with its colour edit and colour button, before the apply.
