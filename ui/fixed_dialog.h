@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QDialog;
+
+namespace pelvar {
+
+// A dialog with a fixed frame, a title and no title-bar buttons, centred on the screen.
+void MakeFixedDialog(QDialog& dialog, const QString& title, QSize clientSize);
+
+} // namespace pelvar

@@ -1,0 +1,38 @@
+#include "ui/look.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace pelvar {
+
+QFont EditorFont(int pointSize) {
+    const QString tahoma = QStringLiteral("Tahoma");
+    QFont font = QFontDatabase::families().contains(tahoma)
+                     ? QFont(tahoma)
+                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+QIcon BuiltInIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x44, 0x44, 0x44), 1));
+    painter.setBrush(QColor(0xE8, 0xF0, 0xD8));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
+    QPainterPath road;
+    road.moveTo(4, 26);
+    road.cubicTo(12, 24, 10, 10, 28, 6);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xFF, 0x88, 0x00), 5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(road);
+    painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    painter.drawPath(road);
+    return QIcon(pixmap);
+}
+
+} // namespace pelvar

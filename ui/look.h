@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+
+namespace pelvar {
+
+// Tahoma where the machine has it, else the system's sans-serif, at the given point size.
+QFont EditorFont(int pointSize = 8);
+
+// The icon built into the program: a stylised road on a map sheet.
+QIcon BuiltInIcon();
+
+} // namespace pelvar

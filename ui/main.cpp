@@ -1,0 +1,29 @@
+#include "ui/look.h"
+#include "ui/main_form.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Pelvar"));
+
+    // Qt's own dialogs (files, colours) speak Russian like the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    const QString iconFile = QStringLiteral("Pelvar.ico");
+    QApplication::setWindowIcon(QFileInfo::exists(iconFile) ? QIcon(iconFile)
+                                                            : pelvar::BuiltInIcon());
+
+    pelvar::MainForm form;
+    form.show();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        form.OpenFile(arguments.at(1));
+    return QApplication::exec();
+}

@@ -1,0 +1,192 @@
+#include "ui/main_form.h"
+
+#include "ui/brush_combo.h"
+#include "ui/brush_patterns.h"
+#include "ui/colour_panel.h"
+#include "ui/colour_thickness_panel.h"
+#include "ui/colour_width_panel.h"
+#include "ui/data_dir.h"
+#include "ui/look.h"
+#include "ui/number_panel.h"
+#include "ui/polygon_panel.h"
+#include "ui/polyline12_panel.h"
+#include "ui/polyline13_panel.h"
+#include "ui/polyline14_panel.h"
+#include "ui/size_flag_panel.h"
+#include "ui/widget_dialogs.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace pelvar {
+
+namespace {
+
+const QRect kTreeRect(3, 5, 365, 445);
+const QRect kTitleRect(376, 5, 261, 20);
+const QRect kPanelRect(376, 30, 261, 420);
+const QSize kClientSize(645, 456);
+
+QAction* NamedAction(QAction* action, const char* name) {
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* NamedMenu(QMenu* menu, const char* name) {
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<WidgetDialogs>()) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Редактор файлов .skin для НН"));
+    setFont(EditorFont());
+    setAttribute(Qt::WA_WindowPropagation); // dialogs take the window's font
+    BuildFrame();
+    BuildMenu();
+    BuildPanels();
+
+    brushImages_ = StandardBrushImages();
+    FillBrushCombo();
+    InitEditorState(state_);
+    state_.DataDir = FindDataDir(QCoreApplication::applicationDirPath());
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::BuildFrame() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+
+    tree_ = new QTreeWidget(client);
+    tree_->setObjectName(QStringLiteral("JvTreeView"));
+    tree_->setGeometry(kTreeRect);
+    tree_->setHeaderHidden(true);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->hide();
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MainForm::JvTreeViewSelectionChange);
+
+    title_ = new QLabel(client);
+    title_->setObjectName(QStringLiteral("Label2"));
+    title_->setGeometry(kTitleRect);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setTextFormat(Qt::PlainText);
+    QFont titleFont = EditorFont(10);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    QPalette palette = title_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80)); // navy
+    title_->setPalette(palette);
+}
+
+void MainForm::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* file = NamedMenu(bar->addMenu(QStringLiteral("Файл")), "N1");
+    QAction* load = NamedAction(file->addAction(QStringLiteral("Загрузить")), "N3");
+    load->setShortcut(QKeySequence::Open);
+    connect(load, &QAction::triggered, this, &MainForm::N3Click);
+    QAction* save = NamedAction(file->addAction(QStringLiteral("Сохранить")), "N4");
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &MainForm::N4Click);
+
+    QMenu* saveAs = NamedMenu(file->addMenu(QStringLiteral("Сохранить как")), "N7");
+    saveAsMenu_ = saveAs->menuAction();
+    saveAsMenu_->setVisible(false);
+    saveAs11_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.1")), "N111");
+    saveAs12_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.2")), "N121");
+    saveAs13_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.3")), "N131");
+    for (QAction* entry : {saveAs11_, saveAs12_, saveAs13_})
+        entry->setVisible(false);
+    connect(saveAs11_, &QAction::triggered, this, &MainForm::N111Click);
+    connect(saveAs12_, &QAction::triggered, this, &MainForm::N121Click);
+    connect(saveAs13_, &QAction::triggered, this, &MainForm::N131Click);
+
+    NamedAction(file->addSeparator(), "N5");
+    QAction* exit = NamedAction(file->addAction(QStringLiteral("Выход")), "N6");
+    connect(exit, &QAction::triggered, this, &MainForm::N6Click);
+
+    // The options dialog is not part of this editor yet: the entry shows, greyed out.
+    NamedAction(bar->addAction(QStringLiteral("Настройки")), "N2")->setEnabled(false);
+
+    QMenu* help = NamedMenu(bar->addMenu(QStringLiteral("Помощь")), "N8");
+    help->setSeparatorsCollapsible(false);
+    NamedAction(help->addSeparator(), "N9");
+    QAction* about = NamedAction(help->addAction(QStringLiteral("О программе")), "N10");
+    connect(about, &QAction::triggered, this, &MainForm::N10Click);
+}
+
+void MainForm::BuildPanels() {
+    QWidget* client = centralWidget();
+    PanelHost& host = *this;
+    polygonPanel_ = new PolygonPanel(client, host);
+    panels_ = {new NumberPanel(client, host),
+               new ColourPanel(client, host),
+               new ColourThicknessPanel(client, host),
+               new ColourWidthPanel(client, host),
+               new SizeFlagPanel(client, host),
+               new Polyline12Panel(client, host),
+               polygonPanel_,
+               new Polyline13Panel(client, host),
+               new Polyline14Panel(client, host)};
+    for (EditPanel* panel : panels_)
+        panel->setGeometry(kPanelRect);
+}
+
+void MainForm::FillBrushCombo() {
+    pelvar::FillBrushCombo(*polygonPanel_->BrushPicker(), brushImages_);
+}
+
+void MainForm::UpdateSaveAsMenu() {
+    saveAsMenu_->setVisible(true);
+    const int version = state_.SkinVersion;
+    if (version < 11 || version > 14)
+        return;
+    // The entry of the file's own version is hidden; a version-1.4 file has no conversion.
+    saveAs11_->setVisible(version == 12 || version == 13);
+    saveAs12_->setVisible(version == 11 || version == 13);
+    saveAs13_->setVisible(version == 11 || version == 12);
+}
+
+bool MainForm::RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const std::exception& error) {
+        dialogs_->ShowError(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    if (!RunCommand([this, &mayClose] { mayClose = ConfirmClose(); }) || !mayClose) {
+        event->ignore();
+        return;
+    }
+    DoneEditorState(state_);
+    event->accept();
+}
+
+} // namespace pelvar

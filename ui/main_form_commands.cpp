@@ -1,0 +1,158 @@
+// The menu commands of the main window: load, save, save as, exit and About.
+#include "ui/main_form.h"
+
+#include "core/open_skin.h"
+#include "core/save_as.h"
+#include "core/skin_writer.h"
+#include "ui/about_dlg.h"
+#include "ui/dialog_prompts.h"
+#include "ui/tree_builder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace pelvar {
+
+namespace {
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void MainForm::N3Click() {
+    RunCommand([this] { LoadCommand(); });
+}
+
+void MainForm::N4Click() {
+    RunCommand([this] {
+        ApplyVisiblePanel();
+        SaveCommand();
+    });
+}
+
+void MainForm::N6Click() {
+    close();
+}
+
+void MainForm::N10Click() {
+    AboutDlg about(this);
+    about.SetIcon(QApplication::windowIcon());
+    about.SetVersion(QStringLiteral(PELVAR_FILE_VERSION));
+    dialogs_->RunModal(about);
+}
+
+void MainForm::N111Click() {
+    SaveAsCommand(&SaveAsVersion11);
+}
+
+void MainForm::N121Click() {
+    SaveAsCommand(&SaveAsVersion12);
+}
+
+void MainForm::N131Click() {
+    SaveAsCommand(&SaveAsVersion13);
+}
+
+void MainForm::OpenFile(const QString& path) {
+    RunCommand([this, &path] { LoadFile(path); });
+}
+
+Answer MainForm::AskSaveChanges() {
+    return dialogs_->AskYesNoCancel(this, QStringLiteral("Сохранить изменения?"));
+}
+
+void MainForm::LoadCommand() {
+    ApplyVisiblePanel();
+    if (state_.FileModified) {
+        const Answer answer = AskSaveChanges();
+        // "Да" with a cancelled save dialog keeps the changes and ends the command as "Отмена".
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveCommand())) {
+            ShowEntryOfCurrentItem();
+            return;
+        }
+    }
+    if (const std::optional<QString> path = dialogs_->ChooseOpenFile(this))
+        LoadFile(*path);
+    else
+        ShowEntryOfCurrentItem();
+}
+
+void MainForm::LoadFile(const QString& path) {
+    DialogPrompts prompts(*dialogs_, this);
+    // A refused file leaves the editor as it was, the shown entry included.
+    if (OpenSkinFile(state_, prompts, path.toStdString()))
+        ShowLoadedFile();
+    ShowEntryOfCurrentItem();
+}
+
+void MainForm::ShowLoadedFile() {
+    currentItem_ = -1;
+    HidePanels();
+    title_->clear();
+    {
+        const QSignalBlocker blocker(tree_);
+        treeNodes_ = FillTree(*tree_, state_.TreeNodes);
+    }
+    tree_->show();
+    UpdateSaveAsMenu();
+}
+
+bool MainForm::SaveCommand() {
+    if (!state_.FileLoaded) {
+        dialogs_->ShowInformation(this, QStringLiteral("Файл не загружался!"));
+        return false;
+    }
+    if (!state_.FileModified) {
+        dialogs_->ShowInformation(this, QStringLiteral("Файл не изменился!"));
+        return false;
+    }
+    const std::optional<QString> path =
+        dialogs_->ChooseSaveFile(this, Utf8(state_.OpenFileDir), Utf8(state_.OpenFileShortName));
+    if (!path)
+        return false;
+    state_.SaveFileName = path->toStdString();
+    SaveSkinFile(state_);
+    state_.FileModified = false;
+    return true;
+}
+
+void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
+    RunCommand([this, saveAs] {
+        ApplyVisiblePanel();
+        const std::optional<QString> path = dialogs_->ChooseSaveFile(
+            this, Utf8(state_.OpenFileDir), Utf8(state_.OpenFileShortName));
+        if (!path)
+            return;
+        state_.SaveFileName = path->toStdString();
+        saveAs(state_);
+        state_.FileModified = false;
+    });
+}
+
+bool MainForm::ConfirmClose() {
+    if (!state_.FileLoaded)
+        return true;
+    ApplyVisiblePanel();
+    if (!state_.FileModified)
+        return true;
+    switch (AskSaveChanges()) {
+    case Answer::No:
+        return true;
+    case Answer::Yes:
+        // The program stays open after saving; a cancelled save dialog acts as "Отмена".
+        if (SaveCommand())
+            return false;
+        break;
+    case Answer::Cancel:
+        break;
+    }
+    ShowEntryOfCurrentItem();
+    tree_->setFocus();
+    return false;
+}
+
+} // namespace pelvar

@@ -1,0 +1,139 @@
+// The tree selection and the editing panels' reactions of the main window.
+#include "ui/main_form.h"
+
+#include "core/color_pick.h"
+#include "core/panel_apply.h"
+#include "core/panel_show.h"
+#include "core/scale_list.h"
+#include "core/text.h"
+#include "ui/edit_panel.h"
+#include "ui/polygon_panel.h"
+#include "ui/tree_builder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+
+#include <utility>
+
+namespace pelvar {
+
+namespace {
+
+constexpr int kPolygonKind = 7;
+
+QString Shown(const std::string& cp1251) {
+    return QString::fromStdString(Cp1251ToUtf8(cp1251));
+}
+
+// The colour dialog's colours are 0x04BBGGRR: RGB colour space, red in the lowest byte.
+QColor FromDialogColour(int colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+int ToDialogColour(const QColor& colour) {
+    return 0x04000000 | (colour.blue() << 16) | (colour.green() << 8) | colour.red();
+}
+
+} // namespace
+
+void MainForm::JvTreeViewSelectionChange() {
+    const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QTreeWidgetItem& node = *selected.first();
+    RunCommand([this, &node] {
+        if (node.childCount() > 0) {
+            ApplyVisiblePanel();
+            currentItem_ = -1;
+            title_->clear();
+            HidePanels();
+            return;
+        }
+        const int index = NodeIndex(node);
+        const TRecItem& entry = state_.ItemsForEditing[size_t(EntryOfNode(state_, index))];
+        title_->setText(Shown(entry.NAME));
+        ApplyVisiblePanel();
+        currentItem_ = index;
+        HidePanels();
+        if (entry.TYPEITEM >= 1 && entry.TYPEITEM <= int(panels_.size())) {
+            visibleKind_ = entry.TYPEITEM;
+            VisiblePanel()->show();
+        }
+        ShowEntryOfCurrentItem();
+    });
+}
+
+void MainForm::ShowEntryOfCurrentItem() {
+    if (currentItem_ == -1 || !VisiblePanel())
+        return;
+    ShowCurrentItem(state_, currentItem_, panelStates_, polygonPanel_->BrushPicker()->count());
+    WriteVisiblePanel();
+    const std::string warning = std::exchange(panelStates_.panel7.BrushWarning, std::string());
+    if (visibleKind_ == kPolygonKind && !warning.empty())
+        dialogs_->ShowWarning(this, Shown(warning));
+}
+
+void MainForm::ApplyVisiblePanel() {
+    if (currentItem_ == -1 || !VisiblePanel())
+        return;
+    VisiblePanel()->Read(panelStates_);
+    ApplyPanelEdits(state_, currentItem_, panelStates_);
+}
+
+void MainForm::HidePanels() {
+    for (EditPanel* panel : panels_)
+        panel->hide();
+    visibleKind_ = 0;
+}
+
+EditPanel* MainForm::VisiblePanel() const {
+    return visibleKind_ == 0 ? nullptr : panels_[size_t(visibleKind_ - 1)];
+}
+
+void MainForm::WriteVisiblePanel() {
+    const QScopedValueRollback<bool> filling(filling_, true);
+    VisiblePanel()->Write(panelStates_);
+}
+
+void MainForm::RunPanelAction(const std::function<void()>& action) {
+    if (filling_ || currentItem_ == -1 || !VisiblePanel())
+        return;
+    RunCommand([this, &action] {
+        VisiblePanel()->Read(panelStates_);
+        action();
+        WriteVisiblePanel();
+    });
+}
+
+void MainForm::React(const ReactionStep& step) {
+    RunPanelAction([this, &step] {
+        if (step && !step(panelStates_))
+            return;
+        ApplyPanelEdits(state_, currentItem_, panelStates_);
+        RefreshEditedLines(state_, currentItem_, panelStates_);
+    });
+}
+
+void MainForm::PickColour(int button) {
+    const ColorDialog dialog = [this](const std::string& title, int start) -> std::optional<int> {
+        const std::optional<QColor> chosen =
+            dialogs_->ChooseColor(this, Shown(title), FromDialogColour(start));
+        if (!chosen)
+            return std::nullopt;
+        return ToDialogColour(*chosen);
+    };
+    RunPanelAction([&] { PickColor(state_, currentItem_, panelStates_, button, dialog); });
+}
+
+void MainForm::ScaleRowSelected(int row) {
+    RunPanelAction([&] { CheckListBox1Click(state_, currentItem_, panelStates_, row); });
+}
+
+void MainForm::ScaleRowToggled(int row, bool checked) {
+    RunPanelAction(
+        [&] { CheckListBox1ClickCheck(state_, currentItem_, panelStates_.panel9, row, checked); });
+}
+
+} // namespace pelvar
