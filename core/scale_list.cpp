@@ -13,7 +13,7 @@ namespace pelvar {
 namespace {
 
 constexpr int kDefaultRow = kScaleRows - 1;
-constexpr int kNoScaleMark = 1000; // a last word that marks a line as no scale row of its own
+constexpr int kNoScaleMark = 1000; // a scale number that stands for the default definition
 
 bool RowChecked(int row, const std::string& value) {
     const std::optional<int32_t> last = ParseInteger(LastWord(value));
