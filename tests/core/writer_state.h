@@ -74,6 +74,18 @@ inline TRecItem WithDefault(TRecItem entry, const std::string& vga, const std::s
     return entry;
 }
 
+// The lines a save-as command writes for the items, without the header comment.
+inline std::vector<std::string> WrittenLines(const ItemList& list) {
+    std::vector<std::string> lines;
+    for (const Item& item : list) {
+        if (!item.parts || item.parts->size() < 2)
+            continue;
+        const std::string& end = item.parts->front();
+        lines.push_back(item.key + " " + (end == "-1" ? "" : end + " ") + (*item.parts)[1]);
+    }
+    return lines;
+}
+
 // The file's lines without their CR LF ends.
 inline std::vector<std::string> FileLines(const std::string& path) {
     const std::string bytes = ReadFileBytes(path).value_or("");
