@@ -14,21 +14,23 @@ size_t ObjectCount(const ItemList& section) {
     return section.empty() ? 0 : section.size() - 1;
 }
 
-std::set<int> BoundLines(const EditorState& state) {
+// The items that some entry is bound to, and how many entries are bound.
+struct Binding {
     std::set<int> lines;
-    const int count = CatalogueCount(state);
-    for (int i = 1; i <= count; ++i)
-        if (state.ItemsForEditing[i].LineIndex >= 0)
-            lines.insert(state.ItemsForEditing[i].LineIndex);
-    return lines;
-}
+    int entries = 0;
+};
 
-int BoundEntryCount(const EditorState& state) {
-    int bound = 0;
+Binding FindBinding(const EditorState& state) {
+    Binding binding;
     const int count = CatalogueCount(state);
-    for (int i = 1; i <= count; ++i)
-        bound += state.ItemsForEditing[i].LineIndex >= 0 ? 1 : 0;
-    return bound;
+    for (int i = 1; i <= count; ++i) {
+        const int line = state.ItemsForEditing[i].LineIndex;
+        if (line >= 0) {
+            binding.lines.insert(line);
+            ++binding.entries;
+        }
+    }
+    return binding;
 }
 
 // The item as its first file line reads: key, end code of an object, first value text.
@@ -44,22 +46,20 @@ std::string ItemLine(const Item& item) {
 } // namespace
 
 std::string InfoReport(const EditorState& state) {
-    const std::set<int> bound = BoundLines(state);
+    const Binding bound = FindBinding(state);
     std::vector<std::string> unmatched;
     for (size_t i = 0; i < state.SkinLines.size(); ++i)
-        if (!bound.contains(static_cast<int>(i)))
+        if (!bound.lines.contains(static_cast<int>(i)))
             unmatched.push_back(ItemLine(state.SkinLines[i]));
 
-    const int entries = CatalogueCount(state);
-    const int boundEntries = BoundEntryCount(state);
     std::ostringstream out;
     out << "version: " << state.SkinVersion / 10 << '.' << state.SkinVersion % 10 << '\n'
         << "general items: " << state.ParamsList.size() << '\n'
         << "polygon items: " << ObjectCount(state.PolygonsList) << '\n'
         << "polyline items: " << ObjectCount(state.PolylinesList) << '\n'
         << "point items: " << ObjectCount(state.PointsList) << '\n'
-        << "bound entries: " << boundEntries << '\n'
-        << "unbound entries: " << entries - boundEntries << '\n'
+        << "bound entries: " << bound.entries << '\n'
+        << "unbound entries: " << CatalogueCount(state) - bound.entries << '\n'
         << "lines without entry: " << unmatched.size() << '\n';
     for (const std::string& line : unmatched)
         out << "  " << line << '\n';

@@ -16,23 +16,27 @@ namespace fs = std::filesystem;
 namespace {
 
 // In the child: stdout and stderr into the two files, then the program.
-[[noreturn]] void ExecCli(const std::vector<std::string>& args, const std::string& outPath,
-                          const std::string& errPath) {
+[[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& outPath, const std::string& errPath) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
         _exit(127);
-    std::vector<char*> argv{const_cast<char*>(PELVAR_CLI)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    execv(PELVAR_CLI, argv.data());
+    execv(program.c_str(), argv.data());
     _exit(127);
 }
 
 } // namespace
 
 CliResult RunCli(const std::vector<std::string>& args) {
+    return RunProgram(PELVAR_CLI, args);
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
     TempDir dir;
     const std::string outPath = dir.File("stdout");
     const std::string errPath = dir.File("stderr");
@@ -40,7 +44,7 @@ CliResult RunCli(const std::vector<std::string>& args) {
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0)
-        ExecCli(args, outPath, errPath);
+        Exec(program, args, outPath, errPath);
     int wstatus = 0;
     if (waitpid(pid, &wstatus, 0) != pid)
         throw std::runtime_error("waitpid failed");

@@ -14,6 +14,8 @@ struct CliResult {
 
 // Runs the built pelvar-cli with these arguments and collects what it printed.
 CliResult RunCli(const std::vector<std::string>& args);
+// The same for a copy of the program elsewhere.
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args);
 
 // A fresh directory, removed with everything in it when the object goes.
 class TempDir {

@@ -1,6 +1,8 @@
 #include "tests/cli/cli_runner.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace pelvar::cli_test {

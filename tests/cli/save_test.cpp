@@ -1,0 +1,207 @@
+#include "tests/cli/cli_runner.h"
+#include "tests/cli/small_skins.h"
+
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace pelvar::cli_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kMissingComment = "# В исходном файле значения не было";
+
+struct WriteCase {
+    const char* name;
+    const char* skin;
+    std::vector<std::string> args;  // after "IN -o OUT"
+    std::vector<std::string> lines; // the whole written file
+};
+
+class WriteWithEdits : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteWithEdits, WritesTheExpectedLines) {
+    TempDir dir;
+    const std::string in = dir.File("in.skin");
+    const std::string out = dir.File("out.skin");
+    WriteBytes(in, Utf8ToCp1251(GetParam().skin));
+    std::vector<std::string> args = {GetParam().args[0], in, "-o", out};
+    args.insert(args.end(), GetParam().args.begin() + 1, GetParam().args.end());
+    const CliResult result = RunCli(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(SkinFileLines(out), GetParam().lines);
+}
+
+const std::vector<std::string> kSaved12 = {
+    "NAVITEL Skin Version 1.2",
+    "# Prepared with Pelvar by Kestovan",
+    "NAVITELSKINVERSION 1.2",
+    "BackgroundColor FFFFFF #  white",
+    "LogPixel 2",
+    "UnknownParam 7",
+    "POLYGONS ",
+    "02 0 -1 F0EAD8 black white",
+    "POLYLINES ",
+    "1 0 solid 5 FF0000 solid 3 00FF00 medium black white false",
+    "POINTS ",
+};
+
+std::vector<std::string> Saved12With(size_t line, const std::string& text) {
+    std::vector<std::string> lines = kSaved12;
+    lines[line] = text;
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteWithEdits,
+    testing::Values(
+        WriteCase{"SaveWithoutEdits", kSkin12, {"save"}, kSaved12},
+        WriteCase{"TabJoinsComposedValues",
+                  kSkin12,
+                  {"save", "--tab"},
+                  [] {
+                      std::vector<std::string> lines =
+                          Saved12With(3, "BackgroundColor FFFFFF\t#  white");
+                      lines[7] = "02 0 -1\tF0EAD8\tblack\twhite";
+                      lines[9] =
+                          "1 0 solid\t5\tFF0000\tsolid\t3\t00FF00\tmedium\tblack\twhite\tfalse";
+                      return lines;
+                  }()},
+        WriteCase{"ValueAndCommentInCommandLineOrder",
+                  kSkin12,
+                  {"save", "--set", "backgroundcolor=000000", "--comment", "BackgroundColor=фон",
+                   "--set", "LogPixel=2", "--set", "LogPixel=1"},
+                  [] {
+                      std::vector<std::string> lines =
+                          Saved12With(3, "BackgroundColor 000000 # фон");
+                      lines[4] = "LogPixel 1";
+                      return lines;
+                  }()},
+        WriteCase{"EmptyCommentIsNotWritten",
+                  kSkin12,
+                  {"save", "--comment", "BackgroundColor=   "},
+                  Saved12With(3, "BackgroundColor FFFFFF")},
+        WriteCase{"AbsentPolygonIsInserted",
+                  kSkin12,
+                  {"save", "--set", "p01=-2 EDE6D6 000000 FFFFFF"},
+                  [] {
+                      std::vector<std::string> lines = kSaved12;
+                      lines.insert(lines.begin() + 7,
+                                   std::string("01 0 -2 EDE6D6 000000 FFFFFF ") + kMissingComment);
+                      return lines;
+                  }()},
+        WriteCase{"ScaleValuesOfAVersion14Polyline",
+                  kSkin14,
+                  {"save", "--set", "l1[5]=solid 5 00FF00 1 000000 medium black white false none 5",
+                   "--set", "l1[30]=", "--set",
+                   "l1[3]=solid 3 0000FF 1 000000 medium black white false none 3"},
+                  {"NAVITEL Skin Version 1.4", "# Prepared with Pelvar by Kestovan",
+                   "NAVITELSKINVERSION 1.4", "BackgroundColor FFFFFF", "POLYGONS ", "POLYLINES ",
+                   "1 0 solid 3 0000FF 1 000000 medium black white false none 3",
+                   "1 0 solid 5 00FF00 1 000000 medium black white false none 5", "POINTS "}},
+        WriteCase{"ConvertTo11KeepsTheText", kSkin12, {"convert", "--to", "1.1"}, kSaved12},
+        WriteCase{"ConvertTo13WithAnEditedPolyline",
+                  kSkin12,
+                  {"convert", "--to", "1.3", "--set",
+                   "l1=solid 7/30m FF0000 solid 3 00FF00 medium black white false"},
+                  // The seven new objects take their words from the catalogue's VGA defaults,
+                  // as the file has none of the general parameters they are built from.
+                  {"NAVITEL Skin Version 1.3", "# Prepared with Pelvar by Kestovan",
+                   "NAVITELSKINVERSION 1.3", "BackgroundColor FFFFFF #  white", "LogPixel 2",
+                   "UnknownParam 7", "POLYGONS ", "02 0 -1 F0EAD8 black white", "POLYLINES ",
+                   "1 0 solid 3 FF0000 2 00FF00 medium black white false",
+                   "100 0 solid 6 FF0000 1 800000 small 000000 FFFFFF false FFFFFF",
+                   "101 0 solid 6 FF9900 1 804C00 small 000000 FFFFFF false FFFFFF",
+                   "102 0 solid 6 FFFF00 1 808000 small 000000 FFFFFF false 000000",
+                   "103 0 solid 6 00C000 1 006000 small 000000 FFFFFF false FFFFFF",
+                   "110 0 solid 8 0080FF 2 004080 small 000000 FFFFFF false",
+                   "111 0 solid 8 FF00FF 2 800080 small 000000 FFFFFF false",
+                   "120 0 solid 3 0000FF 0 none small 000000 FFFFFF false", "POINTS "}}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+struct FailureCase {
+    const char* name;
+    const char* skin;
+    std::vector<std::string> args; // after "IN -o OUT"
+    const char* message;
+};
+
+class FailedWrite : public testing::TestWithParam<FailureCase> {};
+
+// A failed step leaves no new file, and an existing one as it was.
+TEST_P(FailedWrite, ExitsOneAndWritesNothing) {
+    for (const bool outExists : {false, true}) {
+        SCOPED_TRACE(outExists ? "existing output" : "new output");
+        TempDir dir;
+        const std::string in = dir.File("in.skin");
+        const std::string out = dir.File("out.skin");
+        WriteBytes(in, Utf8ToCp1251(GetParam().skin));
+        if (outExists)
+            WriteBytes(out, "old");
+        std::vector<std::string> args = {GetParam().args[0], in, "-o", out};
+        args.insert(args.end(), GetParam().args.begin() + 1, GetParam().args.end());
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+        if (outExists)
+            EXPECT_EQ(ReadBytes(out), "old");
+        else
+            EXPECT_FALSE(fs::exists(out));
+        std::vector<std::string> left;
+        for (const fs::directory_entry& file : fs::directory_iterator(dir.File("")))
+            left.push_back(file.path().filename().string());
+        std::ranges::sort(left);
+        EXPECT_EQ(left, (outExists ? std::vector<std::string>{"in.skin", "out.skin"}
+                                   : std::vector<std::string>{"in.skin"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedWrite,
+    testing::Values(FailureCase{"UnknownKey",
+                                kSkin12,
+                                {"save", "--set", "LogPixel=1", "--set", "NoSuchKey=1"},
+                                "Неизвестный параметр: NoSuchKey"},
+                    FailureCase{"UnknownKeyOfAComment",
+                                kSkin12,
+                                {"convert", "--to", "1.3", "--comment", "Фон=x"},
+                                "Неизвестный параметр: Фон"},
+                    FailureCase{"GeneralParameterTheFileLacks",
+                                kSkin12,
+                                {"save", "--set", "HouseEdgeColor=000000"},
+                                "Параметра HouseEdgeColor нет в файле"},
+                    FailureCase{"ScaleValueOutsideVersion14",
+                                kSkin12,
+                                {"save", "--set",
+                                 "l1[3]=solid 5 FF0000 solid 3 00FF00 medium black white false"},
+                                "только у полилиний файла версии 1.4"},
+                    FailureCase{"TextOutsideCodePage1251",
+                                kSkin12,
+                                {"save", "--comment", "BackgroundColor=白"},
+                                "нельзя записать в кодировке 1251"},
+                    FailureCase{"PolylineWidthThatIsNoNumber",
+                                kSkin12,
+                                {"convert", "--to", "1.3", "--set",
+                                 "l1=solid thick FF0000 solid 3 00FF00 medium black white false"},
+                                "thick"},
+                    FailureCase{
+                        "Version14HasNoConversion", kSkin14, {"convert", "--to", "1.2"}, "1.4"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(FailedWrite, OutputFolderMissingExitsOne) {
+    TempDir dir;
+    const std::string in = dir.File("in.skin");
+    WriteBytes(in, Utf8ToCp1251(kSkin12));
+    const CliResult result = RunCli({"save", in, "-o", dir.File("missing/out.skin")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("missing/out.skin"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(dir.File("missing")));
+}
+
+} // namespace
+} // namespace pelvar::cli_test
