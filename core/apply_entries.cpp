@@ -57,8 +57,8 @@ std::string TwoVariantPolylineText(const EditorState& state, const TRecItem& ent
     return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, entry);
 }
 
-// The value texts of a polyline item: one definition per non-empty value, the comment on the
-// first.
+// The value texts of a polyline item: one definition per non-empty value. The comment goes on the
+// last, the line reading takes it from and the one a dropped scale line never is.
 std::vector<std::string> PolylineValueTexts(const EditorState& state, const TRecItem& entry) {
     if (entry.SpecFor11)
         return {TwoVariantPolylineText(state, entry)};
@@ -66,8 +66,10 @@ std::vector<std::string> PolylineValueTexts(const EditorState& state, const TRec
     for (int k = 1; k <= kValueCount; ++k) {
         const std::string& value = entry.Values[static_cast<size_t>(k)];
         if (!value.empty())
-            texts.push_back(texts.empty() ? value + CommentSuffix(state, entry) : value);
+            texts.push_back(value);
     }
+    if (!texts.empty())
+        texts.back() += CommentSuffix(state, entry);
     return texts;
 }
 

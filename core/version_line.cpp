@@ -32,7 +32,6 @@ void SetVersionLine(ItemList& lines, std::string_view from, std::string_view to)
             SetValueText(item, "Skin Version " + std::string(to));
         else
             ChangeLastDigit(item, to.back());
-        return;
     }
 }
 

@@ -86,7 +86,7 @@ TEST(ApplyPolylineEntries, RebuildsTheTwelveWordDefinitionKeepingTheOtherVariant
     }
 }
 
-TEST(ApplyPolylineEntries, WritesEveryScaleDefinitionWithTheCommentOnTheFirst) {
+TEST(ApplyPolylineEntries, WritesEveryScaleDefinitionWithTheCommentOnTheLast) {
     EditorState state =
         BoundState({General("polygons"), General("polylines"), Polyline("1"), General("points")},
                    {{"POLYGONS"},
@@ -97,8 +97,8 @@ TEST(ApplyPolylineEntries, WritesEveryScaleDefinitionWithTheCommentOnTheFirst) {
     Edit(state, "l1", "z b c d e f g h i j 1", 1);
     ApplyEntriesToLines(state);
     EXPECT_EQ(ValueTexts(ItemOf(state, "l1")),
-              (std::vector<std::string>{"z b c d e f g h i j 1 #  last", "a b c d e f g h i j 5",
-                                        "a b c d e f g h i j"}));
+              (std::vector<std::string>{"z b c d e f g h i j 1", "a b c d e f g h i j 5",
+                                        "a b c d e f g h i j #  last"}));
 }
 
 TEST(ApplyPolylineEntries, AnEntryWithoutValuesLeavesAnItemThatWritesNoLine) {

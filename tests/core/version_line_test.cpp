@@ -12,7 +12,7 @@ struct VersionCase {
     std::string expectedText;
 };
 
-TEST(SetVersionLine, GivesTheFirstVersionLineItsNewVersion) {
+TEST(SetVersionLine, GivesAVersionLineItsNewVersion) {
     const std::vector<VersionCase> cases = {
         {"NAVITEL", "Skin Version 1.1", "NAVITEL", "Skin Version 1.2"},
         {"navitel", "skin  version 1.1", "navitel", "Skin Version 1.2"},
@@ -33,12 +33,14 @@ TEST(SetVersionLine, GivesTheFirstVersionLineItsNewVersion) {
     }
 }
 
-TEST(SetVersionLine, OnlyTheFirstVersionLineChanges) {
+TEST(SetVersionLine, EveryVersionLineOfTheOldVersionChanges) {
     ItemList lines = {{"NAVITEL", MakeParts({"-1", "Skin Version 1.2"})},
-                      {"NAVITELSKINVERSION", MakeParts({"-1", "1.2"})}};
+                      {"NAVITELSKINVERSION", MakeParts({"-1", "1.2"})},
+                      {"NavitelSkinVersion", MakeParts({"-1", "1.4"})}};
     SetVersionLine(lines, "1.2", "1.3");
     EXPECT_EQ((*lines[0].parts)[1], "Skin Version 1.3");
-    EXPECT_EQ((*lines[1].parts)[1], "1.2");
+    EXPECT_EQ((*lines[1].parts)[1], "1.3");
+    EXPECT_EQ((*lines[2].parts)[1], "1.4");
 }
 
 } // namespace
