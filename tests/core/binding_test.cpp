@@ -10,9 +10,9 @@ namespace pelvar {
 namespace {
 
 using testing::General;
-using testing::LineSpec;
 using testing::Polygon;
 using testing::Polyline;
+using testing::SkinLine;
 
 const TRecItem& Entry(const EditorState& state, const std::string& key) {
     return state.ItemsForEditing[static_cast<size_t>(FindEntryByKey(state, key))];
@@ -23,7 +23,7 @@ std::string Absent() {
 }
 
 // A catalogue of general entries, two polygons and two polylines over the given file lines.
-EditorState MakeState(int version, const std::vector<LineSpec>& lines) {
+EditorState MakeState(int version, const std::vector<SkinLine>& lines) {
     EditorState state;
     state.SkinVersion = version;
     state.OpenFileName = "/skins/night.skin";
@@ -38,9 +38,9 @@ EditorState MakeState(int version, const std::vector<LineSpec>& lines) {
     return state;
 }
 
-std::vector<LineSpec> Sections(const std::vector<LineSpec>& polygons,
-                               const std::vector<LineSpec>& polylines) {
-    std::vector<LineSpec> lines = {{"NAVITEL", {"Skin"}},
+std::vector<SkinLine> Sections(const std::vector<SkinLine>& polygons,
+                               const std::vector<SkinLine>& polylines) {
+    std::vector<SkinLine> lines = {{"NAVITEL", {"Skin"}},
                                    {"backgroundCOLOR", {"FFFFFF # white"}},
                                    {"BackgroundColor", {"000000"}},
                                    {"PosCursorColor", {"0 12 16 #cursor"}},
@@ -170,7 +170,7 @@ TEST(BindPolygonEntries, WithoutSectionEntriesTheRangeStartsAtEntryTwo) {
     EXPECT_EQ(Entry(state, "p03").LineIndex, -1);
 }
 
-EditorState BoundPolylines(int version, const std::vector<LineSpec>& polylines, bool vga = true,
+EditorState BoundPolylines(int version, const std::vector<SkinLine>& polylines, bool vga = true,
                            const char* sep = " ") {
     EditorState state = MakeState(version, Sections({}, polylines));
     state.UseVGA = vga;
@@ -210,7 +210,7 @@ TEST(BindPolylineEntries, AnAbsentPolylineGetsTheDefaultOfItsVersion) {
 }
 
 TEST(BindPolylineEntries, Version11TwoVariantLinesGiveTheChosenWidths) {
-    const LineSpec line = {"1", {"solid 2 4 red solid 1 3 blue medium black white false # road"}};
+    const SkinLine line = {"1", {"solid 2 4 red solid 1 3 blue medium black white false # road"}};
     const EditorState vga = BoundPolylines(11, {line}, true);
     const TRecItem& v = Entry(vga, "l1");
     EXPECT_EQ(v.Values[1], "solid 4 red solid 3 blue medium black white false");

@@ -14,17 +14,17 @@
 namespace pelvar::testing {
 
 // One item of SkinLines: its name and the rests of its lines (LineParts[1..]).
-struct LineSpec {
+struct SkinLine {
     std::string key;
     std::vector<std::string> rests = {""};
 };
 
 // SkinLines as the load leaves it: general items with end code "-1", the section header items,
 // object items with end code "0"; the three header indexes are set from the keys.
-inline void SetSkinLines(EditorState& state, const std::vector<LineSpec>& lines) {
+inline void SetSkinLines(EditorState& state, const std::vector<SkinLine>& lines) {
     state.SkinLines.clear();
     bool inSection = false;
-    for (const LineSpec& line : lines) {
+    for (const SkinLine& line : lines) {
         const std::string upper = UpperCase(line.key);
         const bool header = upper == "POLYGONS" || upper == "POLYLINES" || upper == "POINTS";
         inSection = inSection || header;
