@@ -9,10 +9,12 @@ namespace pelvar {
 
 QFont EditorFont(int pointSize) {
     const QString tahoma = QStringLiteral("Tahoma");
-    QFont font = QFontDatabase::families().contains(tahoma)
-                     ? QFont(tahoma)
-                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (QFontDatabase::families().contains(tahoma))
+        return QFont(tahoma, pointSize);
+    // The panels are laid out for Tahoma's narrow letters; a wider sans-serif is condensed.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(pointSize);
+    font.setStretch(QFont::SemiCondensed);
     return font;
 }
 

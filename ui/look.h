@@ -5,7 +5,7 @@
 
 namespace pelvar {
 
-// Tahoma where the machine has it, else the system's sans-serif, at the given point size.
+// Tahoma where the machine has it, else the system's sans-serif narrowed to about Tahoma's width.
 QFont EditorFont(int pointSize = 8);
 
 // The icon built into the program: a stylised road on a map sheet.

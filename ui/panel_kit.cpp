@@ -24,8 +24,8 @@ namespace {
 
 constexpr int kSwatchSize = 14;
 constexpr int kColourEditWidth = 62;
-constexpr int kSpinWidth = 52;
-constexpr int kMetresWidth = 34;
+constexpr int kSpinWidth = 46;
+constexpr int kMetresWidth = 30;
 constexpr int kStyleWidth = 202;
 constexpr int kFontSizeWidth = 153;
 
@@ -203,7 +203,7 @@ void AddRow(QWidget& owner, std::initializer_list<QWidget*> widgets) {
 
 QVBoxLayout* TightColumn(QWidget* owner) {
     auto* column = new QVBoxLayout(owner);
-    column->setContentsMargins(4, 3, 4, 3);
+    column->setContentsMargins(3, 2, 3, 2);
     column->setSpacing(2);
     return column;
 }

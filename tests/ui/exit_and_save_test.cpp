@@ -1,0 +1,199 @@
+// The save command, the save-as menu per version, and leaving the program by the exit command or
+// by closing the window, each with its prompt for unsaved changes.
+#include "core/text.h"
+#include "tests/ui/ui_test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace pelvar;
+using namespace pelvar::test;
+
+namespace {
+
+const QString kAskSave = QStringLiteral("Сохранить изменения?");
+
+// Clicks the flag of TinyFont, which both test files have.
+void Edit(EditorFixture& editor) {
+    editor.SelectEntry("TinyFont");
+    editor.Find<QCheckBox>("CheckBox1")->click();
+}
+
+enum class Leave { ExitCommand, CloseWindow };
+
+void LeaveProgram(EditorFixture& editor, Leave how) {
+    if (how == Leave::ExitCommand)
+        editor.form().N6Click();
+    else
+        editor.form().close();
+}
+
+} // namespace
+
+class ExitAndSaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void SaveWithNothingChangedSaysSo() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        editor.form().N4Click();
+        QCOMPARE(editor.dialogs().informations, QStringList{"Файл не изменился!"});
+        QVERIFY(editor.dialogs().saveOffers.empty());
+    }
+
+    void SaveOffersTheOpenedFileAndClearsModified() {
+        EditorFixture editor;
+        const QString path = editor.CopyOfFixture(QStringLiteral("v12.skin"));
+        editor.Load(path);
+        Edit(editor);
+        editor.Save(path);
+        QCOMPARE(editor.dialogs().saveOffers.size(), size_t(1));
+        QCOMPARE(editor.dialogs().saveOffers.front().second, QStringLiteral("v12.skin"));
+        QCOMPARE(editor.dialogs().saveOffers.front().first + "v12.skin", path);
+        QVERIFY(!editor.state().FileModified);
+        const QString text = ReadSkin(path);
+        QVERIFY(text.contains(QStringLiteral("\r\nTinyFont 16 true\r\n")));
+        QVERIFY(text.startsWith(QStringLiteral("NAVITEL Skin Version 1.2\r\n# ")));
+    }
+
+    void CancelledSaveDialogKeepsModified() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        Edit(editor);
+        editor.dialogs().saveAnswers.push_back(std::nullopt);
+        editor.form().N4Click();
+        QVERIFY(editor.state().FileModified);
+    }
+
+    // A save that cannot write keeps the file modified and says why; the program goes on.
+    void FailedSaveShowsTheErrorAndKeepsModified() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        Edit(editor);
+        editor.Save(editor.PathInWorkFolder(QStringLiteral("no/such/folder/x.skin")));
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+        QVERIFY(editor.state().FileModified);
+        QVERIFY(editor.form().isVisible());
+    }
+
+    void SaveAsMenuFollowsTheVersion_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("offers11");
+        QTest::addColumn<bool>("offers12");
+        QTest::addColumn<bool>("offers13");
+        QTest::newRow("1.1") << "v11.skin" << false << true << true;
+        QTest::newRow("1.2") << "v12.skin" << true << false << true;
+        QTest::newRow("1.3") << "v13.skin" << true << true << false;
+        QTest::newRow("1.4") << "v14.skin" << false << false << false;
+    }
+
+    void SaveAsMenuFollowsTheVersion() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, offers11);
+        QFETCH(bool, offers12);
+        QFETCH(bool, offers13);
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        editor.LoadFixture(fixture);
+        QVERIFY(editor.Find<QAction>("N7")->isVisible());
+        QCOMPARE(editor.Find<QAction>("N111")->isVisible(), offers11);
+        QCOMPARE(editor.Find<QAction>("N121")->isVisible(), offers12);
+        QCOMPARE(editor.Find<QAction>("N131")->isVisible(), offers13);
+    }
+
+    void SaveAsConvertsTheCopyOnly() {
+        EditorFixture editor;
+        const QString path = editor.CopyOfFixture(QStringLiteral("v11.skin"));
+        editor.Load(path);
+        Edit(editor);
+        const QString target = editor.PathInWorkFolder(QStringLiteral("as13.skin"));
+        editor.dialogs().saveAnswers.push_back(target);
+        editor.Find<QAction>("N131")->trigger();
+        QVERIFY(editor.dialogs().Quiet());
+        QVERIFY(ReadSkin(target).contains(QStringLiteral("Skin Version 1.3")));
+        QVERIFY(!editor.state().FileModified);
+        QCOMPARE(editor.state().SkinVersion, 11);
+        QCOMPARE(editor.dialogs().saveOffers.front().second, QStringLiteral("v11.skin"));
+    }
+
+    void CancelledSaveAsWritesNothing() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        Edit(editor);
+        editor.dialogs().saveAnswers.push_back(std::nullopt);
+        editor.Find<QAction>("N111")->trigger();
+        QVERIFY(editor.state().FileModified);
+    }
+
+    void LeavingWithoutChangesAsksNothing_data() {
+        QTest::addColumn<Leave>("how");
+        QTest::newRow("exit") << Leave::ExitCommand;
+        QTest::newRow("close") << Leave::CloseWindow;
+    }
+
+    void LeavingWithoutChangesAsksNothing() {
+        QFETCH(Leave, how);
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        LeaveProgram(editor, how);
+        QVERIFY(!editor.form().isVisible());
+        QVERIFY(editor.dialogs().questions.isEmpty());
+    }
+
+    void LeavingWithChangesAsks_data() {
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("saveConfirmed");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("staysModified");
+        for (Leave how : {Leave::ExitCommand, Leave::CloseWindow}) {
+            const char* name = how == Leave::ExitCommand ? "exit" : "close";
+            QTest::addRow("%s, No", name) << how << Answer::No << false << true << true;
+            QTest::addRow("%s, Cancel", name) << how << Answer::Cancel << false << false << true;
+            QTest::addRow("%s, Yes, saved", name) << how << Answer::Yes << true << false << false;
+            QTest::addRow("%s, Yes, save cancelled", name)
+                << how << Answer::Yes << false << false << true;
+        }
+    }
+
+    void LeavingWithChangesAsks() {
+        QFETCH(Leave, how);
+        QFETCH(Answer, answer);
+        QFETCH(bool, saveConfirmed);
+        QFETCH(bool, closes);
+        QFETCH(bool, staysModified);
+        EditorFixture editor;
+        const QString path = editor.CopyOfFixture(QStringLiteral("v12.skin"));
+        editor.Load(path);
+        Edit(editor);
+        editor.dialogs().questionAnswers.push_back(answer);
+        if (answer == Answer::Yes)
+            editor.dialogs().saveAnswers.push_back(saveConfirmed ? std::optional(path)
+                                                                 : std::nullopt);
+        LeaveProgram(editor, how);
+        QCOMPARE(editor.dialogs().questions, QStringList{kAskSave});
+        QCOMPARE(editor.form().isVisible(), !closes);
+        QVERIFY(editor.dialogs().unexpected.isEmpty());
+        if (closes)
+            return;
+        QCOMPARE(editor.state().FileModified, staysModified);
+        QCOMPARE(ReadSkin(path).contains(QStringLiteral("TinyFont 16 true")), saveConfirmed);
+        if (!saveConfirmed) {
+            QVERIFY(editor.Find<QTreeWidget>("JvTreeView")->hasFocus()); // as "Отмена" does
+            return;
+        }
+        // After a save, the next exit closes without asking.
+        LeaveProgram(editor, how);
+        QVERIFY(!editor.form().isVisible());
+        QCOMPARE(editor.dialogs().questions.size(), 1);
+    }
+};
+
+Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(pelvar::Answer)
+
+QTEST_MAIN(ExitAndSaveTest)
+#include "exit_and_save_test.moc"

@@ -1,0 +1,341 @@
+// Editing in every kind of panel through its controls: the entry's value and comment, the file's
+// modified flag, and the file written by the save command and read again.
+#include "core/text.h"
+#include "tests/ui/ui_test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace pelvar;
+using namespace pelvar::test;
+
+namespace {
+
+QString Text(const std::string& cp1251) {
+    return QString::fromStdString(Cp1251ToUtf8(cp1251));
+}
+
+// Saves the edited file under a new name, opens that file and returns the entry of key there.
+TRecItem SavedAndReopened(EditorFixture& editor, const std::string& key) {
+    const QString saved = editor.PathInWorkFolder(QStringLiteral("saved.skin"));
+    editor.Save(saved);
+    editor.Load(saved, editor.state().UseVGA);
+    return editor.Entry(FindEntryByKey(editor.state(), key));
+}
+
+// Types any text, Cyrillic too, key by key.
+void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    TypeText(edit, text);
+}
+
+void ClickArrow(EditorFixture& editor, const char* arrows, bool up) {
+    editor.Find<QWidget>(arrows)
+        ->findChild<QToolButton*>(up ? QStringLiteral("TopButton") : QStringLiteral("BottomButton"))
+        ->click();
+}
+
+void Choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+bool ShowsColour(QLabel* swatch, const QColor& colour) {
+    return swatch->autoFillBackground() && swatch->palette().color(QPalette::Window) == colour;
+}
+
+} // namespace
+
+class PanelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void NumberStepsUp() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("LogPixel");
+        QVERIFY(editor.Find<QWidget>("Panel1")->isVisible());
+        QCOMPARE(editor.Find<QLabel>("Label2")->text(), QStringLiteral("LogPixel"));
+        QCOMPARE(editor.Find<QLabel>("Label19")->text(), QStringLiteral("LogPixel 2"));
+        QVERIFY(!editor.state().FileModified);
+        QTest::keyClick(editor.Find<QSpinBox>("Edit1"), Qt::Key_Up);
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("3"));
+        QVERIFY(editor.Entry(entry).Edited);
+        QVERIFY(editor.state().FileModified);
+        QCOMPARE(editor.Find<QLabel>("Label21")->text(), QStringLiteral("LogPixel 3"));
+        QCOMPARE(SavedAndReopened(editor, "LogPixel").Values[1], std::string("3"));
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    void ColourIsTyped() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("BackgroundColor");
+        auto* colour = editor.Find<QLineEdit>("Edit2");
+        QCOMPARE(colour->text(), QStringLiteral("white"));
+        TypeInto(colour, QStringLiteral("12ab3z4"));
+        QCOMPARE(colour->text(), QStringLiteral("12ab34"));
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("12ab34"));
+        QCOMPARE(editor.Find<QLabel>("Label27")->text(), QStringLiteral("BackgroundColor 12ab34"));
+        QVERIFY(ShowsColour(editor.Find<QLabel>("Label77"), QColor(0x12, 0xAB, 0x34)));
+        QVERIFY(ShowsColour(editor.Find<QLabel>("Label9"), Qt::white));
+        const std::string comment = editor.Entry(entry).Comment;
+        const TRecItem reopened = SavedAndReopened(editor, "BackgroundColor");
+        QCOMPARE(reopened.Values[1], std::string("12ab34"));
+        QCOMPARE(reopened.Comment, comment);
+    }
+
+    void ColourThicknessTakesTheDialogsColour() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("PosCursorColor");
+        QVERIFY(editor.Find<QWidget>("Panel3")->isVisible());
+        editor.dialogs().colourAnswers.push_back(QColor(0x00, 0xFF, 0x00));
+        editor.Find<QToolButton>("SpeedButton2")->click();
+        QCOMPARE(editor.dialogs().colourStarts.front(), QColor(0x00, 0x00, 0xFF));
+        const QString caption = editor.Find<QTreeWidget>("JvTreeView")->currentItem()->text(0);
+        QCOMPARE(editor.dialogs().colourTitles.front(), caption + " (PosCursorColor)");
+        QCOMPARE(editor.Find<QLineEdit>("Edit3")->text(), QStringLiteral("green"));
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("green 16"));
+        QCOMPARE(editor.Find<QLabel>("Label33")->text(), QStringLiteral("PosCursorColor green 16"));
+        QVERIFY(ShowsColour(editor.Find<QLabel>("Label80"), QColor(0x00, 0xFF, 0x00)));
+        QCOMPARE(SavedAndReopened(editor, "PosCursorColor").Values[1], std::string("green 16"));
+    }
+
+    void CancelledColourDialogChangesNothing() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("PosCursorColor");
+        editor.dialogs().colourAnswers.push_back(std::nullopt);
+        editor.Find<QToolButton>("SpeedButton2")->click();
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("0000FF 16"));
+        QVERIFY(!editor.state().FileModified);
+    }
+
+    void MetresArrowsAddAndDropTheMetres() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("ActiveRouteColor1");
+        QVERIFY(editor.Find<QWidget>("Panel4")->isVisible());
+        ClickArrow(editor, "JvSpinButton5", false);
+        QVERIFY(!editor.state().FileModified); // down on an empty metres edit does nothing
+        ClickArrow(editor, "JvSpinButton5", true);
+        QCOMPARE(editor.Find<QLineEdit>("Edit36")->text(), QStringLiteral("1"));
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("800080 2/1m"));
+        QCOMPARE(editor.Find<QLabel>("Label15")->text(),
+                 QStringLiteral("ActiveRouteColor1 800080 2/1m"));
+        QTest::keyClick(editor.Find<QSpinBox>("JvSpinEdit2"), Qt::Key_Up);
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("800080 3/1m"));
+        QCOMPARE(SavedAndReopened(editor, "ActiveRouteColor1").Values[1],
+                 std::string("800080 3/1m"));
+    }
+
+    void FlagIsClicked() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("TinyFont");
+        QVERIFY(editor.Find<QWidget>("Panel5")->isVisible());
+        auto* flag = editor.Find<QCheckBox>("CheckBox1");
+        QVERIFY(!flag->isChecked());
+        flag->click();
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("16 true"));
+        QCOMPARE(editor.Find<QLabel>("Label40")->text(), QStringLiteral("TinyFont 16 true"));
+        QCOMPARE(SavedAndReopened(editor, "TinyFont").Values[1], std::string("16 true"));
+    }
+
+    void Polyline12StyleIsChosen() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("l1");
+        QVERIFY(editor.Find<QWidget>("Panel6")->isVisible());
+        QCOMPARE(editor.Find<QLineEdit>("Edit12")->text(), QStringLiteral("сплошная"));
+        QCOMPARE(editor.Find<QLineEdit>("Edit10")->text(), QStringLiteral("30"));
+        Choose(editor.Find<QComboBox>("ComboBox2"), 3);
+        QCOMPARE(editor.Find<QLineEdit>("Edit12")->text(), QStringLiteral("тире"));
+        const std::string edited = "solid 12 A05000 dash 10/30m FFA040 medium 000000 FFFFFF false";
+        QCOMPARE(editor.Entry(entry).Values[1], edited);
+        QCOMPARE(SavedAndReopened(editor, "l1").Values[1], edited);
+    }
+
+    void PolygonBrushAndCommentAreChanged() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("p50");
+        QVERIFY(editor.Find<QWidget>("Panel7")->isVisible());
+        auto* picker = editor.Find<QComboBox>("JvImageComboBox1");
+        QCOMPARE(picker->currentIndex(), 1); // brush -1
+        Choose(picker, 5);
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("3 B4D79B 000000 FFFFFF"));
+        TypeText(editor.Find<QLineEdit>("Edit30"), QStringLiteral("луг"));
+        QCOMPARE(Text(editor.Entry(entry).Comment), QStringLiteral("луг"));
+        const TRecItem reopened = SavedAndReopened(editor, "p50");
+        QCOMPARE(reopened.Values[1], std::string("3 B4D79B 000000 FFFFFF"));
+        QCOMPARE(Text(reopened.Comment), QStringLiteral("луг"));
+    }
+
+    void BrushValueBeyondThePictureListWarns() {
+        EditorFixture editor;
+        const QString path = editor.PathInWorkFolder(QStringLiteral("brush.skin"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "NAVITEL Skin Version 1.2\r\nNAVITELSKINVERSION 1.2\r\nBackgroundColor FFFFFF\r\n"
+            "POLYGONS\r\n50 0 27 B4D79B 000000 FFFFFF\r\nPOLYLINES\r\nPOINTS\r\n");
+        file.close();
+        editor.Load(path);
+        editor.SelectEntry("p50");
+        QCOMPARE(editor.dialogs().warnings.size(), 1);
+        QVERIFY(editor.dialogs().warnings.first().contains(QStringLiteral("Индекс = 27")));
+        QCOMPARE(editor.Find<QComboBox>("JvImageComboBox1")->currentIndex(), 0);
+    }
+
+    void Polyline13NoColourBox() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"));
+        const int entry = editor.SelectEntry("l1");
+        QVERIFY(editor.Find<QWidget>("Panel8")->isVisible());
+        auto* noColour = editor.Find<QCheckBox>("CheckBox4");
+        noColour->click();
+        QCOMPARE(editor.Find<QLineEdit>("Edit21")->text(), QStringLiteral("none"));
+        QVERIFY(!editor.Find<QToolButton>("SpeedButton12")->isEnabled());
+        QVERIFY(!editor.Find<QLabel>("Label110")->autoFillBackground());
+        const std::string edited = "solid 10/30m FFA040 1 none medium black white false none 0";
+        QCOMPARE(editor.Entry(entry).Values[1], edited);
+        noColour->click();
+        QCOMPARE(editor.Find<QLineEdit>("Edit21")->text(), QStringLiteral("black"));
+        QVERIFY(editor.Find<QToolButton>("SpeedButton12")->isEnabled());
+        noColour->click();
+        QCOMPARE(SavedAndReopened(editor, "l1").Values[1], edited);
+    }
+
+    // Typed text of the scale index is applied by the next reaction, here a click into it.
+    void Polyline13ScaleIndexIsTakenOnClick() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"));
+        const int entry = editor.SelectEntry("l2");
+        auto* scaleIndex = editor.Find<QLineEdit>("Edit27");
+        QCOMPARE(scaleIndex->text(), QStringLiteral("0"));
+        TypeInto(scaleIndex, QStringLiteral("4"));
+        QVERIFY(!editor.state().FileModified);
+        QTest::mouseClick(scaleIndex, Qt::LeftButton);
+        QCOMPARE(editor.Entry(entry).Values[1],
+                 std::string("solid 8/24m FFC850 1 A07828 medium black white false none 4"));
+    }
+
+    // Typed scale-index text not yet applied is not lost by a save.
+    void SaveTakesTheTypedScaleIndex() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"));
+        editor.SelectEntry("l2");
+        TypeInto(editor.Find<QLineEdit>("Edit27"), QStringLiteral("4"));
+        const std::string edited = "solid 8/24m FFC850 1 A07828 medium black white false none 4";
+        QCOMPARE(SavedAndReopened(editor, "l2").Values[1], edited);
+    }
+
+    void ScaleRowsOfAVersion14Polyline() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v14.skin"));
+        const int entry = editor.SelectEntry("l1");
+        QVERIFY(editor.Find<QWidget>("Panel9")->isVisible());
+        auto* list = editor.Find<QListWidget>("CheckListBox1");
+        QCOMPARE(list->count(), 30);
+        QCOMPARE(list->item(3)->text(), QStringLiteral("до  20 м"));
+        QCOMPARE(list->item(29)->text(), QStringLiteral("по умолчанию"));
+        QList<int> checked;
+        for (int row = 0; row < 30; ++row)
+            if (list->item(row)->checkState() == Qt::Checked)
+                checked << row;
+        QCOMPARE(checked, (QList<int>{2, 4, 29}));
+        QCOMPARE(list->currentRow(), 2);
+
+        // Checking "до 80 м" copies the next checked row's definition; leaving it stores it
+        // with its own scale number.
+        list->setCurrentRow(6);
+        QVERIFY(!editor.Find<QLineEdit>("Edit37")->isEnabled());
+        list->item(6)->setCheckState(Qt::Checked);
+        QVERIFY(editor.Find<QLineEdit>("Edit37")->isEnabled());
+        QVERIFY(!editor.state().FileModified);
+        list->setCurrentRow(29);
+        QVERIFY(editor.state().FileModified);
+        QCOMPARE(editor.Entry(entry).Values[7],
+                 std::string("solid 10/30m FFA040 1 A05000 medium black white false none 7"));
+        const TRecItem reopened = SavedAndReopened(editor, "l1");
+        QCOMPARE(reopened.Values[7], editor.Entry(entry).Values[7]);
+    }
+
+    void ScaleRowEditIsStoredForThatRow() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v14.skin"));
+        const int entry = editor.SelectEntry("l1");
+        editor.Find<QListWidget>("CheckListBox1")->setCurrentRow(4);
+        QCOMPARE(editor.Find<QLineEdit>("Edit37")->text(), QStringLiteral("FFA040"));
+        TypeInto(editor.Find<QLineEdit>("Edit37"), QStringLiteral("00FF00"));
+        QCOMPARE(editor.Entry(entry).Values[5],
+                 std::string("solid 6/30m green 1 A05000 medium black white false none 5"));
+        QVERIFY(ShowsColour(editor.Find<QLabel>("Label132"), QColor(0x00, 0xFF, 0x00)));
+    }
+
+    void SelectingAFolderHidesThePanelsAndKeepsTheEdit() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("TinyFont");
+        editor.Find<QCheckBox>("CheckBox1")->click();
+        editor.SelectFolder();
+        QCOMPARE(editor.form().CurrentItem(), -1);
+        QVERIFY(editor.Find<QLabel>("Label2")->text().isEmpty());
+        for (int kind = 1; kind <= 9; ++kind)
+            QVERIFY(
+                editor.Find<QWidget>(qPrintable(QStringLiteral("Panel%1").arg(kind)))->isHidden());
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("16 true"));
+    }
+
+    // Looking at entries is no edit (kinds 3, 6 and 7 with colour codes of the colour table are
+    // rewritten on leaving them, so they are left out here).
+    void LookingIsNoEdit_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("1.2") << "v12.skin"
+                             << QStringList{"LogPixel", "BackgroundColor", "ActiveRouteColor1",
+                                            "TinyFont", "LogPixel"};
+        QTest::newRow("1.3") << "v13.skin" << QStringList{"l1", "l2", "BackgroundColor", "l1"};
+        QTest::newRow("1.4") << "v14.skin" << QStringList{"l1", "l14", "l2", "l1"};
+    }
+
+    void LookingIsNoEdit() {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, keys);
+        EditorFixture editor;
+        editor.LoadFixture(fixture);
+        for (const QString& key : keys)
+            QVERIFY2(editor.SelectEntry(key.toStdString()) != 0, qPrintable(key));
+        QVERIFY(!editor.state().FileModified);
+    }
+
+    void WithTabSeparatorTheWordsAreTabbed() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        editor.state().ParamSeparator = "\t";
+        const int entry = editor.SelectEntry("ActiveRouteColor1");
+        QTest::keyClick(editor.Find<QSpinBox>("JvSpinEdit2"), Qt::Key_Up);
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("800080\t3"));
+        QCOMPARE(editor.Find<QLabel>("Label15")->text(),
+                 QStringLiteral("ActiveRouteColor1 800080 3"));
+    }
+};
+
+QTEST_MAIN(PanelsTest)
+#include "panels_test.moc"

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/editor_state.h"
+#include "ui/dialogs.h"
+#include "ui/main_form.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTreeWidgetItem;
+
+namespace pelvar::test {
+
+// Dialogs that answer from a script and record what they were asked. A dialog the script has no
+// answer for is recorded in unexpected and answered as if cancelled.
+class ScriptedDialogs : public Dialogs {
+public:
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<Answer> questionAnswers;
+    std::deque<std::optional<QColor>> colourAnswers;
+    std::deque<bool> vgaAnswers; // empty: the chooser keeps the offered choice
+
+    QStringList questions;
+    QStringList informations;
+    QStringList warnings;
+    QStringList errors;
+    QStringList colourTitles;
+    std::vector<QColor> colourStarts;
+    std::vector<bool> vgaOffers;
+    std::vector<std::pair<QString, QString>> saveOffers; // folder, file name
+    std::function<void(QDialog&)> onModal;
+    int modalRuns = 0;
+    QStringList unexpected;
+
+    std::optional<QString> ChooseOpenFile(QWidget* parent) override;
+    std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& folder,
+                                          const QString& fileName) override;
+    Answer AskYesNoCancel(QWidget* parent, const QString& question) override;
+    void ShowInformation(QWidget* parent, const QString& text) override;
+    void ShowWarning(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text) override;
+    std::optional<QColor> ChooseColor(QWidget* parent, const QString& title,
+                                      const QColor& start) override;
+    bool ChooseVGA(QWidget* parent, bool currentVGA) override;
+    void RunModal(QDialog& dialog) override;
+
+    // Nothing was shown that the test did not expect to see.
+    bool Quiet() const { return unexpected.isEmpty() && errors.isEmpty() && warnings.isEmpty(); }
+};
+
+// A main window over scripted dialogs, shown (offscreen), with a private copy of the fixtures.
+class EditorFixture {
+public:
+    EditorFixture();
+    ~EditorFixture();
+
+    MainForm& form() { return *form_; }
+    ScriptedDialogs& dialogs() { return *dialogs_; }
+    EditorState& state() { return form_->State(); }
+
+    // A copy of tests/fixtures/<name> in a folder of this fixture.
+    QString CopyOfFixture(const QString& name);
+    QString PathInWorkFolder(const QString& name) const;
+    // Loads through the load command: its open dialog answers path, the chooser vga.
+    void Load(const QString& path, bool vga = true);
+    void LoadFixture(const QString& name, bool vga = true) { Load(CopyOfFixture(name), vga); }
+
+    // The tree node of absolute index k, counted depth-first in the tree view.
+    QTreeWidgetItem* NodeAt(int k);
+    // Selects the tree leaf of the entry with this key; returns the entry's index (0: none).
+    int SelectEntry(const std::string& key);
+    // Selects the first leaf whose entry has this TYPEITEM; returns the entry's index.
+    int SelectFirstOfKind(int kind);
+    // Selects the first folder of the tree.
+    void SelectFolder();
+    TRecItem& Entry(int index) { return state().ItemsForEditing[size_t(index)]; }
+
+    template <typename T> T* Find(const char* name) {
+        return form_->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Saves through the save command, its dialog answering path.
+    void Save(const QString& path);
+
+private:
+    void SelectNode(int k);
+
+    QTemporaryDir work_;
+    ScriptedDialogs* dialogs_;
+    std::unique_ptr<MainForm> form_;
+};
+
+// The text of a file, code page 1251 turned to UTF-8.
+QString ReadSkin(const QString& path);
+
+} // namespace pelvar::test
