@@ -12,9 +12,9 @@ using testing::BoundState;
 using testing::Edit;
 using testing::EntryOf;
 using testing::General;
-using testing::LineSpec;
 using testing::Polygon;
 using testing::Polyline;
+using testing::SkinLine;
 using testing::StateOptions;
 using testing::TwoVariant;
 
@@ -56,7 +56,7 @@ TEST(ApplyEntriesToLines, WritesTwoVariantValuesBackInBothVariants) {
     }
 }
 
-std::vector<LineSpec> TwoVariantPolylines(const std::string& line) {
+std::vector<SkinLine> TwoVariantPolylines(const std::string& line) {
     return {{"POLYGONS"}, {"POLYLINES"}, {"1", {line}}, {"POINTS"}};
 }
 

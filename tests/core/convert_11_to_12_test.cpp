@@ -13,8 +13,8 @@ namespace {
 using testing::BoundState;
 using testing::Edit;
 using testing::General;
-using testing::LineSpec;
 using testing::Polyline;
+using testing::SkinLine;
 using testing::StateOptions;
 using testing::TwoVariant;
 using testing::WithDefault;
@@ -35,7 +35,7 @@ const std::vector<TRecItem> kCatalogue = {General("NAVITEL"),
 
 const std::string kTwelve = "w1 q1 v1 w4 w5 q2 v2 w8 w9 w10 w11 w12";
 
-std::vector<LineSpec> Skin(std::vector<LineSpec> general, const std::string& polyline = kTwelve) {
+std::vector<SkinLine> Skin(std::vector<SkinLine> general, const std::string& polyline = kTwelve) {
     general.insert(general.begin(), {"NAVITEL", {"Skin Version 1.1"}});
     general.insert(general.end(), {{"POLYGONS"}, {"POLYLINES"}, {"1", {polyline}}, {"POINTS"}});
     return general;
@@ -47,7 +47,7 @@ std::vector<std::string> Converted(EditorState& state) {
     return WrittenLines(state.OutputLines);
 }
 
-std::vector<std::string> Converted(const std::vector<LineSpec>& lines, bool vga = true,
+std::vector<std::string> Converted(const std::vector<SkinLine>& lines, bool vga = true,
                                    const std::string& separator = " ") {
     EditorState state = BoundState(kCatalogue, lines, StateOptions{11, vga, separator});
     return Converted(state);
@@ -130,7 +130,7 @@ TEST(Convert11To12, DropsWhatVersion12NoLongerHasAndKeepsTheRest) {
 TEST(Convert11To12, AddsTheNewParametersAfterArrowJamNoInTableOrder) {
     struct Case {
         const char* name;
-        std::vector<LineSpec> general;
+        std::vector<SkinLine> general;
         bool vga;
         std::vector<std::string> expected; // the lines from "ARROWJAMNO" on, up to "POLYGONS"
     };
@@ -170,7 +170,7 @@ TEST(Convert11To12, AddsTheNewParametersAfterArrowJamNoInTableOrder) {
 TEST(Convert11To12, AddsLogPixelBeforeBackgroundColorOrFirst) {
     struct Case {
         const char* name;
-        std::vector<LineSpec> general;
+        std::vector<SkinLine> general;
         bool vga;
         std::vector<std::string> expected; // the first three lines
     };

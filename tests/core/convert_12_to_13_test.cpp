@@ -14,8 +14,8 @@ namespace {
 using testing::BoundState;
 using testing::Edit;
 using testing::General;
-using testing::LineSpec;
 using testing::Polyline;
+using testing::SkinLine;
 using testing::StateOptions;
 using testing::WithDefault;
 using testing::WrittenLines;
@@ -44,9 +44,9 @@ std::vector<TRecItem> Catalogue(bool withTrackObject = true) {
     return entries;
 }
 
-std::vector<LineSpec> Skin(const std::vector<LineSpec>& general,
-                           const std::vector<LineSpec>& polylines) {
-    std::vector<LineSpec> lines = {{"NAVITEL", {"Skin Version 1.2"}}};
+std::vector<SkinLine> Skin(const std::vector<SkinLine>& general,
+                           const std::vector<SkinLine>& polylines) {
+    std::vector<SkinLine> lines = {{"NAVITEL", {"Skin Version 1.2"}}};
     lines.insert(lines.end(), general.begin(), general.end());
     lines.push_back({"POLYGONS"});
     lines.push_back({"POLYLINES"});
@@ -62,7 +62,7 @@ std::vector<std::string> Converted(EditorState& state) {
     return WrittenLines(state.OutputLines);
 }
 
-std::vector<std::string> Converted(const std::vector<LineSpec>& lines, bool vga = true) {
+std::vector<std::string> Converted(const std::vector<SkinLine>& lines, bool vga = true) {
     EditorState state = BoundState(Catalogue(), lines, StateOptions{12, vga});
     return Converted(state);
 }

@@ -17,8 +17,8 @@ using testing::Edit;
 using testing::EntryOf;
 using testing::FileLines;
 using testing::General;
-using testing::LineSpec;
 using testing::Polyline;
+using testing::SkinLine;
 using testing::StateOptions;
 using testing::TempDir;
 using testing::TwoVariant;
@@ -37,7 +37,7 @@ std::vector<TRecItem> Catalogue() {
             General("points")};
 }
 
-std::vector<LineSpec> Skin(const std::string& version, const std::string& polyline) {
+std::vector<SkinLine> Skin(const std::string& version, const std::string& polyline) {
     return {{"NAVITEL", {"Skin Version " + version}},
             {"BACKGROUNDCOLOR", {"FFFFFF"}},
             {"JamNo", {"x 3 6"}},

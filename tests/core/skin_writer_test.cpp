@@ -16,8 +16,8 @@ using testing::Edit;
 using testing::EntryOf;
 using testing::FileLines;
 using testing::General;
-using testing::LineSpec;
 using testing::Polygon;
+using testing::SkinLine;
 using testing::StateOptions;
 using testing::TempDir;
 
@@ -103,7 +103,7 @@ const std::vector<TRecItem> kCatalogue = {
     General("NAVITEL"), General("A"),  General("B"),         General("polygons"), Polygon("01"),
     Polygon("02"),      Polygon("03"), General("polylines"), General("points")};
 
-std::vector<LineSpec> SmallSkin() {
+std::vector<SkinLine> SmallSkin() {
     return {{"NAVITEL", {"Skin Version 1.2"}},
             {"A", {"1 # note"}},
             {"B", {"2 #   "}},

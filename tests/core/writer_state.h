@@ -36,7 +36,7 @@ struct StateOptions {
 };
 
 inline EditorState BoundState(const std::vector<TRecItem>& catalogue,
-                              const std::vector<LineSpec>& lines,
+                              const std::vector<SkinLine>& lines,
                               const StateOptions& options = {}) {
     EditorState state;
     InitEditorState(state);
