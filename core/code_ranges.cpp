@@ -36,46 +36,66 @@ std::string FormatCode(int code, const CodeFormat& format) {
     return text;
 }
 
+// What the ranges of one section may add: far beyond any real skin, well below what would
+// exhaust memory (a range of 65536 point codes copies its definition 65536 times).
+constexpr int64_t kMaxAddedBytes = 32 << 20;
+
+std::string FileWhere(const EditorState& state) {
+    return state.OpenFileName.empty() ? "В файле" : "Файл \"" + state.OpenFileName + "\":";
+}
+
 std::string RangeError(const EditorState& state, const std::string& line,
                        const CodeFormat& format) {
     const std::string codes = GetWord(1, line, SpaceSet) + " " + GetWord(2, line, SpaceSet);
-    const std::string where =
-        state.OpenFileName.empty() ? "В файле" : "Файл \"" + state.OpenFileName + "\":";
-    return where + " диапазон кодов \"" + Cp1251ToUtf8(codes) + "\" в разделе " + format.section +
-           " выходит за пределы кодов раздела (0-" + FormatCode(format.maxCode, format) + ").";
+    return FileWhere(state) + " диапазон кодов \"" + Cp1251ToUtf8(codes) + "\" в разделе " +
+           format.section + " выходит за пределы кодов раздела (0-" +
+           FormatCode(format.maxCode, format) + ").";
 }
 
-// The line itself, or one line per code of its range.
-void ExpandLine(const EditorState& state, const std::string& line, const CodeFormat& format,
-                ItemList& out) {
-    const int first = HexTextToInt(GetWord(1, line, SpaceSet));
-    const int last = HexTextToInt(GetWord(2, line, SpaceSet));
-    if (last <= 0 || last <= first) {
-        out.push_back({line, nullptr});
-        return;
+std::string SizeError(const EditorState& state, const CodeFormat& format) {
+    return FileWhere(state) + " диапазоны кодов раздела " + format.section + " дают больше " +
+           std::to_string(kMaxAddedBytes >> 20) + " МБ строк.";
+}
+
+// The object lines of one section with their ranges written out.
+class SectionExpansion {
+public:
+    SectionExpansion(const EditorState& state, const CodeFormat& format)
+        : state_(state), format_(format) {}
+
+    // The line itself, or one line per code of its range.
+    void Add(const std::string& line) {
+        const int first = HexTextToInt(GetWord(1, line, SpaceSet));
+        const int last = HexTextToInt(GetWord(2, line, SpaceSet));
+        if (last <= 0 || last <= first) {
+            lines_.push_back({line, nullptr});
+            return;
+        }
+        if (first < 0 || last > format_.maxCode)
+            throw PelvarError(RangeError(state_, line, format_));
+        const int restStart = WordStart(3, line, SpaceSet);
+        const std::string rest =
+            restStart > 0 ? line.substr(static_cast<size_t>(restStart) - 1) : "";
+        addedBytes_ += int64_t{last - first} * static_cast<int64_t>(rest.size() + 8);
+        if (addedBytes_ > kMaxAddedBytes)
+            throw PelvarError(SizeError(state_, format_));
+        lines_.push_back({GetWord(1, line, SpaceSet) + " 0 " + rest, nullptr});
+        for (int code = first + 1; code <= last; ++code)
+            lines_.push_back({FormatCode(code, format_) + " 0 " + rest, nullptr});
     }
-    if (first < 0 || last > format.maxCode)
-        throw PelvarError(RangeError(state, line, format));
-    const int restStart = WordStart(3, line, SpaceSet);
-    const std::string rest = restStart > 0 ? line.substr(static_cast<size_t>(restStart) - 1) : "";
-    out.push_back({GetWord(1, line, SpaceSet) + " 0 " + rest, nullptr});
-    for (int code = first + 1; code <= last; ++code)
-        out.push_back({FormatCode(code, format) + " 0 " + rest, nullptr});
-}
 
-// Sort position of an object line: its code, then (for 1.4 polylines) its scale.
-using SortKey = std::pair<int, int>;
+    ItemList& Lines() { return lines_; }
 
-void ExpandSection(EditorState& state, ItemList& lines, int header, const CodeFormat& format,
-                   bool byScale) {
-    if (header < 0)
-        return;
-    const int end = SectionEnd(state, header, static_cast<int>(lines.size()));
-    ItemList objects;
-    for (int i = header + 1; i < end; ++i)
-        ExpandLine(state, lines[i].key, format, objects);
+private:
+    const EditorState& state_;
+    const CodeFormat& format_;
+    ItemList lines_;
+    int64_t addedBytes_ = 0;
+};
 
-    std::vector<std::pair<SortKey, Item>> sorted;
+// Stable sort by code, then (for polylines) by scale.
+void SortByCode(ItemList& objects, bool byScale) {
+    std::vector<std::pair<std::pair<int, int>, Item>> sorted;
     sorted.reserve(objects.size());
     for (Item& object : objects) {
         const int code = HexTextToInt(GetWord(1, object.key, SpaceSet));
@@ -83,15 +103,24 @@ void ExpandSection(EditorState& state, ItemList& lines, int header, const CodeFo
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < sorted.size(); ++i)
+        objects[i] = std::move(sorted[i].second);
+}
 
-    ItemList result(std::make_move_iterator(lines.begin()),
-                    std::make_move_iterator(lines.begin() + header + 1));
-    result.reserve(lines.size() - static_cast<size_t>(end - header - 1) + sorted.size());
-    for (auto& entry : sorted)
-        result.push_back(std::move(entry.second));
-    result.insert(result.end(), std::make_move_iterator(lines.begin() + end),
-                  std::make_move_iterator(lines.end()));
-    lines = std::move(result);
+void ExpandSection(EditorState& state, ItemList& lines, int header, const CodeFormat& format,
+                   bool byScale) {
+    if (header < 0)
+        return;
+    const auto first = lines.begin() + header + 1;
+    const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
+    SectionExpansion expansion(state, format);
+    for (auto line = first; line != end; ++line)
+        expansion.Add(line->key);
+    ItemList& objects = expansion.Lines();
+    SortByCode(objects, byScale);
+    const auto at = lines.erase(first, end);
+    lines.insert(at, std::make_move_iterator(objects.begin()),
+                 std::make_move_iterator(objects.end()));
     FindSectionLines(state, lines);
 }
 

@@ -17,8 +17,10 @@ std::string LineKey(const std::string& line, bool withLastWord) {
     const std::string text =
         hash == std::string::npos ? line : UpperCase(TrimRightSpaces(line.substr(0, hash)));
     std::string key = GetWord(1, text, SpaceSet);
-    if (withLastWord)
-        key += " " + GetWord(CountWords(text, SpaceSet), text, SpaceSet);
+    if (withLastWord) {
+        key += ' ';
+        key += GetWord(CountWords(text, SpaceSet), text, SpaceSet);
+    }
     return key;
 }
 

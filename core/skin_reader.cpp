@@ -39,41 +39,50 @@ bool IsSupportedVersion(int version) {
     return version >= 11 && version <= 14;
 }
 
-// A state of its own for the reading, so that a refused file leaves the caller's model as it was.
-EditorState ReadingState(const EditorState& state) {
-    EditorState work;
-    work.SkinVersion = state.SkinVersion;
-    work.OpenFileName = state.OpenFileName;
-    return work;
-}
-
-void ReadInto(EditorState& work, const std::string& text) {
-    ItemList& lines = work.SkinLines;
+void ReadInto(EditorState& state, const std::string& text) {
+    ItemList& lines = state.SkinLines;
     for (std::string& line : SplitLines(text))
         lines.push_back({std::move(line), nullptr});
     TrimLineEnds(lines);
     DropCommentLines(lines);
     DeleteEmptyLines(lines);
     CollapseBlanks(lines);
-    FindSectionLines(work, lines);
-    RequireSectionHeaders(work);
-    ExpandPolygonRanges(work, lines);
-    ExpandPointRanges(work, lines);
-    ExpandPolylineRanges(work, lines);
-    RemoveDuplicateLines(work, lines);
-    SplitSections(work);
-    RebuildSkinLines(work);
+    FindSectionLines(state, lines);
+    RequireSectionHeaders(state);
+    ExpandPolygonRanges(state, lines);
+    ExpandPointRanges(state, lines);
+    ExpandPolylineRanges(state, lines);
+    RemoveDuplicateLines(state, lines);
+    SplitSections(state);
+    RebuildSkinLines(state);
 }
 
-void TakeFileModel(EditorState& state, EditorState& work) {
-    state.SkinLines = std::move(work.SkinLines);
-    state.ParamsList = std::move(work.ParamsList);
-    state.PolygonsList = std::move(work.PolygonsList);
-    state.PolylinesList = std::move(work.PolylinesList);
-    state.PointsList = std::move(work.PointsList);
-    state.PolygonsLine = work.PolygonsLine;
-    state.PolylinesLine = work.PolylinesLine;
-    state.PointsLine = work.PointsLine;
+// The parts of the state that reading a file replaces.
+struct FileModel {
+    ItemList skinLines, params, polygons, polylines, points;
+    int polygonsLine, polylinesLine, pointsLine;
+};
+
+FileModel TakeFileModel(EditorState& state) {
+    FileModel model{std::move(state.SkinLines),    std::move(state.ParamsList),
+                    std::move(state.PolygonsList), std::move(state.PolylinesList),
+                    std::move(state.PointsList),   state.PolygonsLine,
+                    state.PolylinesLine,           state.PointsLine};
+    state.SkinLines.clear();
+    FreeSectionLists(state);
+    CreateSectionLists(state);
+    return model;
+}
+
+void PutFileModel(EditorState& state, FileModel& model) {
+    state.SkinLines = std::move(model.skinLines);
+    state.ParamsList = std::move(model.params);
+    state.PolygonsList = std::move(model.polygons);
+    state.PolylinesList = std::move(model.polylines);
+    state.PointsList = std::move(model.points);
+    state.PolygonsLine = model.polygonsLine;
+    state.PolylinesLine = model.polylinesLine;
+    state.PointsLine = model.pointsLine;
 }
 
 } // namespace
@@ -99,17 +108,19 @@ bool LoadSkinFile(EditorState& state, Prompts& prompts) {
         return false;
     }
     // The file is read before the chooser shows, so a malformed file is refused without asking.
-    EditorState work = ReadingState(state);
-    ReadInto(work, text);
+    ReadSkinText(state, text);
     state.UseVGA = prompts.ChooseVGA(state.UseVGA);
-    TakeFileModel(state, work);
     return true;
 }
 
 void ReadSkinText(EditorState& state, const std::string& text) {
-    EditorState work = ReadingState(state);
-    ReadInto(work, text);
-    TakeFileModel(state, work);
+    FileModel previous = TakeFileModel(state);
+    try {
+        ReadInto(state, text);
+    } catch (...) {
+        PutFileModel(state, previous);
+        throw;
+    }
 }
 
 } // namespace pelvar

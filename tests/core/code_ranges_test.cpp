@@ -177,6 +177,27 @@ TEST(CodeRange, RangeBeyondTheSectionCodesIsRefused) {
     }
 }
 
+TEST(CodeRange, TheWholePointCodeRangeIsWrittenOut) {
+    const Lines objects = Expanded(Section::Points, {"0000 ffff 5 000000 FFFFFF"});
+    ASSERT_EQ(objects.size(), 65536u);
+    EXPECT_EQ(objects[1], "0001 0 5 000000 FFFFFF");
+    EXPECT_EQ(objects.back(), "ffff 0 5 000000 FFFFFF");
+}
+
+// Each inserted line copies the definition: long definitions over wide ranges would fill memory.
+TEST(CodeRange, RangesThatWouldWriteTooMuchAreRefused) {
+    EditorState state;
+    ItemList lines = FileWith(Section::Points, {"0000 7fff " + std::string(600, 'x'),
+                                                "8000 ffff " + std::string(600, 'y')});
+    try {
+        Expand(state, lines, Section::Points);
+        ADD_FAILURE() << "not refused";
+    } catch (const PelvarError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "В файле диапазоны кодов раздела POINTS дают больше 32 МБ строк.");
+    }
+}
+
 struct ScaleCase {
     std::string line;
     int expected;

@@ -1,0 +1,76 @@
+// Any bytes read as a skin file: refused with PelvarError or split into a consistent model.
+#include "core/editor_state.h"
+#include "core/errors.h"
+#include "core/skin_reader.h"
+#include "core/text.h"
+#include "core/words.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using pelvar::EditorState;
+using pelvar::ItemList;
+
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+// Header item first, then objects with parts ["0", rest...] in ascending code order.
+void CheckSection(const ItemList& list, const char* keyword, bool severalRests) {
+    Require(!list.empty() && pelvar::SameText(list[0].key, keyword));
+    Require(list[0].parts && list[0].parts->size() == 2 && (*list[0].parts)[0] == "-1");
+    int previous = INT32_MIN;
+    for (size_t i = 1; i < list.size(); ++i) {
+        const auto& parts = list[i].parts;
+        Require(parts && (*parts)[0] == "0");
+        Require(severalRests ? parts->size() >= 2 : parts->size() == 2);
+        const int code = pelvar::HexTextToInt(list[i].key);
+        Require(code >= previous);
+        previous = code;
+    }
+}
+
+void CheckModel(const EditorState& state) {
+    for (const pelvar::Item& item : state.ParamsList)
+        Require(item.parts && item.parts->size() == 2 && (*item.parts)[0] == "-1");
+    CheckSection(state.PolygonsList, "POLYGONS", false);
+    CheckSection(state.PolylinesList, "POLYLINES", true);
+    CheckSection(state.PointsList, "POINTS", false);
+    Require(state.SkinLines.size() == state.ParamsList.size() + state.PolygonsList.size() +
+                                          state.PolylinesList.size() + state.PointsList.size());
+    Require(state.PolygonsLine == static_cast<int>(state.ParamsList.size()));
+    Require(state.PolylinesLine ==
+            state.PolygonsLine + static_cast<int>(state.PolygonsList.size()));
+    Require(state.PointsLine == state.PolylinesLine + static_cast<int>(state.PolylinesList.size()));
+}
+
+} // namespace
+
+// The first byte chooses the version whose rules apply; the rest is the file. The state lives on
+// from run to run, so a refused text must leave the model of the text read before it.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    try {
+        pelvar::SkinVersionOfText(text);
+    } catch (const pelvar::PelvarError&) {
+    }
+    static EditorState state;
+    state.SkinVersion = 11 + data[0] % 4;
+    const ItemList before = state.SkinLines;
+    try {
+        pelvar::ReadSkinText(state, text);
+    } catch (const pelvar::PelvarError&) {
+        Require(state.SkinLines.size() == before.size());
+        for (size_t i = 0; i < before.size(); ++i)
+            Require(state.SkinLines[i].parts == before[i].parts);
+        return 0;
+    }
+    CheckModel(state);
+    return 0;
+}
