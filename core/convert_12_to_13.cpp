@@ -71,16 +71,22 @@ void AddIfNotBlank(std::vector<std::string>& words, const std::string& word) {
         words.push_back(word);
 }
 
-// Underlay and line of a 1.2 definition become fill and outline of a 1.3 one; the outline width
-// is half the difference of the two widths.
+bool IsNoLineStyle(const std::string& style) {
+    return SameText(style, "none") || SameText(style, "null");
+}
+
+// The 1.2 line becomes the 1.3 fill and the underlay its outline, half the difference of the two
+// widths on either side; an underlay that is not drawn gives an outline without colour.
 std::string ConvertedPolyline(const EditorState& state, const PolylineEntries& range,
                               const Item& item) {
     const std::string text = ValueText(item);
     const auto& p = ParsePolyline12("0 " + ValuePart(text)).field;
     const int64_t underlay = WidthInPixels(item, p[2]);
     const int64_t line = WidthInPixels(item, p[5]);
+    const std::string outlineColour = IsNoLineStyle(p[1]) ? std::string("none") : p[3];
     std::vector<std::string> words = {
-        p[1], p[5], p[3], std::to_string((underlay - line) / 2), p[6], p[7], p[8], p[9], p[10]};
+        p[4], p[5], p[6], std::to_string((underlay - line) / 2), outlineColour, p[7],
+        p[8], p[9], p[10]};
     if (const TRecItem* entry = FindPolylineEntry(state, range, item.key)) {
         const TDefPolyline13 d = DefaultDefinition(state, *entry);
         AddIfNotBlank(words, d.field[10]);

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"NAVITEL Skin Version 1.3", "# Prepared with Pelvar by Kestovan",
                    "NAVITELSKINVERSION 1.3", "BackgroundColor FFFFFF #  white", "LogPixel 2",
                    "UnknownParam 7", "POLYGONS ", "02 0 -1 F0EAD8 black white", "POLYLINES ",
-                   "1 0 solid 3 FF0000 2 00FF00 medium black white false",
+                   "1 0 solid 3 00FF00 2 FF0000 medium black white false",
                    "100 0 solid 6 FF0000 1 800000 small 000000 FFFFFF false FFFFFF",
                    "101 0 solid 6 FF9900 1 804C00 small 000000 FFFFFF false FFFFFF",
                    "102 0 solid 6 FFFF00 1 808000 small 000000 FFFFFF false 000000",

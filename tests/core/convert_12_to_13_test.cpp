@@ -85,15 +85,19 @@ TEST(Convert12To13, RewritesPolylinesInTheNewWordLayout) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"A a 6 b c 4 d e f g h", true, "A 0 a 4 b 1 d e f g h"},
-        {"A a 7/30m b c 3 d e f g h", true, "A 0 a 3 b 2 d e f g h"},
-        {"A a 3 b c 6 d e f g h", true, "A 0 a 6 b -1 d e f g h"},
-        {"A a 4 b c 7/10m d e f g h # note", true, "A 0 a 7/10m b -1 d e f g h #   note"},
+        // The line is the fill, the underlay its outline: the colours keep their roles.
+        {"A a 6 b c 4 d e f g h", true, "A 0 c 4 d 1 b e f g h"},
+        {"A a 7/30m b c 3 d e f g h", true, "A 0 c 3 d 2 b e f g h"},
+        {"A a 3 b c 6 d e f g h", true, "A 0 c 6 d -1 b e f g h"},
+        {"A a 4 b c 7/10m d e f g h # note", true, "A 0 c 7/10m d -1 b e f g h #   note"},
+        // An underlay that is not drawn leaves the outline without colour.
+        {"A none 0 b solid 3 d e f g h", true, "A 0 solid 3 d -1 none e f g h"},
+        {"A NULL 5 b dash 3 d e f g h", true, "A 0 dash 3 d 1 none e f g h"},
         // The entry's default gives the arrow and scale words, by screen variant.
-        {"5 a 6 b c 4 d e f g h", true, "5 0 a 4 b 1 d e f g h D9v D10v"},
-        {"5 a 6 b c 4 d e f g h", false, "5 0 a 4 b 1 d e f g h D9q D10q"},
+        {"5 a 6 b c 4 d e f g h", true, "5 0 c 4 d 1 b e f g h D9v D10v"},
+        {"5 a 6 b c 4 d e f g h", false, "5 0 c 4 d 1 b e f g h D9q D10q"},
         // A code no entry knows gets no default words.
-        {"7 a 6 b c 4 d e f g h", true, "7 0 a 4 b 1 d e f g h"},
+        {"7 a 6 b c 4 d e f g h", true, "7 0 c 4 d 1 b e f g h"},
     };
     for (const Case& c : cases) {
         std::string rest = c.line.substr(c.line.find(' ') + 1);
@@ -107,7 +111,7 @@ TEST(Convert12To13, AnInsertedPolylineFindsItsEntryDespiteItsLeadingSpace) {
     EditorState state = BoundState(Catalogue(), Skin({}, {}), StateOptions{12, true});
     Edit(state, "l5", "a 6 b c 4 d e f g h");
     EXPECT_EQ(PolylineLines(Converted(state)).front(),
-              " 5 0 a 4 b 1 d e f g h D9v D10v #  " + AbsentObjectComment());
+              " 5 0 c 4 d 1 b e f g h D9v D10v #  " + AbsentObjectComment());
 }
 
 TEST(Convert12To13, AWidthThatIsNoDecimalIntegerStopsTheConversion) {
@@ -139,7 +143,7 @@ TEST(Convert12To13, BuildsTheSevenObjectsFromTheGeneralParameters) {
                                                           {{"A", {"a 6 b c 4 d e f g h"}}}));
     EXPECT_EQ(PolylineLines(lines),
               (std::vector<std::string>{
-                  "A 0 a 4 b 1 d e f g h",
+                  "A 0 c 4 d 1 b e f g h",
                   "100 0 solid k3 j3 e3 b3 small d6 d7 false r3",
                   // Parameters the file lacks leave the default's words in their places.
                   "101 0 solid 6 d2 1 d4 small d6 d7 false d9",

@@ -49,7 +49,7 @@ std::vector<SkinLine> Skin(const std::string& version, const std::string& polyli
 
 const std::string kPolyline11 = "solid 4 8 red solid 2 4 blue small black white false";
 const std::string kPolyline12 = "solid 8 red solid 4 blue small black white false";
-const std::string kPolyline13 = "solid 4 red 2 blue small black white false FFFFFF";
+const std::string kPolyline13 = "solid 4 blue 2 red small black white false FFFFFF";
 
 EditorState State(int version) {
     const std::string& polyline = version == 11   ? kPolyline11
