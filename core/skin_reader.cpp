@@ -28,7 +28,8 @@ std::string ReadSkinBytes(const std::string& path) {
     return std::move(*bytes);
 }
 
-// "1.3" gives 13; any other text that is not a digit, a point and a digit gives -1.
+// "1.3" gives 13; a text that is not three characters with a point in the middle gives -1, and
+// characters around the point that make no integer are a conversion error.
 int VersionNumber(std::string_view text) {
     if (text.size() != 3 || text[1] != '.')
         return -1;
