@@ -1,5 +1,7 @@
 #include "ui/fixed_dialog.h"
 
+#include "ui/look.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,6 +10,7 @@ namespace pelvar {
 
 void MakeFixedDialog(QDialog& dialog, const QString& title, QSize clientSize) {
     dialog.setWindowTitle(title);
+    dialog.setFont(EditorFont());
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setFixedSize(clientSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

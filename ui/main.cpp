@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pelvar"));
+    QApplication::setFont(pelvar::EditorFont()); // menus and message boxes as the windows
 
     // Qt's own dialogs (files, colours) speak Russian like the rest of the program.
     QTranslator qtTexts;

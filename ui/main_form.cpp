@@ -52,7 +52,6 @@ MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Редактор файлов .skin для НН"));
     setFont(EditorFont());
-    setAttribute(Qt::WA_WindowPropagation); // dialogs take the window's font
     BuildFrame();
     BuildMenu();
     BuildPanels();

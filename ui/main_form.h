@@ -35,6 +35,8 @@ public:
 
     EditorState& State() { return state_; }
     int CurrentItem() const { return currentItem_; }
+    // The tree node of absolute index k, or null.
+    QTreeWidgetItem* NodeItem(int k) const;
     // The brush pictures in use (ImageList1).
     const std::vector<QImage>& BrushImages() const { return brushImages_; }
 

@@ -38,6 +38,10 @@ int ToDialogColour(const QColor& colour) {
 
 } // namespace
 
+QTreeWidgetItem* MainForm::NodeItem(int k) const {
+    return k >= 0 && k < int(treeNodes_.size()) ? treeNodes_[size_t(k)] : nullptr;
+}
+
 void MainForm::JvTreeViewSelectionChange() {
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
     if (selected.isEmpty())

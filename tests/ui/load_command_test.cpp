@@ -2,6 +2,7 @@
 // for unsaved changes with each answer.
 #include "core/text.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/tree_builder.h"
 
 #include <QAction>
 #include <QFile>
@@ -91,7 +92,10 @@ private slots:
             for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
                 ++depth;
             QCOMPARE(depth, nodes[k].depth);
+            QCOMPARE(editor.form().NodeItem(int(k)), node);
+            QCOMPARE(NodeIndex(*node), int(k));
         }
+        QVERIFY(!editor.form().NodeItem(int(nodes.size())));
     }
 
     void ChooserIsOfferedTheLastChoice() {
@@ -193,6 +197,26 @@ private slots:
         QVERIFY(editor.state().FileModified);
         QCOMPARE(editor.state().SkinVersion, 12);
         QVERIFY(editor.dialogs().unexpected.isEmpty()); // the open dialog was not shown
+    }
+
+    // "pelvar FILE.skin": the file opens without the open dialog, the chooser still asks.
+    void FileOfTheCommandLineOpens() {
+        EditorFixture editor;
+        editor.dialogs().vgaAnswers.push_back(false);
+        editor.form().OpenFile(editor.CopyOfFixture(QStringLiteral("v13.skin")));
+        QVERIFY(editor.state().FileLoaded);
+        QCOMPARE(editor.state().SkinVersion, 13);
+        QVERIFY(!editor.state().UseVGA);
+        QCOMPARE(editor.dialogs().vgaOffers.size(), size_t(1));
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    void MissingFileEndsTheCommandWithAnError() {
+        EditorFixture editor;
+        editor.form().OpenFile(editor.PathInWorkFolder(QStringLiteral("missing.skin")));
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+        QVERIFY(!editor.state().FileLoaded);
+        QVERIFY(editor.Find<QTreeWidget>("JvTreeView")->isHidden());
     }
 
     void CancelledOpenDialogKeepsTheLoadedFile() {

@@ -116,6 +116,17 @@ private slots:
         QCOMPARE(SavedAndReopened(editor, "PosCursorColor").Values[1], std::string("green 16"));
     }
 
+    void ColourDialogTitleNamesTheColoursRole() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        editor.SelectEntry("p50");
+        editor.dialogs().colourAnswers.push_back(std::nullopt);
+        editor.Find<QToolButton>("SpeedButton10")->click();
+        const QString caption = editor.Find<QTreeWidget>("JvTreeView")->currentItem()->text(0);
+        QCOMPARE(editor.dialogs().colourTitles, QStringList{caption + " (50) - цвет полигона"});
+        QCOMPARE(editor.dialogs().colourStarts.front(), QColor(0xB4, 0xD7, 0x9B));
+    }
+
     void CancelledColourDialogChangesNothing() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
