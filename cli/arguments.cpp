@@ -88,13 +88,13 @@ private:
     }
 
     // KEY=TEXT or, for a value, KEY[k]=TEXT.
-    static Edit ParseEdit(Edit::Kind kind, const std::string& spec) {
+    static Edit ParseEdit(Edit::Kind kind, const std::string& argument) {
         const std::string option = kind == Edit::Kind::Value ? "--set" : "--comment";
-        const size_t equals = spec.find('=');
+        const size_t equals = argument.find('=');
         if (equals == std::string::npos)
             throw UsageError(option +
                              " needs KEY=" + (kind == Edit::Kind::Value ? "VALUE" : "TEXT"));
-        Edit edit{kind, spec.substr(0, equals), 1, spec.substr(equals + 1)};
+        Edit edit{kind, argument.substr(0, equals), 1, argument.substr(equals + 1)};
         const size_t bracket = edit.key.find('[');
         if (bracket != std::string::npos) {
             if (kind == Edit::Kind::Comment)
@@ -103,7 +103,7 @@ private:
             edit.key.erase(bracket);
         }
         if (edit.key.empty())
-            throw UsageError(option + " needs a KEY: " + spec);
+            throw UsageError(option + " needs a KEY: " + argument);
         return edit;
     }
 

@@ -8,7 +8,12 @@ namespace pelvar {
 // A set of delimiter bytes; a word is a maximal run of bytes outside the set.
 struct DelimiterSet {
     std::string_view members;
-    bool Contains(char c) const { return members.find(c) != std::string_view::npos; }
+    bool Contains(char c) const {
+        for (char member : members)
+            if (member == c)
+                return true;
+        return false;
+    }
 };
 
 inline constexpr DelimiterSet BlankSet{"\t "};

@@ -267,10 +267,10 @@ const FixtureCase kV14 = {
 std::vector<ItemSpec> Utf8Specs(const ItemList& list) {
     std::vector<ItemSpec> specs;
     for (const Item& item : list) {
-        ItemSpec spec{Cp1251ToUtf8(item.key), {}};
+        ItemSpec expected{Cp1251ToUtf8(item.key), {}};
         for (const std::string& part : *item.parts)
-            spec.parts.push_back(Cp1251ToUtf8(part));
-        specs.push_back(spec);
+            expected.parts.push_back(Cp1251ToUtf8(part));
+        specs.push_back(expected);
     }
     return specs;
 }
