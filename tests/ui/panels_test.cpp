@@ -182,6 +182,36 @@ private slots:
         QCOMPARE(SavedAndReopened(editor, "l1").Values[1], edited);
     }
 
+    // A version-1.1 file with QVGA and VGA alternatives edits the chosen one and keeps the other.
+    void TwoVariantValuesOfVersion11_data() {
+        QTest::addColumn<bool>("vga");
+        QTest::addColumn<QString>("shownWidth");
+        QTest::addColumn<QString>("savedLine");
+        QTest::newRow("VGA")
+            << true << "12"
+            << "1 0 solid 6 12 A05000 solid 5 11 FFA040 medium 000000 FFFFFF false";
+        QTest::newRow("QVGA")
+            << false << "6"
+            << "1 0 solid 6 12 A05000 solid 6 10 FFA040 medium 000000 FFFFFF false";
+    }
+
+    void TwoVariantValuesOfVersion11() {
+        QFETCH(bool, vga);
+        QFETCH(QString, shownWidth);
+        QFETCH(QString, savedLine);
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v11.skin"), vga);
+        editor.SelectEntry("l1");
+        QVERIFY(editor.Find<QWidget>("Panel6")->isVisible());
+        QCOMPARE(editor.Find<QSpinBox>("JvSpinEdit4")->text(), shownWidth);
+        QTest::keyClick(editor.Find<QSpinBox>("JvSpinEdit5"), Qt::Key_Up);
+        QVERIFY(editor.state().FileModified);
+        const QString saved = editor.PathInWorkFolder(QStringLiteral("saved.skin"));
+        editor.Save(saved);
+        QVERIFY2(ReadSkin(saved).contains("\r\n" + savedLine + "\r\n"),
+                 qPrintable(ReadSkin(saved)));
+    }
+
     void PolygonBrushAndCommentAreChanged() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));

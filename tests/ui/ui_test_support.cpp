@@ -82,7 +82,8 @@ EditorFixture::EditorFixture() {
     form_ = std::make_unique<MainForm>(std::move(dialogs));
     form_->show();
     form_->activateWindow();
-    QTest::qWaitForWindowActive(form_.get());
+    if (!QTest::qWaitForWindowActive(form_.get()))
+        qWarning("the main window did not become active; focus checks will fail");
 }
 
 EditorFixture::~EditorFixture() = default;
