@@ -4,7 +4,6 @@
 
 class QIcon;
 class QLabel;
-class QPlainTextEdit;
 
 namespace pelvar {
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;

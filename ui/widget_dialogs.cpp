@@ -28,7 +28,6 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog) {
     dialog.setNameFilter(kSkinFilter);
-    dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
