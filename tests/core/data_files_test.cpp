@@ -1,6 +1,7 @@
 // Walks the delivered catalogue and tree layout files: they must parse, agree with each other and
 // hold what the conversions, the preview and the editing panels read from them.
 #include "core/catalogue.h"
+#include "core/conversion_tables.h"
 #include "core/data_keys.h"
 #include "core/ini_file.h"
 #include "core/tables.h"
@@ -227,9 +228,11 @@ TEST_P(DataFiles, EveryEditableEntryHasALeaf) {
     // Entries that only the conversions read, for parameters and objects that files of this
     // version do not have.
     std::set<std::string> readOnly;
-    if (GetParam() == 11)
-        for (const char* key : data_keys::kConversion11To12Keys)
-            readOnly.insert(key);
+    if (GetParam() == 11) {
+        readOnly.insert(std::begin(data_keys::kConversion11To12Keys),
+                        std::end(data_keys::kConversion11To12Keys));
+        readOnly.insert(NewKeys12.begin(), NewKeys12.end());
+    }
     if (GetParam() <= 12)
         for (const char* key : data_keys::kConversion12To13Keys)
             readOnly.insert(key);
@@ -254,12 +257,12 @@ INSTANTIATE_TEST_SUITE_P(Versions, DataFiles, ::testing::ValuesIn(kVersions),
                              return "v" + std::to_string(info.param);
                          });
 
-template <size_t N>
-void ExpectHeld(const char* const (&keys)[N], std::initializer_list<int> versions, bool held) {
+template <class Keys>
+void ExpectHeld(const Keys& keys, std::initializer_list<int> versions, bool held) {
     for (int version : versions) {
         const EditorState state = CatalogueOf(version);
-        for (const char* key : keys)
-            EXPECT_EQ(FindEntry(state, key) != nullptr, held)
+        for (const std::string_view key : keys)
+            EXPECT_EQ(FindEntry(state, std::string(key)) != nullptr, held)
                 << key << (held ? " missing from " : " unexpected in ") << version << ".ini";
     }
 }
@@ -271,12 +274,13 @@ TEST(DataKeys, EachCatalogueHoldsTheKeysReadFromIt) {
     ExpectHeld(data_keys::kPreviewKeys12To14, {11, 12, 13, 14}, true);
     ExpectHeld(data_keys::kPreviewArrowKeys, {11, 12, 13, 14}, true);
     ExpectHeld(data_keys::kDefaultArrowPolylines, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kTwoVariantKeys11, {11}, true);
-    ExpectHeld(data_keys::kDroppedKeys12, {11}, true);
-    ExpectHeld(data_keys::kDroppedKeys12, {12, 13, 14}, false);
+    ExpectHeld(TwoVariantKeys11, {11}, true);
+    ExpectHeld(DroppedKeys12, {11}, true);
+    ExpectHeld(DroppedKeys12, {12, 13, 14}, false);
+    ExpectHeld(NewKeys12, {11, 12, 13, 14}, true);
     ExpectHeld(data_keys::kConversion11To12Keys, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kMovedKeys13, {11, 12}, true);
-    ExpectHeld(data_keys::kMovedKeys13, {13, 14}, false);
+    ExpectHeld(MovedKeys13, {11, 12}, true);
+    ExpectHeld(MovedKeys13, {13, 14}, false);
     ExpectHeld(data_keys::kConversion12To13Keys, {11, 12, 13, 14}, true);
 }
 
@@ -293,8 +297,7 @@ TEST(DataKeys, SectionEntriesAreLowerCaseAndHaveNoEditor) {
 }
 
 TEST(DataKeys, OnlyThe11TwoVariantParametersHoldTwoVariants) {
-    const std::set<std::string> twoVariant(std::begin(data_keys::kTwoVariantKeys11),
-                                           std::end(data_keys::kTwoVariantKeys11));
+    const std::set<std::string> twoVariant(TwoVariantKeys11.begin(), TwoVariantKeys11.end());
     for (int version : kVersions) {
         const EditorState state = CatalogueOf(version);
         for (int i = 1; i <= CatalogueCount(state); ++i) {
