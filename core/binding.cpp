@@ -144,8 +144,20 @@ void BindFoundPolyline(const EditorState& state, TRecItem& entry, const Item& it
     }
 }
 
-void BindAbsentPolyline(const EditorState& state, TRecItem& entry, const std::string& h) {
+// The colour of an absent object's definition: the section header's value. Headers mostly have
+// none, which would shift every later word into the wrong place; the object's own default colour
+// (word colourWord of its default) stands in then, or black.
+std::string AbsentColour(const TRecItem& entry, const std::string& header, int colourWord) {
+    if (CountWords(header, BlankSet) > 0)
+        return header;
+    const std::string colour = GetWord(colourWord, entry.DefaultValue, BlankSet);
+    return IsValidColor(colour) ? colour : "black";
+}
+
+void BindAbsentPolyline(const EditorState& state, TRecItem& entry, const std::string& header) {
     const std::string& sep = state.ParamSeparator;
+    // Catalogue defaults of polylines have the 1.3 layout: word 3 is the line's colour.
+    const std::string h = AbsentColour(entry, header, 3);
     if (state.SkinVersion == 11 || state.SkinVersion == 12) {
         MarkAbsent(entry, AbsentPolyline12(h, sep));
         if (state.SkinVersion == 11) {
@@ -191,7 +203,8 @@ void BindPolygonEntries(EditorState& state) {
         TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
         const int j = FindItem(state, entry.NAME, range.firstLine, range.lastLine);
         if (j < 0) {
-            MarkAbsent(entry, JoinWords({"-1", range.header, "black", "white"}, sep));
+            const std::string h = AbsentColour(entry, range.header, 2);
+            MarkAbsent(entry, JoinWords({"-1", h, "black", "white"}, sep));
             continue;
         }
         const std::string rest = LineRest(state.SkinLines[static_cast<size_t>(j)], 1);

@@ -166,8 +166,26 @@ TEST(BindPolygonEntries, WithoutSectionEntriesTheRangeStartsAtEntryTwo) {
     EXPECT_EQ(Entry(state, "p01").LineIndex, -1);
     EXPECT_EQ(Entry(state, "p01").Values[1], "");
     EXPECT_EQ(Entry(state, "p02").Values[1], "2 d e f");
-    EXPECT_EQ(Entry(state, "p03").Values[1], "-1  black white");
+    EXPECT_EQ(Entry(state, "p03").Values[1], "-1 black black white");
     EXPECT_EQ(Entry(state, "p03").LineIndex, -1);
+}
+
+TEST(BindAbsentObjects, AHeaderWithoutValueGivesTheObjectsOwnDefaultColour) {
+    EditorState state;
+    TRecItem polygon = Polygon("01"), polyline = Polyline("1");
+    polygon.DefaultValue = "-1 F0E0C0 black white";
+    polyline.DefaultValue = "solid 3 ffcc00 1 888888 small black white false";
+    testing::SetCatalogue(state, {General("polygons"), polygon, Polygon("02"), General("polylines"),
+                                  polyline, General("points")});
+    testing::SetSkinLines(state, {{"POLYGONS"}, {"POLYLINES"}, {"POINTS"}});
+    state.SkinVersion = 12;
+    BindGenericEntries(state);
+    BindPolygonEntries(state);
+    BindPolylineEntries(state);
+    EXPECT_EQ(Entry(state, "p01").Values[1], "-1 F0E0C0 black white");
+    EXPECT_EQ(Entry(state, "p02").Values[1], "-1 black black white");
+    EXPECT_EQ(Entry(state, "l1").Values[1],
+              "solid 1 ffcc00 solid 1 ffcc00 medium black white false");
 }
 
 EditorState BoundPolylines(int version, const std::vector<SkinLine>& polylines, bool vga = true,
