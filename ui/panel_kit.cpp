@@ -65,6 +65,8 @@ QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint) {
     swatch->setObjectName(name);
     swatch->setToolTip(hint);
     swatch->setFixedSize(kSwatchSize, kSwatchSize);
+    // A thin box keeps light colours, white above all, visible on the light panel.
+    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
     return swatch;
 }
 
