@@ -40,7 +40,8 @@ bool IsHeader(const EditorState& state, int i) {
 }
 
 // Marks in drop every line of [begin, end) that a later line of equal key replaces; the line at
-// end (the next part's header), when there is one, takes part in the comparison.
+// end (the next part's header), when there is one, takes part in the comparison. Lines that the
+// collapsing of blanks left empty take no part and go.
 void MarkReplacedLines(const EditorState& state, const ItemList& lines, int begin, int end,
                        std::vector<bool>& drop) {
     const bool withLastWord = state.SkinVersion == 14 && begin == state.PolylinesLine;
@@ -50,10 +51,11 @@ void MarkReplacedLines(const EditorState& state, const ItemList& lines, int begi
     std::unordered_map<std::string, int> lastOfKey;
     for (int i = begin; i <= last; ++i) {
         keys.push_back(LineKey(lines[i].key, withLastWord));
-        lastOfKey[keys.back()] = i;
+        if (!lines[i].key.empty())
+            lastOfKey[keys.back()] = i;
     }
     for (int i = begin; i < end; ++i)
-        drop[i] = lastOfKey[keys[i - begin]] != i && !IsHeader(state, i);
+        drop[i] = lines[i].key.empty() || (lastOfKey[keys[i - begin]] != i && !IsHeader(state, i));
 }
 
 } // namespace

@@ -91,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                       12,
                       {"POLYGONS", "POLYGONS#1", "POLYLINES", "POINTS", "points#2"},
                       {"POLYGONS", "POLYGONS#1", "POLYLINES", "POINTS", "points#2"}},
+        // A line of TABs and spaces is empty once its blanks are collapsed: it goes, and its
+        // empty key never takes a line that starts with "#" with it.
+        DuplicateCase{"BlankLinesTakeNoPartAndGo",
+                      12,
+                      {"# x", "", "A 1", "", "POLYGONS", "", "01 0 a", "POLYLINES", "POINTS", ""},
+                      {"# x", "A 1", "POLYGONS", "01 0 a", "POLYLINES", "POINTS"}},
         DuplicateCase{"FileThatStartsWithAHeader",
                       14,
                       {"POLYLINES", "1 0 a 3", "1 0 b 3", "POLYGONS", "POINTS"},

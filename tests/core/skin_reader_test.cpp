@@ -254,6 +254,19 @@ TEST_F(BadInput, NulBytesAreKeptAsText) {
     EXPECT_EQ((*state.ParamsList[2].parts)[1], std::string("1\0\0 2", 5));
 }
 
+// "\t \t" survives the trimming of line ends and is empty only after the blanks collapse.
+TEST_F(BadInput, LinesOfTabsAndSpacesLeaveNoItem) {
+    const std::string blank = "\t \t\r\n";
+    ReadSkinText(state, "NAVITELSKINVERSION 1.2\r\n\t #keep\r\n" + blank + "POLYGONS\r\n" + blank +
+                            "01 0 -1 EDE6D6\r\nPOLYLINES\r\n" + blank + "POINTS\r\n" + blank);
+    EXPECT_EQ(Specs(state.SkinLines), (std::vector<ItemSpec>{{"NAVITELSKINVERSION", {"-1", "1.2"}},
+                                                             {"#keep", {"-1", ""}},
+                                                             {"POLYGONS", {"-1", ""}},
+                                                             {"01", {"0", "-1 EDE6D6"}},
+                                                             {"POLYLINES", {"-1", ""}},
+                                                             {"POINTS", {"-1", ""}}}));
+}
+
 TEST_F(BadInput, AFiveMegabyteLineIsOneItem) {
     const std::string value(5 * 1024 * 1024, 'F');
     ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2", "BackgroundColor " + value + "\r\n"));
