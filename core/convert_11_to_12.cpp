@@ -106,11 +106,22 @@ void InsertLogPixel(EditorState& state) {
                  Item{"LogPixel", MakeParts({"-1", state.UseVGA ? "2" : "1"})});
 }
 
+// The file holds two alternatives per value as it was opened: a single-variant file has had every
+// two-variant flag cleared, and a comment given to its first polyline since must not make it look
+// two-variant, which would drop the second word of every two-variant general value.
+bool IsTwoVariantFile(const EditorState& state) {
+    const int count = CatalogueCount(state);
+    bool flagged = false;
+    for (int i = 1; i <= count && !flagged; ++i)
+        flagged = state.ItemsForEditing[static_cast<size_t>(i)].SpecFor11;
+    return flagged && !IsSingleVariantFile(state);
+}
+
 } // namespace
 
 void Convert11To12(EditorState& state) {
     SetVersionLine(state.OutputLines, "1.1", "1.2");
-    if (!IsSingleVariantFile(state)) {
+    if (IsTwoVariantFile(state)) {
         ReduceTwoVariantValues(state);
         ReducePolylines(state);
     }

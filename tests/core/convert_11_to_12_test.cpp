@@ -91,6 +91,27 @@ TEST(Convert11To12, ReducesTwoVariantValuesToTheChosenVariant) {
     }
 }
 
+// The variant form is the one the file was opened with: words that an edited comment adds to the
+// first polyline line do not turn a single-variant file into a two-variant one.
+TEST(Convert11To12, ASingleVariantFileStaysSoWhenItsFirstPolylineGetsAComment) {
+    const std::string ten = "w1 w2 w3 w4 w5 w6 w7 w8 w9 w10";
+    struct Case {
+        bool vga;
+        std::string comment;
+    };
+    for (const Case& c : {Case{true, "a b"}, Case{false, "a b"}, Case{true, "one"}}) {
+        EditorState state =
+            BoundState(kCatalogue, Skin({{"JamNo", {"x y"}}}, ten), StateOptions{11, c.vga});
+        ASSERT_FALSE(testing::EntryOf(state, "l1").SpecFor11);
+        testing::EntryOf(state, "l1").Comment = c.comment;
+        testing::EntryOf(state, "l1").Edited = true;
+        const std::vector<std::string> lines = Converted(state);
+        EXPECT_TRUE(Contains(lines, "JamNo x y")) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(Contains(lines, "1 0 " + ten + " # " + c.comment))
+            << ::testing::PrintToString(lines);
+    }
+}
+
 TEST(Convert11To12, RewritesTwelveWordPolylinesAsTen) {
     struct Case {
         bool vga;
