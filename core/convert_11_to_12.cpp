@@ -41,7 +41,15 @@ int FindPolylineItem(const ItemList& lines, const ItemWindow& window, const std:
     return -1;
 }
 
-// Twelve-word definitions become the chosen variant's ten words.
+void ReducePolyline(EditorState& state, Item& item, bool twoVariant) {
+    const std::string text = ValueText(item);
+    const TDefPolyline11 fields = ParsePolyline11("0 " + ValuePart(text), twoVariant);
+    SetValueText(item,
+                 ComposePolylineVariant11(state, fields) + CommentSuffix(state, CommentPart(text)));
+}
+
+// Twelve-word definitions become the chosen variant's ten words. A line of a code that no entry
+// knows is read as the file's lines are: two-variant from eleven words on.
 void ReducePolylines(EditorState& state) {
     ItemList& lines = state.OutputLines;
     const ItemWindow window = PolylineWindow(lines);
@@ -53,12 +61,12 @@ void ReducePolylines(EditorState& state) {
         if (i < 0 || done[static_cast<size_t>(i)] || !HasValueText(lines[static_cast<size_t>(i)]))
             continue;
         done[static_cast<size_t>(i)] = true;
-        Item& item = lines[static_cast<size_t>(i)];
-        const std::string text = ValueText(item);
-        const TDefPolyline11 fields = ParsePolyline11("0 " + ValuePart(text), entry.SpecFor11);
-        SetValueText(item, ComposePolylineVariant11(state, fields) +
-                               CommentSuffix(state, CommentPart(text)));
+        ReducePolyline(state, lines[static_cast<size_t>(i)], entry.SpecFor11);
     }
+    for (size_t i = window.begin; i < window.end; ++i)
+        if (!done[i] && HasValueText(lines[i]))
+            ReducePolyline(state, lines[i],
+                           CountWords(ValuePart(ValueText(lines[i])), BlankSet) >= 11);
 }
 
 const TRecItem* FindEntryByName(const EditorState& state, std::string_view name) {

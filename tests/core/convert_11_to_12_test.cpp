@@ -127,6 +127,29 @@ TEST(Convert11To12, RewritesTwelveWordPolylinesAsTen) {
     }
 }
 
+// A code the catalogue does not know is still a line of a two-variant file: left with twelve
+// words, a 1.2 reader would take its widths for colours and styles.
+TEST(Convert11To12, RewritesTwelveWordPolylinesThatNoEntryKnows) {
+    struct Case {
+        bool vga;
+        std::string line;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {true, "7 " + kTwelve + " # c", "7 0 w1 v1 w4 w5 v2 w8 w9 w10 w11 w12 #  c"},
+        {false, "7 " + kTwelve, "7 0 w1 q1 w4 w5 q2 w8 w9 w10 w11 w12"},
+        // Ten words are already one variant's.
+        {true, "7 t1 t2 t3 t4 t5 t6 t7 t8 t9 t10", "7 0 t1 t2 t3 t4 t5 t6 t7 t8 t9 t10"},
+    };
+    for (const Case& c : cases) {
+        const size_t space = c.line.find(' ');
+        std::vector<SkinLine> lines = Skin({});
+        lines.insert(lines.end() - 1, {c.line.substr(0, space), {c.line.substr(space + 1)}});
+        const std::vector<std::string> written = Converted(lines, c.vga);
+        EXPECT_TRUE(Contains(written, c.expected)) << ::testing::PrintToString(written);
+    }
+}
+
 TEST(Convert11To12, FindsAnInsertedPolylineDespiteTheLeadingSpaceOfItsKey) {
     EditorState state = BoundState(kCatalogue, Skin({}), StateOptions{11, true});
     Edit(state, "l5", "solid 3 red solid 2 blue medium black white false");
