@@ -2,7 +2,14 @@
 
 #include "core/panel_reactions.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+
+#include <algorithm>
+#include <memory>
 
 namespace pelvar {
 
@@ -21,9 +28,26 @@ bool Accepted(QChar c) {
 
 } // namespace
 
-ColourEdit::ColourEdit(QWidget* parent) : QLineEdit(parent) {}
+// Dropped text would bypass the key filter, as pasted text would (handled below).
+ColourEdit::ColourEdit(QWidget* parent) : QLineEdit(parent) {
+    setAcceptDrops(false);
+}
+
+QMenu* ColourEdit::CreateContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this,
+                    [this] { InsertTyped(QGuiApplication::clipboard()->text()); });
+    return menu;
+}
 
 void ColourEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        InsertTyped(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     if (IsTypedText(*event)) {
         const qsizetype lengthAfter = text().size() - selectedText().size() + 1;
         if (!Accepted(event->text().at(0)) || lengthAfter > kColorEditMaxLength) {
@@ -32,6 +56,32 @@ void ColourEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void ColourEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(CreateContextMenu());
+    menu->exec(event->globalPos());
+}
+
+void ColourEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the platform has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        InsertTyped(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void ColourEdit::InsertTyped(const QString& text) {
+    QString accepted;
+    for (QChar c : text)
+        if (Accepted(c))
+            accepted += c;
+    const qsizetype room = kColorEditMaxLength - (this->text().size() - selectedText().size());
+    accepted.truncate(std::max<qsizetype>(room, 0));
+    if (!accepted.isEmpty())
+        insert(accepted);
 }
 
 } // namespace pelvar

@@ -11,9 +11,12 @@
 #include "ui/tree_builder.h"
 #include "ui/var_skin11_dlg.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +37,37 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Backspace);
         QTest::keyClicks(&edit, QStringLiteral("Fx"));
         QCOMPARE(edit.text(), QStringLiteral("a1b2cF"));
+    }
+
+    // Pasting acts as typing the clipboard's characters: only hexadecimal digits go in, and the
+    // edit holds six at most, so a pasted text cannot add words to a value.
+    void ColourEditPastesOnlyHexDigits() {
+        ColourEdit edit;
+        int edits = 0;
+        connect(&edit, &QLineEdit::textEdited, [&edits] { ++edits; });
+        QApplication::clipboard()->setText(QStringLiteral("12 zz 34"));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("1234"));
+        QCOMPARE(edits, 1);
+        QApplication::clipboard()->setText(QStringLiteral("abcdef"));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("1234ab"));
+        edit.selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("xyz"));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("1234ab")); // nothing to insert: the text stays
+        QCOMPARE(edits, 2);
+        QVERIFY(!edit.acceptDrops());
+    }
+
+    void ColourEditContextMenuPastesOnlyHexDigits() {
+        ColourEdit edit;
+        QApplication::clipboard()->setText(QStringLiteral("ff 00 zz 80"));
+        const std::unique_ptr<QMenu> menu(edit.CreateContextMenu());
+        for (QAction* action : menu->actions())
+            if (action->text().contains(QStringLiteral("Paste")))
+                action->trigger();
+        QCOMPARE(edit.text(), QStringLiteral("ff0080"));
     }
 
     // A colour name longer than six letters can be shown, and shortened by the user.
