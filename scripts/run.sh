@@ -5,8 +5,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
-if [ -x "$build/bin/pelvar" ]; then
-    exec "$build/bin/pelvar" "$@"
-fi
-exec "$build/bin/pelvar-cli" "$@"
+cmake --build "$build" --target pelvar pelvar-cli
+exec "$build/bin/pelvar" "$@"

@@ -33,6 +33,10 @@ void LeaveProgram(EditorFixture& editor, Leave how) {
 
 } // namespace
 
+// Declared before the test functions use them as data columns.
+Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(pelvar::Answer)
+
 class ExitAndSaveTest : public QObject {
     Q_OBJECT
 private slots:
@@ -191,9 +195,6 @@ private slots:
         QCOMPARE(editor.dialogs().questions.size(), 1);
     }
 };
-
-Q_DECLARE_METATYPE(Leave)
-Q_DECLARE_METATYPE(pelvar::Answer)
 
 QTEST_MAIN(ExitAndSaveTest)
 #include "exit_and_save_test.moc"
