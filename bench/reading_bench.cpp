@@ -1,7 +1,7 @@
 // Reading a skin must stay close to linear in its size: the sorts and the duplicate removal are
 // the parts that would grow faster.
-#include "core/editor_state.h"
-#include "core/skin_reader.h"
+#include "core/model/editor_state.h"
+#include "core/reading/skin_reader.h"
 
 #include <benchmark/benchmark.h>
 

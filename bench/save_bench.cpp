@@ -1,9 +1,9 @@
 // Load plus save of synthetic skins: reading, binding, preparing and writing must grow with the
 // file's size, not with its square.
-#include "core/binding.h"
-#include "core/editor_state.h"
-#include "core/skin_reader.h"
-#include "core/skin_writer.h"
+#include "core/model/editor_state.h"
+#include "core/reading/binding.h"
+#include "core/reading/skin_reader.h"
+#include "core/writing/skin_writer.h"
 
 #include <benchmark/benchmark.h>
 

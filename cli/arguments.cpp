@@ -1,7 +1,7 @@
 #include "cli/arguments.h"
 
-#include "core/editor_state.h"
-#include "core/text.h"
+#include "core/model/editor_state.h"
+#include "core/model/text.h"
 
 #include <map>
 #include <optional>

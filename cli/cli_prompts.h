@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prompts.h"
+#include "core/model/prompts.h"
 
 #include <string>
 

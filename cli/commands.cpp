@@ -5,11 +5,11 @@
 #include "cli/edits.h"
 #include "cli/info_report.h"
 #include "cli/model_json.h"
-#include "core/editor_state.h"
-#include "core/errors.h"
-#include "core/open_skin.h"
-#include "core/save_as.h"
-#include "core/skin_writer.h"
+#include "core/model/editor_state.h"
+#include "core/model/errors.h"
+#include "core/reading/open_skin.h"
+#include "core/writing/save_as.h"
+#include "core/writing/skin_writer.h"
 
 #include <iostream>
 

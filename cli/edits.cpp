@@ -1,7 +1,7 @@
 #include "cli/edits.h"
 
-#include "core/errors.h"
-#include "core/text.h"
+#include "core/model/errors.h"
+#include "core/model/text.h"
 
 namespace pelvar::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/arguments.h"
-#include "core/editor_state.h"
+#include "core/model/editor_state.h"
 
 #include <vector>
 

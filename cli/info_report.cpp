@@ -1,6 +1,6 @@
 #include "cli/info_report.h"
 
-#include "core/text.h"
+#include "core/model/text.h"
 
 #include <set>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "cli/model_json.h"
 
-#include "core/text.h"
+#include "core/model/text.h"
 
 namespace pelvar::cli {
 

@@ -1,9 +1,9 @@
 // Any bytes read as a skin file: refused with PelvarError or split into a consistent model.
-#include "core/editor_state.h"
-#include "core/errors.h"
-#include "core/skin_reader.h"
-#include "core/text.h"
-#include "core/words.h"
+#include "core/model/editor_state.h"
+#include "core/model/errors.h"
+#include "core/model/text.h"
+#include "core/model/words.h"
+#include "core/reading/skin_reader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "ui/colour_edit.h"
 
-#include "core/panel_reactions.h"
+#include "core/editing/panel_reactions.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/editor_state.h"
-#include "core/panel_state.h"
+#include "core/editing/panel_state.h"
+#include "core/model/editor_state.h"
 #include "ui/dialogs.h"
 #include "ui/panel_host.h"
 

@@ -1,9 +1,9 @@
 // The menu commands of the main window: load, save, save as, exit and About.
 #include "ui/main_form.h"
 
-#include "core/open_skin.h"
-#include "core/save_as.h"
-#include "core/skin_writer.h"
+#include "core/reading/open_skin.h"
+#include "core/writing/save_as.h"
+#include "core/writing/skin_writer.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_prompts.h"
 #include "ui/tree_builder.h"

@@ -1,11 +1,11 @@
 // The tree selection and the editing panels' reactions of the main window.
 #include "ui/main_form.h"
 
-#include "core/color_pick.h"
-#include "core/panel_apply.h"
-#include "core/panel_show.h"
-#include "core/scale_list.h"
-#include "core/text.h"
+#include "core/editing/color_pick.h"
+#include "core/editing/panel_apply.h"
+#include "core/editing/panel_show.h"
+#include "core/editing/scale_list.h"
+#include "core/model/text.h"
 #include "ui/edit_panel.h"
 #include "ui/polygon_panel.h"
 #include "ui/tree_builder.h"

@@ -1,8 +1,8 @@
 #include "ui/panel_kit.h"
 
-#include "core/panel_reactions.h"
-#include "core/tables.h"
-#include "core/text.h"
+#include "core/editing/panel_reactions.h"
+#include "core/model/tables.h"
+#include "core/model/text.h"
 #include "ui/colour_edit.h"
 #include "ui/overlay_chooser.h"
 #include "ui/spin_button.h"

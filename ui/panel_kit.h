@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panel_state.h"
+#include "core/editing/panel_state.h"
 #include "ui/panel_host.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/polyline14_panel.h"
 
-#include "core/scale_list.h"
+#include "core/editing/scale_list.h"
 #include "ui/colour_edit.h"
 #include "ui/overlay_chooser.h"
 #include "ui/panel_host.h"

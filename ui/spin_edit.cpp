@@ -1,6 +1,6 @@
 #include "ui/spin_edit.h"
 
-#include "core/panel_reactions.h"
+#include "core/editing/panel_reactions.h"
 
 #include <QLineEdit>
 

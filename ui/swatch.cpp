@@ -1,6 +1,6 @@
 #include "ui/swatch.h"
 
-#include "core/swatch.h"
+#include "core/editing/swatch.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "ui/tree_builder.h"
 
-#include "core/text.h"
+#include "core/model/text.h"
 
 #include <QTreeWidget>
 

@@ -1,6 +1,6 @@
 #include "tests/cli/cli_runner.h"
 
-#include "core/text.h"
+#include "core/model/text.h"
 
 #include <fcntl.h>
 #include <fstream>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace pelvar::cli_test {
 namespace {
 
@@ -14,6 +16,10 @@ struct PlaceCase {
     std::vector<std::string> options;
     int status;
 };
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DataFolder : public testing::TestWithParam<PlaceCase> {};
 

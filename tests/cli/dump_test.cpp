@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,10 @@ struct VersionCase {
     int version;
     const char* expected; // file in tests/cli/expected, or null
 };
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << c.fixture;
+}
 
 const VersionCase kFixtures[] = {
     {"v11.skin", 11, "v11.json"}, {"v11_single.skin", 11, nullptr}, {"v12.skin", 12, "v12.json"},

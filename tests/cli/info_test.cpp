@@ -1,7 +1,7 @@
 #include "tests/cli/cli_runner.h"
 #include "tests/cli/small_skins.h"
 
-#include "core/text.h"
+#include "core/model/text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

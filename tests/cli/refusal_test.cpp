@@ -1,8 +1,10 @@
 #include "tests/cli/cli_runner.h"
 
-#include "core/text.h"
+#include "core/model/text.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace pelvar::cli_test {
 namespace {
@@ -15,6 +17,10 @@ struct RefusalCase {
     const char* skin; // UTF-8 text of the file, written in cp1251; null: no file at all
     const char* message;
 };
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedFile : public testing::TestWithParam<RefusalCase> {};
 

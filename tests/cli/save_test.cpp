@@ -1,9 +1,11 @@
 #include "tests/cli/cli_runner.h"
 #include "tests/cli/small_skins.h"
 
-#include "core/text.h"
+#include "core/model/text.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <algorithm>
 
@@ -20,6 +22,10 @@ struct WriteCase {
     std::vector<std::string> args;  // after "IN -o OUT"
     std::vector<std::string> lines; // the whole written file
 };
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WriteWithEdits : public testing::TestWithParam<WriteCase> {};
 
@@ -129,6 +135,10 @@ struct FailureCase {
     std::vector<std::string> args; // after "IN -o OUT"
     const char* message;
 };
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedWrite : public testing::TestWithParam<FailureCase> {};
 

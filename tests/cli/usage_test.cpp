@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace pelvar::cli_test {
 namespace {
 
@@ -10,6 +12,10 @@ struct UsageCase {
     std::vector<std::string> args;
     const char* complaint; // part of the message before the usage text
 };
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WrongUsage : public testing::TestWithParam<UsageCase> {};
 

@@ -1,6 +1,6 @@
 // The small building blocks: colour edits, spin edits, swatches, the tree filler, the data folder,
 // the two small dialogs and the prompts core talks through.
-#include "core/editor_state.h"
+#include "core/model/editor_state.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/about_dlg.h"
 #include "ui/colour_edit.h"

@@ -1,6 +1,6 @@
 // The save command, the save-as menu per version, and leaving the program by the exit command or
 // by closing the window, each with its prompt for unsaved changes.
-#include "core/text.h"
+#include "core/model/text.h"
 #include "tests/ui/ui_test_support.h"
 
 #include <QAction>

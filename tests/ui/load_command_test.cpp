@@ -1,6 +1,6 @@
 // The load command: the whole load sequence for each version, the refused file, and the prompt
 // for unsaved changes with each answer.
-#include "core/text.h"
+#include "core/model/text.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/tree_builder.h"
 

@@ -1,6 +1,6 @@
 // Editing in every kind of panel through its controls: the entry's value and comment, the file's
 // modified flag, and the file written by the save command and read again.
-#include "core/text.h"
+#include "core/model/text.h"
 #include "tests/ui/ui_test_support.h"
 
 #include <QCheckBox>

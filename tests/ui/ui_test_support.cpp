@@ -1,6 +1,6 @@
 #include "tests/ui/ui_test_support.h"
 
-#include "core/text.h"
+#include "core/model/text.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/editing/panel_state.h"
+#include "core/model/editor_state.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelvar {
+
+// The colour dialog: given its title (cp1251) and start colour (0x04BBGGRR), returns the chosen
+// colour in the same form, or nothing when the user cancels.
+using ColorDialog = std::function<std::optional<int>(const std::string& title, int start)>;
+
+// The colour button SpeedButton1..SpeedButton20 and what it edits.
+struct ColorButton {
+    int number = 0;               // n of SpeedButtonn
+    int kind = 0;                 // the panel's TYPEITEM
+    std::string_view titleEnding; // UTF-8, follows NAME in the title
+    bool startsFromBlack = false; // an empty edit opens the dialog at black (the arrow colours)
+};
+
+const ColorButton& ColorButtonOf(int number);
+
+// The colour edit of a button in its panel's struct.
+std::string& ColorEditOf(PanelStates& panels, int button);
+
+// The dialog title: the tree node's caption + " (" + NAME + the button's ending (cp1251).
+std::string ColorDialogTitle(const EditorState& state, int currentItem, int button);
+
+// The start colour for the edit's text; nothing when the button does nothing (an empty edit of
+// any but the arrow-colour buttons). A text that is no valid colour starts from black.
+std::optional<int> ColorDialogStart(int button, std::string_view editText);
+
+// The text written back for a chosen dialog colour: a ColorTable name or six upper-case digits.
+std::string ColorFromDialog(int dialogColour);
+
+// The whole click of a colour button: dialog, write-back, apply, refreshes. Returns whether the
+// preview must be redrawn.
+bool PickColor(EditorState& state, int currentItem, PanelStates& panels, int button,
+               const ColorDialog& dialog);
+
+} // namespace pelvar

@@ -1,0 +1,95 @@
+#include "core/editing/panel_reactions.h"
+
+#include "core/editing/panel_terms.h"
+#include "core/model/tables.h"
+#include "core/model/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace pelvar {
+namespace {
+
+constexpr int kSpinMin = 0;
+constexpr int kSpinMax = 10000;
+
+// A metres text taken as its leading whole number and the rest (a fraction such as ".5").
+struct MetresNumber {
+    int whole = 0;
+    std::string rest;
+};
+
+std::optional<MetresNumber> ReadMetres(std::string_view text) {
+    if (auto value = ParseInteger(text))
+        return MetresNumber{*value, {}};
+    size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    const std::string_view rest = text.substr(digits);
+    const bool fraction = rest.size() > 1 && (rest[0] == '.' || rest[0] == ',') &&
+                          std::all_of(rest.begin() + 1, rest.end(), [](char c) {
+                              return std::isdigit(static_cast<unsigned char>(c));
+                          });
+    if (digits == 0 || !fraction)
+        return std::nullopt;
+    const std::optional<int32_t> whole = ParseDecimal(text.substr(0, digits));
+    if (!whole)
+        return std::nullopt;
+    return MetresNumber{*whole, std::string(rest)};
+}
+
+} // namespace
+
+bool ColorKeyAccepted(char c) {
+    return c == 8 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+std::string SpinStep(std::string_view text, int delta) {
+    const int64_t value = ParseDecimal(text).value_or(kSpinMin);
+    return std::to_string(std::clamp<int64_t>(value + delta, kSpinMin, kSpinMax));
+}
+
+bool MetresStep(std::string& metres, bool up) {
+    if (metres.empty() && !up)
+        return false;
+    const std::optional<MetresNumber> number = ReadMetres(metres);
+    if (!number) {
+        // Metres that no step can read: up starts afresh, down drops them.
+        metres = up ? "1" : "";
+        return true;
+    }
+    if (number->rest.empty()) {
+        if (!up && number->whole == 1)
+            metres.clear();
+        else
+            metres = std::to_string(int64_t{number->whole} + (up ? 1 : -1));
+        return true;
+    }
+    if (!up && number->whole == 0)
+        metres.clear();
+    else
+        metres = std::to_string(int64_t{number->whole} + (up ? 1 : -1)) + number->rest;
+    return true;
+}
+
+void ApplyNoColourRule(bool checked, std::string& colourEdit, bool& buttonEnabled) {
+    if (checked)
+        colourEdit = "none";
+    else if (SameText(colourEdit, "NONE"))
+        colourEdit = "black";
+    buttonEnabled = !checked;
+}
+
+std::string StyleListItem(int index) {
+    if (index < 0 || index >= static_cast<int>(StyleNamesRu.size()))
+        return {};
+    return Caption(StyleNamesRu[static_cast<size_t>(index)]);
+}
+
+std::string FontSizeListItem(int index) {
+    if (index < 0 || index >= static_cast<int>(FontSizeWords.size()))
+        return {};
+    return std::string(FontSizeWords[static_cast<size_t>(index)]);
+}
+
+} // namespace pelvar

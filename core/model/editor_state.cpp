@@ -1,0 +1,64 @@
+#include "core/model/editor_state.h"
+
+#include "core/model/text.h"
+
+namespace pelvar {
+
+void InitEditorState(EditorState& state) {
+    state.OpenFileDir.clear();
+    state.OpenFileName.clear();
+    state.SaveFileName.clear();
+    state.OpenFileShortName.clear();
+    state.FileModified = false;
+    state.SkinLines.clear();
+    state.FileLoaded = false;
+    state.UseVGA = true;
+    state.ParamSeparator = " ";
+    state.StandardBrushes = true;
+    state.BrushesFileName.clear();
+    state.ShowPreview = true;
+    state.PreviewScale = 1;
+    CreateSectionLists(state);
+}
+
+void DoneEditorState(EditorState& state) {
+    state.SkinLines.clear();
+    FreeSectionLists(state);
+}
+
+void CreateSectionLists(EditorState& state) {
+    state.PolygonsList.clear();
+    state.PointsList.clear();
+    state.PolylinesList.clear();
+    state.ParamsList.clear();
+}
+
+void FreeSectionLists(EditorState& state) {
+    // The lists own their items' parts through shared pointers; clearing releases them.
+    state.ParamsList.clear();
+    state.PolylinesList.clear();
+    state.PointsList.clear();
+    state.PolygonsList.clear();
+}
+
+void ResetCatalogue(EditorState& state) {
+    state.ItemsForEditing.assign(kCatalogueSize + 1, TRecItem{});
+}
+
+int CatalogueCount(const EditorState& state) {
+    int count = 0;
+    while (count < kCatalogueSize && !state.ItemsForEditing[count + 1].NAME.empty())
+        ++count;
+    return count;
+}
+
+int FindEntryByKey(const EditorState& state, const std::string& key) {
+    const std::string wanted = UpperCase(key);
+    const int count = CatalogueCount(state);
+    for (int i = 1; i <= count; ++i)
+        if (UpperCase(state.ItemsForEditing[i].NAMECFG) == wanted)
+            return i;
+    return 0;
+}
+
+} // namespace pelvar

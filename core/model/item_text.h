@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/model/item.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelvar {
+
+// The first value text of an item (LineParts[1]); empty when it has none.
+std::string ValueText(const Item& item);
+
+// Makes text the item's first value text, giving the item parts when it has none.
+void SetValueText(Item& item, const std::string& text);
+
+// The item has a value text to write.
+bool HasValueText(const Item& item);
+
+// Position of the first item in [from, end) whose key is key, letter case ignored; -1 for none.
+int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end);
+
+// Removes the first item after item 0 whose key is key, letter case ignored.
+void RemoveFirstKey(ItemList& lines, std::string_view key);
+
+// The words joined with the separator, empty words included.
+std::string JoinWords(const std::vector<std::string>& words, const std::string& separator);
+
+} // namespace pelvar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/model/errors.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelvar {
+
+// Letter case of code page 1251: Latin a-z and the Cyrillic letters, ё and Ё included.
+char UpperChar(char c);
+std::string UpperCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
+
+// Conversions at the edges: the model keeps cp1251 bytes, the user sees UTF-8.
+// Characters code page 1251 lacks become '?'.
+std::string Cp1251ToUtf8(std::string_view text);
+std::string Utf8ToCp1251(const std::string& text);
+
+// An optional sign and decimal digits, within 32 bits.
+std::optional<int32_t> ParseDecimal(std::string_view text);
+// As ParseDecimal, or "$" and up to eight hexadecimal digits (a 32-bit pattern: "$FFFFFFFF" is -1).
+std::optional<int32_t> ParseInteger(std::string_view text);
+// As the two above, throwing the conversion error that ends a command.
+int32_t ToInteger(std::string_view text);
+int32_t ToDecimal(std::string_view text);
+
+} // namespace pelvar

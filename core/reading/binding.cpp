@@ -1,0 +1,232 @@
+#include "core/reading/binding.h"
+
+#include "core/model/errors.h"
+#include "core/model/screen_variants.h"
+#include "core/model/text.h"
+#include "core/model/value_grammar.h"
+#include "core/model/words.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace pelvar {
+namespace {
+
+// The entries and the SkinLines items of one section, both inclusive.
+struct SectionRange {
+    int firstEntry = 2;
+    int lastEntry = kCatalogueSize - 1;
+    int firstLine = 0;
+    int lastLine = -1;
+    std::string header; // Values[1] of the section's header entry
+};
+
+SectionRange FindRange(const EditorState& state, std::string_view opening, std::string_view closing,
+                       int firstLine, int lastLine) {
+    SectionRange range;
+    range.firstLine = firstLine;
+    range.lastLine = lastLine;
+    const int count = CatalogueCount(state);
+    for (int i = 1; i <= count; ++i) {
+        const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
+        if (SameText(entry.NAME, opening)) {
+            range.firstEntry = i + 1;
+            range.firstLine = entry.LineIndex + 1;
+            range.header = entry.Values[1];
+        } else if (SameText(entry.NAME, closing)) {
+            range.lastEntry = i - 1;
+            range.lastLine = entry.LineIndex - 1;
+        }
+    }
+    // Entries past the catalogue's end and lines past the list's end take no part.
+    range.lastEntry = std::min(range.lastEntry, count);
+    range.firstLine = std::max(range.firstLine, 0);
+    range.lastLine = std::min(range.lastLine, static_cast<int>(state.SkinLines.size()) - 1);
+    return range;
+}
+
+int FindItem(const EditorState& state, const std::string& name, int firstLine, int lastLine) {
+    for (int j = firstLine; j <= lastLine; ++j)
+        if (SameText(state.SkinLines[static_cast<size_t>(j)].key, name))
+            return j;
+    return -1;
+}
+
+// Element k of an item's parts: the rest of one of its lines; empty when it has none.
+std::string LineRest(const Item& item, size_t k) {
+    return item.parts && item.parts->size() > k ? (*item.parts)[k] : std::string();
+}
+
+size_t LineRestCount(const Item& item) {
+    return item.parts && !item.parts->empty() ? item.parts->size() - 1 : 0;
+}
+
+template <int N>
+std::string JoinFields(const TDefinition<N>& def, int last, const std::string& sep) {
+    std::string text = def.field[1];
+    for (int f = 2; f <= last; ++f)
+        text += sep + def.field[static_cast<size_t>(f)];
+    return text;
+}
+
+std::string JoinWords(std::initializer_list<std::string> words, const std::string& sep) {
+    std::string text;
+    bool first = true;
+    for (const std::string& word : words) {
+        text += (first ? "" : sep) + word;
+        first = false;
+    }
+    return text;
+}
+
+void MarkAbsent(TRecItem& entry, std::string value) {
+    entry.Values[1] = std::move(value);
+    entry.LineIndex = -1;
+    entry.Comment = AbsentObjectComment();
+}
+
+std::string AbsentPolyline12(const std::string& h, const std::string& sep) {
+    return JoinWords({"solid", "1", h, "solid", "1", h, "medium", "black", "white", "false"}, sep);
+}
+
+std::string AbsentPolyline13(const std::string& h, const std::string& sep) {
+    return JoinWords({"solid", "1", h, "1", h, "medium", "black", "white", "false"}, sep);
+}
+
+int ScaleRow(const EditorState& state, const std::string& code, const std::string& word) {
+    const int row = ToInteger(word);
+    if (row < 1 || row > kValueCount)
+        throw PelvarError("Файл \"" + state.OpenFileName + "\": у линии \"" + Cp1251ToUtf8(code) +
+                          "\" номер масштаба " + std::to_string(row) +
+                          " вне допустимых пределов от 1 до " + std::to_string(kValueCount) + ".");
+    return row;
+}
+
+void BindPolyline11(const EditorState& state, TRecItem& entry, const std::string& v) {
+    const TDefPolyline11 def = ParsePolyline11("0 " + v, entry.SpecFor11);
+    const std::string& sep = state.ParamSeparator;
+    entry.Values[1] = ComposePolylineVariant11(state, def);
+    entry.ValueQVGA = def.field[2] + sep + def.field[6];
+    entry.ValueVGA = def.field[3] + sep + def.field[7];
+}
+
+void BindPolyline14(const EditorState& state, TRecItem& entry, const Item& item) {
+    entry.Comment.clear();
+    for (size_t k = 1; k <= LineRestCount(item); ++k) {
+        const std::string rest = LineRest(item, k);
+        const TDefPolyline13 def = ParsePolyline13("0 " + ValuePart(rest));
+        const std::string d = TrimRightSpaces(JoinFields(def, 11, state.ParamSeparator));
+        const std::string& scale = def.field[11];
+        const int row = scale.empty() ? kValueCount : ScaleRow(state, item.key, scale);
+        entry.Values[static_cast<size_t>(row)] = d;
+        entry.Comment = CommentPart(rest);
+    }
+}
+
+void BindFoundPolyline(const EditorState& state, TRecItem& entry, const Item& item) {
+    const std::string rest = LineRest(item, 1);
+    const std::string v = ValuePart(rest);
+    const std::string& sep = state.ParamSeparator;
+    entry.Comment = CommentPart(rest);
+    switch (state.SkinVersion) {
+    case 11:
+        BindPolyline11(state, entry, v);
+        break;
+    case 12:
+        entry.Values[1] = JoinFields(ParsePolyline12("0 " + v), 10, sep);
+        break;
+    case 13:
+        entry.Values[1] = TrimRightSpaces(JoinFields(ParsePolyline13("0 " + v), 11, sep));
+        break;
+    default:
+        BindPolyline14(state, entry, item);
+        break;
+    }
+}
+
+// The colour of an absent object's definition: the section header's value. Headers mostly have
+// none, which would shift every later word into the wrong place; the object's own default colour
+// (word colourWord of its default) stands in then, or black.
+std::string AbsentColour(const TRecItem& entry, const std::string& header, int colourWord) {
+    if (CountWords(header, BlankSet) > 0)
+        return header;
+    const std::string colour = GetWord(colourWord, entry.DefaultValue, BlankSet);
+    return IsValidColor(colour) ? colour : "black";
+}
+
+void BindAbsentPolyline(const EditorState& state, TRecItem& entry, const std::string& header) {
+    const std::string& sep = state.ParamSeparator;
+    // Catalogue defaults of polylines have the 1.3 layout: word 3 is the line's colour.
+    const std::string h = AbsentColour(entry, header, 3);
+    if (state.SkinVersion == 11 || state.SkinVersion == 12) {
+        MarkAbsent(entry, AbsentPolyline12(h, sep));
+        if (state.SkinVersion == 11) {
+            entry.ValueQVGA = "1" + sep + "1";
+            entry.ValueVGA = "1" + sep + "1";
+        }
+    } else {
+        MarkAbsent(entry, AbsentPolyline13(h, sep));
+    }
+}
+
+} // namespace
+
+const std::string& AbsentObjectComment() {
+    static const std::string comment = Utf8ToCp1251("В исходном файле значения не было");
+    return comment;
+}
+
+void BindGenericEntries(EditorState& state) {
+    const int count = CatalogueCount(state);
+    const int lastLine = static_cast<int>(state.SkinLines.size()) - 1;
+    for (int i = 1; i <= count; ++i) {
+        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
+        if (entry.SpecialLoad)
+            continue;
+        const int j = FindItem(state, entry.NAME, 0, lastLine);
+        if (j < 0)
+            continue;
+        const std::string rest = LineRest(state.SkinLines[static_cast<size_t>(j)], 1);
+        entry.LineIndex = j;
+        entry.Values[1] = ValuePart(rest);
+        entry.Comment = CommentPart(rest);
+        if (entry.SpecFor11)
+            SplitTwoVariantValue(state, entry);
+    }
+}
+
+void BindPolygonEntries(EditorState& state) {
+    const SectionRange range =
+        FindRange(state, "POLYGONS", "POLYLINES", state.PolygonsLine, state.PointsLine - 1);
+    const std::string& sep = state.ParamSeparator;
+    for (int i = range.firstEntry; i <= range.lastEntry; ++i) {
+        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
+        const int j = FindItem(state, entry.NAME, range.firstLine, range.lastLine);
+        if (j < 0) {
+            const std::string h = AbsentColour(entry, range.header, 2);
+            MarkAbsent(entry, JoinWords({"-1", h, "black", "white"}, sep));
+            continue;
+        }
+        const std::string rest = LineRest(state.SkinLines[static_cast<size_t>(j)], 1);
+        entry.Values[1] = JoinFields(ParsePolygon12("0 " + ValuePart(rest)), 4, sep);
+        entry.LineIndex = j;
+        entry.Comment = CommentPart(rest);
+    }
+}
+
+void BindPolylineEntries(EditorState& state) {
+    const SectionRange range =
+        FindRange(state, "POLYLINES", "POINTS", state.PolylinesLine, state.PointsLine);
+    for (int i = range.firstEntry; i <= range.lastEntry; ++i) {
+        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
+        const int j = FindItem(state, entry.NAME, range.firstLine, range.lastLine);
+        if (j < 0) {
+            BindAbsentPolyline(state, entry, range.header);
+            continue;
+        }
+        BindFoundPolyline(state, entry, state.SkinLines[static_cast<size_t>(j)]);
+        entry.LineIndex = j;
+    }
+}
+
+} // namespace pelvar

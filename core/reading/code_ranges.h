@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/model/editor_state.h"
+#include "core/model/item.h"
+
+#include <string_view>
+
+namespace pelvar {
+
+// Each object line of the section whose end code is above its code becomes one line per code,
+// each with end code "0" and the same definition; then the object lines are sorted by code,
+// stably. Inserted codes are written with 2 hex digits for polygons, 4 for points and without
+// leading zeros for polylines; polyline lines of one code are then sorted by ScaleKey.
+// A range reaching beyond the codes its section can write is refused (PelvarError).
+// Each refreshes the section header indexes, which the insertions move.
+void ExpandPolygonRanges(EditorState& state, ItemList& lines);
+void ExpandPointRanges(EditorState& state, ItemList& lines);
+void ExpandPolylineRanges(EditorState& state, ItemList& lines);
+
+// The scale number that ends a version-1.4 polyline line (the last word before any comment,
+// when of at most two characters and decimal); 100 for a line without one.
+int ScaleKey(std::string_view line);
+
+} // namespace pelvar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/model/editor_state.h"
+#include "core/model/item.h"
+
+#include <string>
+
+namespace pelvar {
+
+// Sets PolygonsLine, PolylinesLine and PointsLine to the last item of lines whose first word is
+// that section keyword (any letter case); -1 for a keyword no item has.
+void FindSectionLines(EditorState& state, const ItemList& lines);
+
+// The index after the last line of the section whose header stands at header: the index of the
+// next section header, or count when the section runs to the end.
+int SectionEnd(const EditorState& state, int header, int count);
+
+// Throws the refusal of a file that lacks a section header; the message names the file.
+void RequireSectionHeaders(const EditorState& state);
+
+// Moves the lines of SkinLines into the four section lists (empty beforehand): objects named by
+// their code with parts ["0", rest], headers and general lines with ["-1", rest]; the lines of
+// one polyline code become one item with a rest per line.
+void SplitSections(EditorState& state);
+
+// SkinLines := the general items, then the polygons, polylines and points lists, sharing their
+// parts; the three header indexes point into it.
+void RebuildSkinLines(EditorState& state);
+
+} // namespace pelvar

@@ -1,0 +1,127 @@
+#include "core/reading/skin_reader.h"
+
+#include "core/model/errors.h"
+#include "core/model/text.h"
+#include "core/model/text_file.h"
+#include "core/model/words.h"
+#include "core/reading/code_ranges.h"
+#include "core/reading/duplicate_lines.h"
+#include "core/reading/line_normalisation.h"
+#include "core/reading/section_split.h"
+
+#include <utility>
+
+namespace pelvar {
+namespace {
+
+constexpr std::string_view kVersionKeyword = "NAVITELSKINVERSION";
+
+const char* const kUnknownFormat = "Неизвестный формат файла!\n\r"
+                                   "\n\r"
+                                   "В настоящее время программа\n\r"
+                                   "поддерживает версии 1.1, 1.2, 1.3 и 1.4";
+
+std::string ReadSkinBytes(const std::string& path) {
+    std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes)
+        throw PelvarError("Не удалось прочитать файл \"" + path + "\".");
+    return std::move(*bytes);
+}
+
+// "1.3" gives 13; a text that is not three characters with a point in the middle gives -1, and
+// characters around the point that make no integer are a conversion error.
+int VersionNumber(std::string_view text) {
+    if (text.size() != 3 || text[1] != '.')
+        return -1;
+    return ToDecimal(std::string{text[0], text[2]});
+}
+
+bool IsSupportedVersion(int version) {
+    return version >= 11 && version <= 14;
+}
+
+void ReadInto(EditorState& state, const std::string& text) {
+    ItemList& lines = state.SkinLines;
+    for (std::string& line : SplitLines(text))
+        lines.push_back({std::move(line), nullptr});
+    TrimLineEnds(lines);
+    DropCommentLines(lines);
+    DeleteEmptyLines(lines);
+    CollapseBlanks(lines);
+    FindSectionLines(state, lines);
+    RequireSectionHeaders(state);
+    ExpandPolygonRanges(state, lines);
+    ExpandPointRanges(state, lines);
+    ExpandPolylineRanges(state, lines);
+    RemoveDuplicateLines(state, lines);
+    SplitSections(state);
+    RebuildSkinLines(state);
+}
+
+// The parts of the state that reading a file replaces.
+struct FileModel {
+    ItemList skinLines, params, polygons, polylines, points;
+    int polygonsLine, polylinesLine, pointsLine;
+};
+
+FileModel TakeFileModel(EditorState& state) {
+    FileModel model{std::move(state.SkinLines),    std::move(state.ParamsList),
+                    std::move(state.PolygonsList), std::move(state.PolylinesList),
+                    std::move(state.PointsList),   state.PolygonsLine,
+                    state.PolylinesLine,           state.PointsLine};
+    state.SkinLines.clear();
+    FreeSectionLists(state);
+    CreateSectionLists(state);
+    return model;
+}
+
+void PutFileModel(EditorState& state, FileModel& model) {
+    state.SkinLines = std::move(model.skinLines);
+    state.ParamsList = std::move(model.params);
+    state.PolygonsList = std::move(model.polygons);
+    state.PolylinesList = std::move(model.polylines);
+    state.PointsList = std::move(model.points);
+    state.PolygonsLine = model.polygonsLine;
+    state.PolylinesLine = model.polylinesLine;
+    state.PointsLine = model.pointsLine;
+}
+
+} // namespace
+
+int SkinVersionOfText(std::string_view text) {
+    for (const std::string& line : SplitLines(text)) {
+        const std::string converted = UpperCase(RemoveSpaces(TrimSpaces(line)));
+        if (converted.find(kVersionKeyword) != std::string::npos)
+            return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()));
+    }
+    return -1;
+}
+
+int DetectSkinVersion(const std::string& path) {
+    return SkinVersionOfText(ReadSkinBytes(path));
+}
+
+bool LoadSkinFile(EditorState& state, Prompts& prompts) {
+    const std::string text = ReadSkinBytes(state.OpenFileName);
+    state.SkinVersion = SkinVersionOfText(text);
+    if (!IsSupportedVersion(state.SkinVersion)) {
+        prompts.ShowError(kUnknownFormat);
+        return false;
+    }
+    // The file is read before the chooser shows, so a malformed file is refused without asking.
+    ReadSkinText(state, text);
+    state.UseVGA = prompts.ChooseVGA(state.UseVGA);
+    return true;
+}
+
+void ReadSkinText(EditorState& state, const std::string& text) {
+    FileModel previous = TakeFileModel(state);
+    try {
+        ReadInto(state, text);
+    } catch (...) {
+        PutFileModel(state, previous);
+        throw;
+    }
+}
+
+} // namespace pelvar

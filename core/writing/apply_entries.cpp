@@ -1,0 +1,190 @@
+// Writing every entry's value and comment into its item, and inserting the items of edited
+// objects that the opened file lacked.
+#include "core/model/entry_ranges.h"
+#include "core/model/errors.h"
+#include "core/model/item_text.h"
+#include "core/model/text.h"
+#include "core/model/value_grammar.h"
+#include "core/model/words.h"
+#include "core/writing/skin_writer.h"
+
+#include <vector>
+
+namespace pelvar {
+namespace {
+
+TRecItem& Entry(EditorState& state, int index) {
+    return state.ItemsForEditing[static_cast<size_t>(index)];
+}
+
+// The entry's item, or null when the entry has no line.
+Item* LineOf(EditorState& state, const TRecItem& entry) {
+    if (entry.LineIndex < 0 || entry.LineIndex >= static_cast<int>(state.SkinLines.size()))
+        return nullptr;
+    return &state.SkinLines[static_cast<size_t>(entry.LineIndex)];
+}
+
+bool NeedsInsertion(const TRecItem& entry) {
+    return entry.LineIndex < 0 && entry.Edited;
+}
+
+std::string GenericValueText(const EditorState& state, const TRecItem& entry) {
+    if (!entry.SpecFor11)
+        return entry.Values[1] + CommentSuffix(state, entry);
+    // A two-variant value is always written common word, QVGA alternative, VGA alternative; the
+    // alternative not edited goes back as it was read.
+    const std::string common = GetWord(1, entry.Values[1], BlankSet);
+    const std::string edited = GetWord(2, entry.Values[1], BlankSet);
+    const std::vector<std::string> words =
+        state.UseVGA ? std::vector<std::string>{common, entry.ValueQVGA, edited}
+                     : std::vector<std::string>{common, edited, entry.ValueVGA};
+    return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, entry);
+}
+
+// The twelve-word version-1.1 definition: the edited variant's ten words with the other
+// variant's two widths put back in their places.
+std::string TwoVariantPolylineText(const EditorState& state, const TRecItem& entry) {
+    const TDefPolyline12 w = ParsePolyline12("0 " + TrimSpaces(entry.Values[1]));
+    const std::string& kept = state.UseVGA ? entry.ValueQVGA : entry.ValueVGA;
+    const std::string k1 = GetWord(1, kept, BlankSet);
+    const std::string k2 = GetWord(2, kept, BlankSet);
+    const auto& f = w.field;
+    const std::vector<std::string> words =
+        state.UseVGA ? std::vector<std::string>{f[1], k1,   f[2], f[3], f[4], k2,
+                                                f[5], f[6], f[7], f[8], f[9], f[10]}
+                     : std::vector<std::string>{f[1], f[2], k1,   f[3], f[4], f[5],
+                                                k2,   f[6], f[7], f[8], f[9], f[10]};
+    return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, entry);
+}
+
+// The value texts of a polyline item: one definition per non-empty value. The comment goes on the
+// last, the line reading takes it from and the one a dropped scale line never is.
+std::vector<std::string> PolylineValueTexts(const EditorState& state, const TRecItem& entry) {
+    if (entry.SpecFor11)
+        return {TwoVariantPolylineText(state, entry)};
+    std::vector<std::string> texts;
+    for (int k = 1; k <= kValueCount; ++k) {
+        const std::string& value = entry.Values[static_cast<size_t>(k)];
+        if (!value.empty())
+            texts.push_back(value);
+    }
+    if (!texts.empty())
+        texts.back() += CommentSuffix(state, entry);
+    return texts;
+}
+
+void ReplaceValueTexts(Item& item, const std::vector<std::string>& texts) {
+    if (!item.parts)
+        item.parts = MakeParts({"0"});
+    item.parts->resize(1);
+    item.parts->insert(item.parts->end(), texts.begin(), texts.end());
+}
+
+int IndexOfShared(const ItemList& list, const LineParts& parts) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].parts == parts)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Where the item of a new object goes: after the item of the nearest preceding entry whose item
+// belongs to the section, else after the section header.
+struct Anchor {
+    int skinLine = -1;
+    int listIndex = -1;
+};
+
+Anchor FindAnchor(EditorState& state, const ItemList& list, int entryIndex) {
+    for (int a = entryIndex - 1; a >= 1; --a) {
+        const Item* item = LineOf(state, Entry(state, a));
+        const int listIndex = item ? IndexOfShared(list, item->parts) : -1;
+        if (listIndex >= 0)
+            return {Entry(state, a).LineIndex, listIndex};
+    }
+    const int header = list.empty() ? -1 : IndexOfShared(state.SkinLines, list.front().parts);
+    if (header < 0)
+        throw PelvarError("Нет раздела, в который можно вставить объект \"" +
+                          Cp1251ToUtf8(Entry(state, entryIndex).NAME) + "\".");
+    return {header, 0};
+}
+
+void ShiftSectionLines(EditorState& state, int position) {
+    for (int* line : {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine})
+        if (*line >= position)
+            ++*line;
+}
+
+// Objects inserted for one-letter codes are keyed right-aligned in two characters (" 5").
+std::string InsertedKey(const std::string& name) {
+    return name.size() < 2 ? std::string(2 - name.size(), ' ') + name : name;
+}
+
+void InsertObjectItem(EditorState& state, ItemList& list, int entryIndex,
+                      const std::vector<std::string>& valueTexts) {
+    const Anchor anchor = FindAnchor(state, list, entryIndex);
+    const int position = anchor.skinLine + 1;
+    ShiftLineIndexes(state, position);
+    ShiftSectionLines(state, position);
+    TRecItem& entry = Entry(state, entryIndex);
+    entry.LineIndex = position;
+    std::vector<std::string> parts = {"0"};
+    parts.insert(parts.end(), valueTexts.begin(), valueTexts.end());
+    const Item item{InsertedKey(entry.NAME), MakeParts(std::move(parts))};
+    list.insert(list.begin() + anchor.listIndex + 1, item);
+    state.SkinLines.insert(state.SkinLines.begin() + position, item);
+}
+
+} // namespace
+
+std::string CommentSuffix(const EditorState& state, const std::string& comment) {
+    if (TrimSpaces(comment).empty())
+        return {};
+    return state.ParamSeparator + "# " + comment;
+}
+
+std::string CommentSuffix(const EditorState& state, const TRecItem& entry) {
+    return CommentSuffix(state, entry.Comment);
+}
+
+void ShiftLineIndexes(EditorState& state, int position) {
+    const int count = CatalogueCount(state);
+    for (int i = 1; i <= count; ++i)
+        if (Entry(state, i).LineIndex >= position)
+            ++Entry(state, i).LineIndex;
+}
+
+void ApplyPolygonEntries(EditorState& state) {
+    const EntryRange range = PolygonEntryRange(state);
+    for (int i = range.first; i <= range.last; ++i) {
+        const TRecItem& entry = Entry(state, i);
+        const std::string text = entry.Values[1] + CommentSuffix(state, entry);
+        if (Item* item = LineOf(state, entry))
+            SetValueText(*item, text);
+        else if (NeedsInsertion(entry))
+            InsertObjectItem(state, state.PolygonsList, i, {text});
+    }
+}
+
+void ApplyPolylineEntries(EditorState& state) {
+    const EntryRange range = PolylineEntryRange(state);
+    for (int i = range.first; i <= range.last; ++i) {
+        const TRecItem& entry = Entry(state, i);
+        if (Item* item = LineOf(state, entry))
+            ReplaceValueTexts(*item, PolylineValueTexts(state, entry));
+        else if (NeedsInsertion(entry))
+            InsertObjectItem(state, state.PolylinesList, i, PolylineValueTexts(state, entry));
+    }
+}
+
+void ApplyEntriesToLines(EditorState& state) {
+    const int count = CatalogueCount(state);
+    for (int i = 1; i <= count; ++i) {
+        const TRecItem& entry = Entry(state, i);
+        if (Item* item = LineOf(state, entry))
+            SetValueText(*item, GenericValueText(state, entry));
+    }
+    ApplyPolygonEntries(state);
+    ApplyPolylineEntries(state);
+}
+
+} // namespace pelvar

@@ -1,0 +1,212 @@
+#include "core/writing/convert_12_to_13.h"
+
+#include "core/model/errors.h"
+#include "core/model/item_text.h"
+#include "core/model/text.h"
+#include "core/model/value_grammar.h"
+#include "core/model/words.h"
+#include "core/writing/conversion_tables.h"
+#include "core/writing/polyline_window.h"
+#include "core/writing/skin_writer.h"
+#include "core/writing/version_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace pelvar {
+namespace {
+
+// Polyline entries as this conversion finds them: between the first entries named exactly
+// "polylines" and "points", entry 1 standing in for a missing one.
+struct PolylineEntries {
+    int first = 1;
+    int last = 1;
+};
+
+PolylineEntries FindPolylineEntries(const EditorState& state) {
+    PolylineEntries range;
+    bool opened = false;
+    bool closed = false;
+    const int count = CatalogueCount(state);
+    for (int i = 1; i <= count; ++i) {
+        const std::string& name = state.ItemsForEditing[static_cast<size_t>(i)].NAME;
+        if (!opened && name == "polylines") {
+            range.first = i + 1;
+            opened = true;
+        } else if (!closed && name == "points") {
+            range.last = i - 1;
+            closed = true;
+        }
+    }
+    return range;
+}
+
+// The first polyline entry of that name; leading spaces of an inserted item's key are ignored.
+const TRecItem* FindPolylineEntry(const EditorState& state, const PolylineEntries& range,
+                                  const std::string& key) {
+    const std::string name = TrimLeftSpaces(key);
+    for (int i = range.first; i <= range.last; ++i)
+        if (state.ItemsForEditing[static_cast<size_t>(i)].NAME == name)
+            return &state.ItemsForEditing[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+// The entry's default for the chosen screen variant, read as a version-1.3 definition.
+TDefPolyline13 DefaultDefinition(const EditorState& state, const TRecItem& entry) {
+    return ParsePolyline13("0 " + (state.UseVGA ? entry.DefaultValueVGA : entry.DefaultValueQVGA));
+}
+
+int32_t WidthInPixels(const Item& item, const std::string& word) {
+    if (const auto value = ParseDecimal(word.substr(0, word.find('/'))))
+        return *value;
+    throw PelvarError("Линию \"" + Cp1251ToUtf8(TrimLeftSpaces(item.key)) +
+                      "\" нельзя преобразовать в версию 1.3: \"" + Cp1251ToUtf8(word) +
+                      "\" не является целым числом.");
+}
+
+void AddIfNotBlank(std::vector<std::string>& words, const std::string& word) {
+    if (!TrimSpaces(word).empty())
+        words.push_back(word);
+}
+
+bool IsNoLineStyle(const std::string& style) {
+    return SameText(style, "none") || SameText(style, "null");
+}
+
+// The 1.2 line becomes the 1.3 fill and the underlay its outline, half the difference of the two
+// widths on either side; an underlay that is not drawn gives an outline without colour.
+std::string ConvertedPolyline(const EditorState& state, const PolylineEntries& range,
+                              const Item& item) {
+    const std::string text = ValueText(item);
+    const auto& p = ParsePolyline12("0 " + ValuePart(text)).field;
+    const int64_t underlay = WidthInPixels(item, p[2]);
+    const int64_t line = WidthInPixels(item, p[5]);
+    const std::string outlineColour = IsNoLineStyle(p[1]) ? std::string("none") : p[3];
+    std::vector<std::string> words = {
+        p[4], p[5], p[6], std::to_string((underlay - line) / 2), outlineColour, p[7],
+        p[8], p[9], p[10]};
+    if (const TRecItem* entry = FindPolylineEntry(state, range, item.key)) {
+        const TDefPolyline13 d = DefaultDefinition(state, *entry);
+        AddIfNotBlank(words, d.field[10]);
+        AddIfNotBlank(words, d.field[11]);
+    }
+    return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, CommentPart(text));
+}
+
+void ConvertPolylines(EditorState& state, const ItemWindow& window) {
+    const PolylineEntries range = FindPolylineEntries(state);
+    for (size_t i = window.begin; i < window.end; ++i) {
+        Item& item = state.OutputLines[i];
+        if (HasValueText(item))
+            SetValueText(item, ConvertedPolyline(state, range, item));
+    }
+}
+
+// Where a word of a new object comes from: word `word` of source parameter `source` (0 the whole
+// value), or the default's own word at that place when source is -1.
+struct Slot {
+    int source = -1;
+    int word = 0;
+};
+
+// The eleven words of a new object, numbered as the fields of its default (0 to 10).
+using Layout = std::array<Slot, 11>;
+
+constexpr Layout kTrackLayout = {{{}, {}, {0, 0}, {}, {}, {}, {}, {}, {}, {}, {}}};
+// Sources: first and second colour parameter; the second comes first, word 2 before word 1.
+constexpr Layout kRouteLayout = {{{}, {1, 2}, {1, 1}, {0, 2}, {0, 1}, {}, {}, {}, {}, {}, {}}};
+// Sources: border, jam, arrow; the arrow takes the place of the default's arrow colour.
+constexpr Layout kJamLayout = {{{}, {1, 2}, {1, 1}, {0, 2}, {0, 1}, {}, {}, {}, {}, {2, 0}, {}}};
+
+struct NewObject {
+    std::string_view code;
+    const Layout* layout;
+    std::array<std::string_view, 3> sources;
+};
+
+constexpr std::array<NewObject, 7> kNewObjects = {{
+    {"120", &kTrackLayout, {"TrackColor"}},
+    {"111", &kRouteLayout, {"ActiveRouteColor1", "ActiveRouteColor2"}},
+    {"110", &kRouteLayout, {"ManualRouteColor1", "ManualRouteColor2"}},
+    {"103", &kJamLayout, {"BorderJamNo", "JamNo", "ArrowJamNo"}},
+    {"102", &kJamLayout, {"BorderJamLow", "JamLow", "ArrowJamLow"}},
+    {"101", &kJamLayout, {"BorderJamMiddle", "JamMiddle", "ArrowJamMiddle"}},
+    {"100", &kJamLayout, {"BorderJamHigh", "JamHigh", "ArrowJamHigh"}},
+}};
+
+// The value of a source parameter from the general part (items 0 to s); empty when absent.
+std::string SourceValue(const ItemList& lines, std::string_view name, size_t s) {
+    if (name.empty())
+        return {};
+    const int i = FindKey(lines, name, 0, s + 1);
+    return i < 0 ? std::string() : ValuePart(ValueText(lines[static_cast<size_t>(i)]));
+}
+
+// A word the file does not give keeps the default's word, so the definition never loses a place.
+std::string NewObjectValue(const EditorState& state, const NewObject& object,
+                           const TDefPolyline13& d, size_t s) {
+    std::array<std::string, 3> values;
+    for (size_t k = 0; k < values.size(); ++k)
+        values[k] = SourceValue(state.OutputLines, object.sources[k], s);
+    std::vector<std::string> words;
+    for (size_t slot = 0; slot < object.layout->size(); ++slot) {
+        const Slot& from = (*object.layout)[slot];
+        std::string word;
+        if (from.source >= 0) {
+            const std::string& value = values[static_cast<size_t>(from.source)];
+            word = from.word == 0 ? value : GetWord(from.word, value, BlankSet);
+        }
+        if (word.empty())
+            word = d.field[slot + 1];
+        if (slot < 9)
+            words.push_back(word);
+        else
+            AddIfNotBlank(words, word);
+    }
+    return JoinWords(words, state.ParamSeparator);
+}
+
+const TRecItem* FindEntryExactly(const EditorState& state, const PolylineEntries& range,
+                                 std::string_view code) {
+    for (int i = range.first; i <= range.last; ++i)
+        if (state.ItemsForEditing[static_cast<size_t>(i)].NAME == code)
+            return &state.ItemsForEditing[static_cast<size_t>(i)];
+    return nullptr;
+}
+
+// Inserts the seven objects before the POINTS header. An object without a catalogue entry has no
+// default to complete it: it is left out, and its source parameters stay in the file so that
+// nothing the user set is lost. Returns the names of those parameters.
+std::vector<std::string_view> InsertNewObjects(EditorState& state, const ItemWindow& window) {
+    const PolylineEntries range = FindPolylineEntries(state);
+    std::vector<std::string_view> kept;
+    for (const NewObject& object : kNewObjects) {
+        const TRecItem* entry = FindEntryExactly(state, range, object.code);
+        if (!entry) {
+            kept.insert(kept.end(), object.sources.begin(), object.sources.end());
+            continue;
+        }
+        const std::string value =
+            NewObjectValue(state, object, DefaultDefinition(state, *entry), window.begin);
+        state.OutputLines.insert(state.OutputLines.begin() +
+                                     static_cast<std::ptrdiff_t>(window.end),
+                                 Item{std::string(object.code), MakeParts({"0", value})});
+    }
+    return kept;
+}
+
+} // namespace
+
+void Convert12To13(EditorState& state) {
+    SetVersionLine(state.OutputLines, "1.2", "1.3");
+    const ItemWindow window = PolylineWindow(state.OutputLines);
+    ConvertPolylines(state, window);
+    const std::vector<std::string_view> kept = InsertNewObjects(state, window);
+    for (std::string_view key : MovedKeys13)
+        if (std::find(kept.begin(), kept.end(), key) == kept.end())
+            RemoveFirstKey(state.OutputLines, key);
+}
+
+} // namespace pelvar

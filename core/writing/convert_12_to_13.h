@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/model/editor_state.h"
+
+namespace pelvar {
+
+// Turns state.OutputLines, the prepared copy of a version-1.2 file (or of a 1.1 file after
+// Convert11To12), into the lines of a version-1.3 file: polylines in the 1.3 word layout, the
+// track, route and traffic-jam colours as the polyline objects 100 to 120. Changes OutputLines
+// only. A polyline whose second or fifth word is no decimal integer stops the conversion with
+// PelvarError.
+void Convert12To13(EditorState& state);
+
+} // namespace pelvar

@@ -1,0 +1,38 @@
+#include "core/writing/version_line.h"
+
+#include "core/model/item_text.h"
+#include "core/model/text.h"
+#include "core/model/words.h"
+
+#include <string>
+
+namespace pelvar {
+namespace {
+
+// The minor digit is the line's last character other than a space.
+void ChangeLastDigit(Item& item, char digit) {
+    std::string text = ValueText(item);
+    const size_t last = text.find_last_not_of(' ');
+    if (last != std::string::npos) {
+        text[last] = digit;
+        SetValueText(item, text);
+    } else {
+        item.key.back() = digit;
+    }
+}
+
+} // namespace
+
+void SetVersionLine(ItemList& lines, std::string_view from, std::string_view to) {
+    const std::string wanted = "NAVITELSKINVERSION" + std::string(from);
+    for (Item& item : lines) {
+        if (UpperCase(RemoveSpaces(item.key + ValueText(item))) != wanted)
+            continue;
+        if (UpperCase(item.key) == "NAVITEL")
+            SetValueText(item, "Skin Version " + std::string(to));
+        else
+            ChangeLastDigit(item, to.back());
+    }
+}
+
+} // namespace pelvar

@@ -1,0 +1,205 @@
+// Whole editing sessions through the panel logic: open a fixture, show entries, change controls,
+// apply, move on, save, and read back what was written.
+#include "core/editing/color_pick.h"
+#include "core/editing/panel_apply.h"
+#include "core/editing/panel_reactions.h"
+#include "core/editing/panel_show.h"
+#include "core/editing/scale_list.h"
+#include "core/model/text.h"
+#include "core/model/value_grammar.h"
+#include "core/reading/open_skin.h"
+#include "core/writing/skin_writer.h"
+#include "tests/core/support/state_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace pelvar {
+namespace {
+
+class QuietPrompts : public Prompts {
+public:
+    void ShowError(const std::string& message) override { messages.push_back(message); }
+    void ShowWarning(const std::string& message) override { messages.push_back(message); }
+    void ShowInformation(const std::string& message) override { messages.push_back(message); }
+    bool ChooseVGA(bool) override { return true; }
+    std::vector<std::string> messages;
+};
+
+std::string Cp(const std::string& utf8) {
+    return Utf8ToCp1251(utf8);
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << "lines end with CR LF: " << line;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The editor as the main window drives it: the current tree node and the panels.
+class Session {
+public:
+    explicit Session(const std::string& path) {
+        state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
+        const bool opened = OpenSkinFile(state, prompts, path);
+        EXPECT_TRUE(opened) << path;
+        EXPECT_TRUE(prompts.messages.empty());
+    }
+
+    // A tree selection change to the leaf of key: apply the panel showing, then show the leaf.
+    void Select(const std::string& key) {
+        ApplyPanelEdits(state, current, panels);
+        current = NodeOf(key);
+        ASSERT_GE(current, 0) << key;
+        ShowCurrentItem(state, current, panels, kStandardBrushItems);
+    }
+
+    // A control reaction: apply and refresh.
+    void React() {
+        ApplyPanelEdits(state, current, panels);
+        RefreshEditedLines(state, current, panels);
+    }
+
+    const TRecItem& Entry(const std::string& key) const {
+        return state.ItemsForEditing[static_cast<size_t>(FindEntryByKey(state, key))];
+    }
+
+    std::vector<std::string> Save() {
+        ApplyPanelEdits(state, current, panels);
+        state.SaveFileName = dir.Dir() + "saved.skin";
+        SaveSkinFile(state);
+        state.FileModified = false;
+        return ReadLines(state.SaveFileName);
+    }
+
+    EditorState state;
+    PanelStates panels;
+    QuietPrompts prompts;
+    int current = -1;
+    testing::TempDir dir;
+
+private:
+    int NodeOf(const std::string& key) const {
+        const int index = FindEntryByKey(state, key);
+        for (size_t k = 0; k < state.TreeNodes.size(); ++k)
+            if (index > 0 && state.TreeItemIndex[k] == index)
+                return static_cast<int>(k);
+        return -1;
+    }
+};
+
+std::string Fixture(const std::string& name) {
+    return std::string(PELVAR_FIXTURES_DIR) + "/" + name;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A line whose text before its comment is value, whichever line carries the comment.
+bool ContainsValue(const std::vector<std::string>& lines, const std::string& value) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&value](const std::string& line) { return ValuePart(line) == value; });
+}
+
+TEST(PanelSession, EditsOfFourPanelsReachTheSavedFile) {
+    Session s(Fixture("panel_session_12.skin"));
+
+    s.Select("BackgroundColor");
+    EXPECT_EQ(s.panels.panel2.Edit2, "white");
+    EXPECT_EQ(s.panels.panel2.Label25, Cp("BackgroundColor FFFFFF # фон"));
+    s.panels.panel2.Edit2 = "00FF00";
+    s.React();
+    EXPECT_EQ(s.panels.panel2.Label27, "BackgroundColor 00FF00");
+    EXPECT_TRUE(s.state.FileModified);
+
+    s.Select("ActiveRouteColor1");
+    EXPECT_EQ(s.panels.panel4.JvSpinEdit2, "2");
+    ASSERT_TRUE(MetresStep(s.panels.panel4.Edit36, true));
+    s.React();
+    EXPECT_EQ(s.panels.panel4.Label15, "ActiveRouteColor1 800080 2/1m");
+
+    s.Select("p01");
+    EXPECT_EQ(s.panels.panel7.JvImageComboBox1, 1);
+    s.panels.panel7.JvImageComboBox1 = 5;
+    s.React();
+    const ColorDialog red = [](const std::string&, int) { return std::optional<int>(0x040000FF); };
+    PickColor(s.state, s.current, s.panels, 10, red);
+    EXPECT_EQ(s.panels.panel7.Edit17, "red");
+
+    s.Select("l1");
+    EXPECT_EQ(s.panels.panel6.Edit35, Cp(" трасса"));
+    s.panels.panel6.Edit35 = Cp(" шоссе");
+    s.panels.panel6.CheckBox2 = true;
+    s.React();
+
+    s.Select("BackgroundColor");
+    EXPECT_EQ(s.panels.panel2.Edit2, "green") << "the entry keeps its edit";
+    EXPECT_EQ(s.panels.panel2.Label25, Cp("BackgroundColor FFFFFF # фон"));
+
+    const std::vector<std::string> lines = s.Save();
+    EXPECT_TRUE(Contains(lines, Cp("BackgroundColor 00FF00 #  фон")));
+    EXPECT_TRUE(Contains(lines, "ActiveRouteColor1 800080 2/1m"));
+    EXPECT_TRUE(Contains(lines, "01 0 3 red 000000 FFFFFF"));
+    EXPECT_TRUE(Contains(
+        lines, Cp("1 0 solid 10/30m FFA040 solid 5 A05000 medium 000000 FFFFFF true #  шоссе")));
+
+    Session reopened(s.state.SaveFileName);
+    EXPECT_EQ(reopened.Entry("BackgroundColor").Values[1], "00FF00");
+    EXPECT_NE(reopened.Entry("BackgroundColor").Comment.find(Cp("фон")), std::string::npos);
+    EXPECT_EQ(reopened.Entry("ActiveRouteColor1").Values[1], "800080 2/1m");
+    EXPECT_EQ(reopened.Entry("p01").Values[1], "3 red 000000 FFFFFF");
+    EXPECT_EQ(reopened.Entry("l1").Values[1],
+              "solid 10/30m FFA040 solid 5 A05000 medium 000000 FFFFFF true");
+    EXPECT_NE(reopened.Entry("l1").Comment.find(Cp("шоссе")), std::string::npos);
+    EXPECT_FALSE(reopened.state.FileModified);
+}
+
+TEST(PanelSession, ScaleRowsOfA14PolylineReachTheSavedFile) {
+    Session s(Fixture("panel_session_14.skin"));
+    s.Select("l1");
+    const Panel9State& p = s.panels.panel9;
+    EXPECT_TRUE(p.CheckListBox1[2]);
+    EXPECT_TRUE(p.CheckListBox1[29]);
+    EXPECT_EQ(p.CurrentScaleRow, 2);
+    EXPECT_EQ(p.JvSpinEdit3, "10");
+
+    CheckListBox1Click(s.state, s.current, s.panels, 4);
+    CheckListBox1ClickCheck(s.state, s.current, s.panels.panel9, 4, true);
+    EXPECT_EQ(p.JvSpinEdit3, "8") << "row 4 copies the default row, the next checked one";
+    s.panels.panel9.Edit45 = "blue";
+    s.React();
+    CheckListBox1Click(s.state, s.current, s.panels, 2);
+    CheckListBox1ClickCheck(s.state, s.current, s.panels.panel9, 2, false);
+
+    s.Select("BackgroundColor");
+    EXPECT_TRUE(s.state.FileModified);
+    const std::vector<std::string> lines = s.Save();
+    EXPECT_TRUE(
+        ContainsValue(lines, "1 0 solid 8 FFA040 1 A05000 medium black white false blue 5"));
+    EXPECT_TRUE(ContainsValue(lines, "1 0 solid 8 FFA040 1 A05000 medium 000000 FFFFFF false"));
+    EXPECT_FALSE(
+        ContainsValue(lines, "1 0 solid 10 FFA040 1 A05000 medium 000000 FFFFFF false none 3"));
+
+    Session reopened(s.state.SaveFileName);
+    const TRecItem& l1 = reopened.Entry("l1");
+    EXPECT_EQ(l1.Values[3], "") << "the unchecked row is gone";
+    EXPECT_EQ(l1.Values[5], "solid 8 FFA040 1 A05000 medium black white false blue 5");
+    EXPECT_EQ(l1.Values[30], "solid 8 FFA040 1 A05000 medium 000000 FFFFFF false");
+    EXPECT_NE(l1.Comment.find(Cp("трасса")), std::string::npos);
+    reopened.Select("l1");
+    EXPECT_EQ(reopened.panels.panel9.CurrentScaleRow, 4);
+}
+
+} // namespace
+} // namespace pelvar

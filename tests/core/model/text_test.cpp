@@ -1,0 +1,71 @@
+#include "core/model/text.h"
+
+#include <gtest/gtest.h>
+
+namespace pelvar {
+namespace {
+
+TEST(Text, UpperCaseFoldsLatinAndCyrillic) {
+    EXPECT_EQ(UpperCase("navitel"), "NAVITEL");
+    // "ёжик" and "ЁЖИК" in code page 1251
+    EXPECT_EQ(UpperCase("\xB8\xE6\xE8\xEA"), "\xA8\xC6\xC8\xCA");
+    EXPECT_TRUE(SameText("\xEF\xF0\xE8\xE2\xE5\xF2", "\xCF\xD0\xC8\xC2\xC5\xD2"));
+    EXPECT_FALSE(SameText("ab", "abc"));
+    EXPECT_EQ(UpperCase("1#\t"), "1#\t");
+}
+
+TEST(Text, ConvertsBetweenCp1251AndUtf8) {
+    const std::string cp1251 = "\xCF\xF0\xE8\xE2\xE5\xF2 \xB8 \xB9";
+    const std::string utf8 = "Привет ё №";
+    EXPECT_EQ(Cp1251ToUtf8(cp1251), utf8);
+    EXPECT_EQ(Utf8ToCp1251(utf8), cp1251);
+    EXPECT_EQ(Utf8ToCp1251("日本"), "??");
+    EXPECT_EQ(Utf8ToCp1251("a\xFF"
+                           "b"),
+              "a?b");
+    EXPECT_EQ(Utf8ToCp1251("\xD0"), "?");
+}
+
+TEST(Text, IntegerConversionAcceptsSignedDecimalAndDollarHex) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> integer;
+        std::optional<int32_t> decimal;
+    } cases[] = {
+        {"12", 12, 12},
+        {"-7", -7, -7},
+        {"+3", 3, 3},
+        {"$FF", 255, std::nullopt},
+        {"$ffffffff", -1, std::nullopt},
+        {"2147483647", 2147483647, 2147483647},
+        {"-2147483648", INT32_MIN, INT32_MIN},
+        {"2147483648", std::nullopt, std::nullopt},
+        {"$100000000", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {" 1", std::nullopt, std::nullopt},
+        {"1 ", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"$", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseInteger(c.text), c.integer) << c.text;
+        EXPECT_EQ(ParseDecimal(c.text), c.decimal) << c.text;
+    }
+}
+
+TEST(Text, ToIntegerThrowsAUserMessageNamingTheText) {
+    EXPECT_EQ(ToInteger("$10"), 16);
+    EXPECT_EQ(ToDecimal("-4"), -4);
+    try {
+        ToDecimal("thick");
+        FAIL() << "no error";
+    } catch (const PelvarError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"thick\""), std::string::npos);
+    }
+    EXPECT_THROW(ToDecimal("$10"), PelvarError);
+}
+
+} // namespace
+} // namespace pelvar

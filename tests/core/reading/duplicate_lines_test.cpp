@@ -1,0 +1,126 @@
+#include "core/reading/duplicate_lines.h"
+
+#include "core/reading/section_split.h"
+#include "tests/core/support/reading_support.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace pelvar {
+namespace {
+
+using testing::Keys;
+using testing::RawLines;
+using Lines = std::vector<std::string>;
+
+struct DuplicateCase {
+    const char* name;
+    int version;
+    Lines lines; // normalised lines of a whole file
+    Lines expected;
+};
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const DuplicateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DuplicateLines : public ::testing::TestWithParam<DuplicateCase> {};
+
+TEST_P(DuplicateLines, KeepsTheLastOfEqualKeys) {
+    EditorState state;
+    state.SkinVersion = GetParam().version;
+    ItemList lines = RawLines(GetParam().lines);
+    FindSectionLines(state, lines);
+    RemoveDuplicateLines(state, lines);
+    EXPECT_EQ(Keys(lines), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DuplicateLines,
+    ::testing::Values(
+        DuplicateCase{
+            "GeneralLines",
+            12,
+            {"BackgroundColor 000000", "TrackColor 0000FF", "BackgroundColor FFFFFF", "POLYGONS",
+             "POLYLINES", "POINTS"},
+            {"TrackColor 0000FF", "BackgroundColor FFFFFF", "POLYGONS", "POLYLINES", "POINTS"}},
+        DuplicateCase{"ThreeEqualKeysKeepTheLast",
+                      12,
+                      {"A 1", "A 2", "A 3", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"A 3", "POLYGONS", "POLYLINES", "POINTS"}},
+        // Only a line with a comment has its key upper-cased.
+        DuplicateCase{"CommentUpperCasesTheKey",
+                      12,
+                      {"Name 1 # a", "Name 2", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"Name 1 # a", "Name 2", "POLYGONS", "POLYLINES", "POINTS"}},
+        DuplicateCase{"BothWithComments",
+                      12,
+                      {"Name 1 # a", "NAME 2 # b", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"NAME 2 # b", "POLYGONS", "POLYLINES", "POINTS"}},
+        DuplicateCase{"KeysWithoutCommentKeepTheirCase",
+                      12,
+                      {"Name 1", "NAME 2", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"Name 1", "NAME 2", "POLYGONS", "POLYLINES", "POINTS"}},
+        DuplicateCase{"PartsAreApart",
+                      12,
+                      {"01 x", "POLYGONS", "01 0 a", "POLYLINES", "01 0 b", "POINTS", "01 0 c"},
+                      {"01 x", "POLYGONS", "01 0 a", "POLYLINES", "01 0 b", "POINTS", "01 0 c"}},
+        DuplicateCase{"PolylineOfVersion13",
+                      13,
+                      {"POLYGONS", "POLYLINES", "1 0 a 3", "1 0 b 5", "2 0 c", "POINTS"},
+                      {"POLYGONS", "POLYLINES", "1 0 b 5", "2 0 c", "POINTS"}},
+        DuplicateCase{"PolylineScalesOfVersion14",
+                      14,
+                      {"POLYGONS", "POLYLINES", "1 0 a 3", "1 0 b 3", "1 0 c 5", "1 0 d",
+                       "1 0 e 5 # x", "POINTS"},
+                      {"POLYGONS", "POLYLINES", "1 0 b 3", "1 0 d", "1 0 e 5 # x", "POINTS"}},
+        DuplicateCase{"PolygonsOfVersion14IgnoreScales",
+                      14,
+                      {"POLYGONS", "01 0 a 3", "01 0 b 5", "POLYLINES", "POINTS"},
+                      {"POLYGONS", "01 0 b 5", "POLYLINES", "POINTS"}},
+        DuplicateCase{"EmptyKeysOfLinesThatStartWithHash",
+                      12,
+                      {"# a", "x 1", "# b", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"x 1", "# b", "POLYGONS", "POLYLINES", "POINTS"}},
+        // A line emptied by the removal never takes a line of another key with it.
+        DuplicateCase{"RemovedLinesTakeNoFurtherPart",
+                      12,
+                      {"A 1", "# x", "A 2", "A 3", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"# x", "A 3", "POLYGONS", "POLYLINES", "POINTS"}},
+        // An earlier line spelling a section keyword gives way to the header that follows.
+        DuplicateCase{"TheFollowingHeaderTakesPart",
+                      12,
+                      {"POLYGONS old", "x 1", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"x 1", "POLYGONS", "POLYLINES", "POINTS"}},
+        DuplicateCase{"HeadersStay",
+                      12,
+                      {"POLYGONS", "POLYGONS#1", "POLYLINES", "POINTS", "points#2"},
+                      {"POLYGONS", "POLYGONS#1", "POLYLINES", "POINTS", "points#2"}},
+        // A line of TABs and spaces is empty once its blanks are collapsed: it goes, and its
+        // empty key never takes a line that starts with "#" with it.
+        DuplicateCase{"BlankLinesTakeNoPartAndGo",
+                      12,
+                      {"# x", "", "A 1", "", "POLYGONS", "", "01 0 a", "POLYLINES", "POINTS", ""},
+                      {"# x", "A 1", "POLYGONS", "01 0 a", "POLYLINES", "POINTS"}},
+        DuplicateCase{"FileThatStartsWithAHeader",
+                      14,
+                      {"POLYLINES", "1 0 a 3", "1 0 b 3", "POLYGONS", "POINTS"},
+                      {"POLYLINES", "1 0 b 3", "POLYGONS", "POINTS"}}),
+    [](const ::testing::TestParamInfo<DuplicateCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(DuplicateLines, HeaderIndexesFollowTheRemoval) {
+    EditorState state;
+    ItemList lines =
+        RawLines({"A 1", "A 2", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
+    FindSectionLines(state, lines);
+    RemoveDuplicateLines(state, lines);
+    EXPECT_EQ(state.PolygonsLine, 1);
+    EXPECT_EQ(state.PolylinesLine, 3);
+    EXPECT_EQ(state.PointsLine, 4);
+}
+
+} // namespace
+} // namespace pelvar

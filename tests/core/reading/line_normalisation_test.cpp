@@ -1,0 +1,105 @@
+#include "core/reading/line_normalisation.h"
+
+#include "tests/core/support/reading_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace pelvar {
+namespace {
+
+using testing::Keys;
+using testing::RawLines;
+
+struct LineCase {
+    const char* name;
+    std::string line;
+    std::string expected;
+};
+
+void ExpectStep(const std::function<void(ItemList&)>& step, const LineCase& c) {
+    ItemList lines = RawLines({c.line});
+    step(lines);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].key, c.expected) << c.name;
+}
+
+TEST(TrimLineEnds, SpacesFirstThenTabs) {
+    const LineCase cases[] = {
+        {"spaces", "  a b  ", "a b"},
+        {"tabs", "\t\ta b\t", "a b"},
+        {"spaces inside tabs stay", " \t a \t ", " a "},
+        {"tab then space then hash", "\t # x", " # x"},
+        {"tabs inside stay", "a\t\tb", "a\t\tb"},
+        {"only blanks", " \t \t ", " "},
+        {"nul bytes are text", std::string("a\0 ", 3), std::string("a\0", 2)},
+    };
+    for (const LineCase& c : cases)
+        ExpectStep(TrimLineEnds, c);
+}
+
+TEST(DropCommentLines, EmptiesLinesThatStartWithHash) {
+    const LineCase cases[] = {
+        {"comment line", "# BackgroundColor 000000", ""},
+        {"hash right at the start", "#", ""},
+        {"space before hash", " # x", " # x"},
+        {"comment behind a value", "BackgroundColor 000000 # black",
+         "BackgroundColor 000000 # black"},
+    };
+    for (const LineCase& c : cases)
+        ExpectStep(DropCommentLines, c);
+}
+
+TEST(CollapseBlanks, JoinsWordsWithSingleSpaces) {
+    const LineCase cases[] = {
+        {"tabs and spaces", "JamNo\t00C000  \t 3 6", "JamNo 00C000 3 6"},
+        {"inside comments", "x 1 #  a \t  b  ", "x 1 # a b"},
+        {"leading space", " # x", "# x"},
+        {"one word", "POLYGONS", "POLYGONS"},
+        {"empty", "", ""},
+    };
+    for (const LineCase& c : cases)
+        ExpectStep(CollapseBlanks, c);
+}
+
+TEST(DeleteEmptyLines, DeletesOnlyEmptyKeys) {
+    ItemList lines = RawLines({"", "a", "", "", " ", "b", ""});
+    DeleteEmptyLines(lines);
+    EXPECT_EQ(Keys(lines), (std::vector<std::string>{"a", " ", "b"}));
+}
+
+TEST(DeleteEmptyLines, KeepsThePartsOfTheItemsItKeeps) {
+    ItemList lines = {{"a", MakeParts({"-1", "1"})}, {"", nullptr}, {"b", MakeParts({"0", "2"})}};
+    const LineParts b = lines[2].parts;
+    DeleteEmptyLines(lines);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].parts, b);
+}
+
+// The four steps in the order of reading.
+TEST(LineNormalisation, InReadingOrder) {
+    ItemList lines = RawLines({
+        "NAVITEL Skin Version 1.2",
+        "   ",
+        "# a comment line",
+        "\t\t# a comment line behind TABs",
+        "BackgroundColor\tFFFFFF   #  white  ",
+        "\t # not a comment line",
+        "",
+        "  polygons",
+    });
+    TrimLineEnds(lines);
+    DropCommentLines(lines);
+    DeleteEmptyLines(lines);
+    CollapseBlanks(lines);
+    EXPECT_EQ(Keys(lines), (std::vector<std::string>{
+                               "NAVITEL Skin Version 1.2",
+                               "BackgroundColor FFFFFF # white",
+                               "# not a comment line",
+                               "polygons",
+                           }));
+}
+
+} // namespace
+} // namespace pelvar

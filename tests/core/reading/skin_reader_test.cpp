@@ -1,0 +1,314 @@
+#include "core/reading/skin_reader.h"
+
+#include "core/model/errors.h"
+#include "tests/core/support/reading_support.h"
+#include "tests/core/support/state_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <random>
+
+namespace pelvar {
+namespace {
+
+using testing::ItemSpec;
+using testing::RecordingPrompts;
+using testing::Specs;
+using testing::TempDir;
+
+const char* const kUnknownFormat =
+    "Неизвестный формат файла!\n\r\n\rВ настоящее время программа\n\r"
+    "поддерживает версии 1.1, 1.2, 1.3 и 1.4";
+
+std::string Fixture(const std::string& name) {
+    return std::string(PELVAR_FIXTURES_DIR) + "/" + name;
+}
+
+// A small well-formed skin of the given version line, lines ending in CR LF.
+std::string Skin(const std::string& versionLine, const std::string& general = "") {
+    return "NAVITEL\r\n" + versionLine + "\r\n" + general +
+           "POLYGONS\r\n01 0 -1 EDE6D6 000000 FFFFFF\r\nPOLYLINES\r\n"
+           "1 0 solid 12 A05000 solid 10 FFA040 medium 000000 FFFFFF false\r\nPOINTS\r\n";
+}
+
+struct VersionCase {
+    const char* name;
+    std::string text;
+    int version;
+};
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VersionLine : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionLine, GivesTheVersion) {
+    EXPECT_EQ(SkinVersionOfText(GetParam().text), GetParam().version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VersionLine,
+    ::testing::Values(
+        VersionCase{"Plain", "NAVITELSKINVERSION 1.3", 13},
+        VersionCase{"LowerCaseWithoutSpace", "navitelskinversion1.3", 13},
+        VersionCase{"SpacesEverywhere", "  NAVITELSKINVERSION  1 . 3", 13},
+        VersionCase{"AfterOtherLines", "NAVITEL Skin Version 1.1\r\nNAVITELSKINVERSION 1.1\r\n",
+                    11},
+        VersionCase{"LineFeedsOnly", "a\nNAVITELSKINVERSION 1.4\nb", 14},
+        VersionCase{"Unsupported", "NAVITELSKINVERSION 1.5", 15},
+        VersionCase{"AnyTwoDigits", "NAVITELSKINVERSION 2.0", 20},
+        VersionCase{"TabBeforeTheNumber", "NAVITELSKINVERSION\t1.3", -1},
+        VersionCase{"FourCharacters", "NAVITELSKINVERSION 1.10", -1},
+        VersionCase{"NoPoint", "NAVITELSKINVERSION 1,3", -1},
+        VersionCase{"NoNumber", "NAVITELSKINVERSION", -1},
+        VersionCase{"CommentLineFirst", "# NAVITELSKINVERSION 1.2\r\nNAVITELSKINVERSION 1.3", -1},
+        VersionCase{"KeywordInAnEarlierValue",
+                    "BackgroundColor FFFFFF # NAVITELSKINVERSION 1.2\r\nNAVITELSKINVERSION 1.3",
+                    -1},
+        VersionCase{"HeaderLineSpellsItToo", "NAVITEL Skin Version 1.2", 12},
+        VersionCase{"Empty", "", -1}),
+    [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
+
+TEST(VersionLine, LettersForDigitsAreAConversionError) {
+    EXPECT_THROW(SkinVersionOfText("NAVITELSKINVERSION A.B"), PelvarError);
+    EXPECT_THROW(SkinVersionOfText("NAVITELSKINVERSION 1.x"), PelvarError);
+}
+
+TEST(DetectSkinVersion, ReadsTheFile) {
+    EXPECT_EQ(DetectSkinVersion(Fixture("v11.skin")), 11);
+    EXPECT_EQ(DetectSkinVersion(Fixture("v14.skin")), 14);
+}
+
+TEST(DetectSkinVersion, AFileThatCannotBeReadIsAnErrorNamingIt) {
+    TempDir dir;
+    const std::string path = dir.Dir() + "absent.skin";
+    try {
+        DetectSkinVersion(path);
+        ADD_FAILURE() << "no error";
+    } catch (const PelvarError& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+}
+
+// The file model that LoadSkinFile replaces, for comparing before and after.
+struct FileModel {
+    std::vector<ItemSpec> skin, params, polygons, polylines, points;
+    int polygonsLine, polylinesLine, pointsLine;
+    bool useVGA;
+    bool operator==(const FileModel&) const = default;
+};
+
+FileModel ModelOf(const EditorState& state) {
+    return {Specs(state.SkinLines),     Specs(state.ParamsList), Specs(state.PolygonsList),
+            Specs(state.PolylinesList), Specs(state.PointsList), state.PolygonsLine,
+            state.PolylinesLine,        state.PointsLine,        state.UseVGA};
+}
+
+class LoadSkinFileTest : public ::testing::Test {
+protected:
+    // The state after opening v12.skin for QVGA.
+    void SetUp() override {
+        state.OpenFileName = Fixture("v12.skin");
+        prompts.vgaAnswer = false;
+        ASSERT_TRUE(LoadSkinFile(state, prompts));
+        before = ModelOf(state);
+        prompts = RecordingPrompts();
+    }
+
+    bool Load(const std::string& bytes) {
+        const std::string path = dir.Dir() + "in.skin";
+        dir.Write("in.skin", bytes);
+        state.OpenFileName = path;
+        return LoadSkinFile(state, prompts);
+    }
+
+    TempDir dir;
+    EditorState state;
+    RecordingPrompts prompts;
+    FileModel before;
+};
+
+TEST_F(LoadSkinFileTest, UnknownVersionIsRefusedWithTheMessage) {
+    const std::string cases[] = {Skin("NAVITELSKINVERSION 1.5"), Skin("BackgroundColor FFFFFF"),
+                                 Skin("NAVITELSKINVERSION 1.10")};
+    const int versions[] = {15, -1, -1};
+    for (int i = 0; i < 3; ++i) {
+        prompts = RecordingPrompts();
+        EXPECT_FALSE(Load(cases[i]));
+        EXPECT_EQ(prompts.errors, std::vector<std::string>{kUnknownFormat});
+        EXPECT_TRUE(prompts.offeredVGA.empty());
+        EXPECT_EQ(state.SkinVersion, versions[i]);
+        EXPECT_EQ(ModelOf(state), before);
+    }
+}
+
+TEST_F(LoadSkinFileTest, ChooserForEveryVersion) {
+    const char* const fixtures[] = {"v11.skin", "v11_single.skin", "v12.skin", "v13.skin",
+                                    "v14.skin"};
+    const int versions[] = {11, 11, 12, 13, 14};
+    bool answer = true;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(fixtures[i]);
+        const bool offered = state.UseVGA;
+        prompts = RecordingPrompts();
+        prompts.vgaAnswer = answer;
+        state.OpenFileName = Fixture(fixtures[i]);
+        ASSERT_TRUE(LoadSkinFile(state, prompts));
+        EXPECT_EQ(prompts.offeredVGA, std::vector<bool>{offered});
+        EXPECT_EQ(state.UseVGA, answer);
+        EXPECT_EQ(state.SkinVersion, versions[i]);
+        EXPECT_TRUE(prompts.errors.empty());
+        answer = !answer;
+    }
+}
+
+TEST_F(LoadSkinFileTest, ReplacesTheWholeFileModel) {
+    ASSERT_TRUE(Load(Skin("NAVITELSKINVERSION 1.2", "TrackColor 0000FF\r\n")));
+    EXPECT_EQ(Specs(state.ParamsList), (std::vector<ItemSpec>{
+                                           {"NAVITEL", {"-1", ""}},
+                                           {"NAVITELSKINVERSION", {"-1", "1.2"}},
+                                           {"TrackColor", {"-1", "0000FF"}},
+                                       }));
+    EXPECT_EQ(state.PolygonsList.size(), 2u);
+    EXPECT_EQ(state.PolylinesList.size(), 2u);
+    EXPECT_EQ(state.PointsList.size(), 1u);
+    EXPECT_EQ(state.SkinLines.size(), 8u);
+    EXPECT_EQ(state.PolygonsLine, 3);
+}
+
+TEST_F(LoadSkinFileTest, LettersForDigitsEndTheOpenWithTheConversionError) {
+    state.SkinVersion = 12;
+    EXPECT_THROW(Load(Skin("NAVITELSKINVERSION A.B")), PelvarError);
+    EXPECT_EQ(state.SkinVersion, 12);
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_TRUE(prompts.offeredVGA.empty());
+    EXPECT_EQ(ModelOf(state), before);
+}
+
+TEST_F(LoadSkinFileTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
+    state.OpenFileName = dir.Dir() + "absent.skin";
+    try {
+        LoadSkinFile(state, prompts);
+        ADD_FAILURE() << "no error";
+    } catch (const PelvarError& error) {
+        EXPECT_NE(std::string(error.what()).find("absent.skin"), std::string::npos);
+    }
+    EXPECT_EQ(state.SkinVersion, 12);
+    EXPECT_EQ(ModelOf(state), before);
+}
+
+// Nothing is half-loaded: the refusal comes before the chooser and leaves the model as it was.
+TEST_F(LoadSkinFileTest, AMissingSectionIsRefusedNamingFileAndSection) {
+    const std::string text = "NAVITELSKINVERSION 1.3\r\nBackgroundColor FFFFFF\r\nPOLYGONS\r\n"
+                             "01 0 -1 EDE6D6 000000 FFFFFF\r\nPOINTS\r\n";
+    try {
+        Load(text);
+        ADD_FAILURE() << "not refused";
+    } catch (const PelvarError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Файл \"" + state.OpenFileName + "\": нет раздела POLYLINES.");
+    }
+    EXPECT_EQ(state.SkinVersion, 13);
+    EXPECT_TRUE(prompts.offeredVGA.empty());
+    EXPECT_EQ(ModelOf(state), before);
+}
+
+TEST_F(LoadSkinFileTest, ARangeBeyondTheCodesIsRefusedWithoutChange) {
+    const std::string text = "NAVITELSKINVERSION 1.2\r\nPOLYGONS\r\n01 ffffff -1 EDE6D6\r\n"
+                             "POLYLINES\r\nPOINTS\r\n";
+    EXPECT_THROW(Load(text), PelvarError);
+    EXPECT_TRUE(prompts.offeredVGA.empty());
+    EXPECT_EQ(ModelOf(state), before);
+}
+
+// Input that is no skin at all is refused or read, never a crash.
+class BadInput : public ::testing::Test {
+protected:
+    EditorState state;
+};
+
+TEST_F(BadInput, EmptyTextLacksAllSections) {
+    try {
+        ReadSkinText(state, "");
+        ADD_FAILURE() << "not refused";
+    } catch (const PelvarError& error) {
+        EXPECT_EQ(std::string(error.what()), "В файле нет разделов POLYGONS, POLYLINES и POINTS.");
+    }
+    EXPECT_TRUE(state.SkinLines.empty());
+}
+
+TEST_F(BadInput, OnlyCommentsLacksAllSections) {
+    EXPECT_THROW(ReadSkinText(state, "# POLYGONS\r\n\t# POLYLINES\r\n   # POINTS\r\n\r\n"),
+                 PelvarError);
+}
+
+TEST_F(BadInput, ARefusedTextLeavesTheStateAsItWas) {
+    ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2"));
+    const FileModel read = ModelOf(state);
+    EXPECT_THROW(ReadSkinText(state, "POLYGONS\r\nPOINTS\r\n"), PelvarError);
+    EXPECT_EQ(ModelOf(state), read);
+}
+
+TEST_F(BadInput, NulBytesAreKeptAsText) {
+    const std::string general = std::string("Name\0 1\0\0 2\r\n", 13);
+    ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2", general));
+    ASSERT_GE(state.ParamsList.size(), 3u);
+    EXPECT_EQ(state.ParamsList[2].key, std::string("Name\0", 5));
+    EXPECT_EQ((*state.ParamsList[2].parts)[1], std::string("1\0\0 2", 5));
+}
+
+// "\t \t" survives the trimming of line ends and is empty only after the blanks collapse.
+TEST_F(BadInput, LinesOfTabsAndSpacesLeaveNoItem) {
+    const std::string blank = "\t \t\r\n";
+    ReadSkinText(state, "NAVITELSKINVERSION 1.2\r\n\t #keep\r\n" + blank + "POLYGONS\r\n" + blank +
+                            "01 0 -1 EDE6D6\r\nPOLYLINES\r\n" + blank + "POINTS\r\n" + blank);
+    EXPECT_EQ(Specs(state.SkinLines), (std::vector<ItemSpec>{{"NAVITELSKINVERSION", {"-1", "1.2"}},
+                                                             {"#keep", {"-1", ""}},
+                                                             {"POLYGONS", {"-1", ""}},
+                                                             {"01", {"0", "-1 EDE6D6"}},
+                                                             {"POLYLINES", {"-1", ""}},
+                                                             {"POINTS", {"-1", ""}}}));
+}
+
+TEST_F(BadInput, AFiveMegabyteLineIsOneItem) {
+    const std::string value(5 * 1024 * 1024, 'F');
+    ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2", "BackgroundColor " + value + "\r\n"));
+    ASSERT_EQ(state.ParamsList.size(), 3u);
+    EXPECT_EQ((*state.ParamsList[2].parts)[1], value);
+}
+
+TEST_F(BadInput, AFiveMegabyteLineWithoutLineBreakIsNoSkin) {
+    EXPECT_THROW(ReadSkinText(state, std::string(5 * 1024 * 1024, 'x')), PelvarError);
+}
+
+// Random bytes, CR, LF, TAB, "#" and NUL among them, between the three headers.
+TEST_F(BadInput, BinaryGarbageIsRead) {
+    std::mt19937 random(1234);
+    const std::string alphabet = std::string("\r\n\t #\0ab01fF", 12);
+    for (int round = 0; round < 20; ++round) {
+        std::string garbage;
+        for (int i = 0; i < 4000; ++i)
+            garbage += random() % 3 == 0 ? static_cast<char>(random() % 256)
+                                         : alphabet[random() % alphabet.size()];
+        const std::string text =
+            garbage + "\nPOLYGONS\n" + garbage + "\nPOLYLINES\n" + garbage + "\nPOINTS\n" + garbage;
+        state.SkinVersion = round % 2 ? 14 : 12;
+        try {
+            ReadSkinText(state, text);
+        } catch (const PelvarError&) {
+            continue; // a code range beyond the codes of its section
+        }
+        ASSERT_GE(state.PolygonsLine, 0);
+        EXPECT_EQ(state.SkinLines.size(), state.ParamsList.size() + state.PolygonsList.size() +
+                                              state.PolylinesList.size() + state.PointsList.size());
+        EXPECT_EQ(state.SkinLines[state.PolygonsLine].key, "POLYGONS");
+        EXPECT_EQ(state.SkinLines[state.PolylinesLine].key, "POLYLINES");
+        EXPECT_EQ(state.SkinLines[state.PointsLine].key, "POINTS");
+    }
+}
+
+} // namespace
+} // namespace pelvar

@@ -1,0 +1,153 @@
+#include "core/model/errors.h"
+#include "core/model/text_file.h"
+#include "core/reading/open_skin.h"
+#include "core/writing/conversion_tables.h"
+#include "core/writing/save_as.h"
+#include "core/writing/skin_writer.h"
+#include "tests/core/support/reading_support.h"
+#include "tests/core/support/writer_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pelvar {
+namespace {
+
+using testing::Edit;
+using testing::EntryOf;
+using testing::TempDir;
+
+const std::string kFixtures = std::string(PELVAR_FIXTURES_DIR) + "/";
+
+EditorState Opened(const std::string& path, bool vga) {
+    EditorState state;
+    InitEditorState(state);
+    state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
+    testing::RecordingPrompts prompts;
+    prompts.vgaAnswer = vga;
+    EXPECT_TRUE(OpenSkinFile(state, prompts, path)) << path;
+    EXPECT_TRUE(prompts.errors.empty()) << path;
+    return state;
+}
+
+std::string Saved(EditorState& state, const std::string& path) {
+    state.SaveFileName = path;
+    SaveSkinFile(state);
+    return ReadFileBytes(path).value_or("<missing>");
+}
+
+// "v11_single_vga" instead of a pointer address that changes from build to build.
+std::string FixtureCaseName(const ::testing::TestParamInfo<std::tuple<std::string, bool>>& info) {
+    const std::string file = std::get<0>(info.param);
+    return file.substr(0, file.find('.')) + (std::get<1>(info.param) ? "_vga" : "_qvga");
+}
+
+class SaveRoundTrip : public ::testing::TestWithParam<std::tuple<std::string, bool>> {
+protected:
+    std::string Fixture() const { return kFixtures + std::get<0>(GetParam()); }
+    bool Vga() const { return std::get<1>(GetParam()); }
+    TempDir dir;
+};
+
+TEST_P(SaveRoundTrip, SavingTwiceAndSavingTheReloadedFileGiveTheSameBytes) {
+    EditorState state = Opened(Fixture(), Vga());
+    const std::string first = Saved(state, dir.Dir() + "first.skin");
+    EXPECT_EQ(Saved(state, dir.Dir() + "second.skin"), first);
+    EditorState reloaded = Opened(dir.Dir() + "first.skin", Vga());
+    EXPECT_EQ(Saved(reloaded, dir.Dir() + "third.skin"), first);
+}
+
+TEST_P(SaveRoundTrip, AnEditedValueReachesItsLineAndStaysThere) {
+    EditorState state = Opened(Fixture(), Vga());
+    Edit(state, "BackgroundColor", "123456");
+    const std::string first = Saved(state, dir.Dir() + "first.skin");
+    EditorState reloaded = Opened(dir.Dir() + "first.skin", Vga());
+    EXPECT_EQ(EntryOf(reloaded, "BackgroundColor").Values[1], "123456");
+    EXPECT_EQ(Saved(reloaded, dir.Dir() + "second.skin"), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SaveRoundTrip,
+                         ::testing::Combine(::testing::Values("v11.skin", "v11_single.skin",
+                                                              "v12.skin", "v13.skin", "v14.skin"),
+                                            ::testing::Bool()),
+                         FixtureCaseName);
+
+class ConversionRoundTrip : public SaveRoundTrip {};
+
+TEST_P(ConversionRoundTrip, EveryUpwardConversionGivesAFileOfTheTargetVersion) {
+    EditorState state = Opened(Fixture(), Vga());
+    const int version = state.SkinVersion;
+    for (int target = version + 1; target <= 13; ++target) {
+        const std::string path = dir.Dir() + "as" + std::to_string(target) + ".skin";
+        state.SaveFileName = path;
+        (target == 12 ? SaveAsVersion12 : SaveAsVersion13)(state);
+        EditorState converted = Opened(path, Vga());
+        EXPECT_EQ(converted.SkinVersion, target);
+        // Saving the converted file, loading and saving again is stable as well.
+        const std::string first = Saved(converted, dir.Dir() + "resaved.skin");
+        EditorState reloaded = Opened(dir.Dir() + "resaved.skin", Vga());
+        EXPECT_EQ(Saved(reloaded, dir.Dir() + "again.skin"), first);
+    }
+    EXPECT_EQ(state.SkinVersion, version);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ConversionRoundTrip,
+                         ::testing::Combine(::testing::Values("v11.skin", "v11_single.skin",
+                                                              "v12.skin"),
+                                            ::testing::Bool()),
+                         FixtureCaseName);
+
+TEST(SaveSkinFile, TheCommentOfAScaledPolylineSurvivesSavingAndLoading) {
+    const TempDir dir;
+    dir.Write("in.skin", "NAVITEL Skin Version 1.4\r\nPOLYGONS\r\nPOLYLINES\r\n"
+                         "1 0 solid 4 FF0000 1 000000 small black white false none 3\r\n"
+                         "1 0 solid 4 FF0000 1 000000 small black white false none 5\r\n"
+                         "1 0 solid 6 FF0000 1 000000 small black white false none # road\r\n"
+                         "POINTS\r\n");
+    EditorState state = Opened(dir.Dir() + "in.skin", true);
+    const std::string first = Saved(state, dir.Dir() + "first.skin");
+    EXPECT_NE(first.find("false none #  road\r\n"), std::string::npos) << first;
+    EditorState reloaded = Opened(dir.Dir() + "first.skin", true);
+    EXPECT_EQ(EntryOf(reloaded, "l1").Comment, " road");
+    EXPECT_EQ(Saved(reloaded, dir.Dir() + "second.skin"), first);
+}
+
+TEST(SaveAsVersion13, TheTrackRouteAndJamColoursBecomePolylines) {
+    for (const char* fixture : {"v11.skin", "v11_single.skin", "v12.skin"}) {
+        EditorState state = Opened(kFixtures + fixture, true);
+        const TempDir dir;
+        state.SaveFileName = dir.Dir() + "out.skin";
+        SaveAsVersion13(state);
+        EditorState converted = Opened(state.SaveFileName, true);
+        for (const char* code : {"l100", "l101", "l102", "l103", "l110", "l111", "l120"})
+            EXPECT_GE(EntryOf(converted, code).LineIndex, 0) << fixture << " " << code;
+        for (std::string_view key : MovedKeys13)
+            for (const Item& item : converted.SkinLines)
+                EXPECT_FALSE(SameText(item.key, key)) << fixture << " " << key;
+    }
+}
+
+TEST(SaveAsVersion13, AConversionErrorLeavesNoFile) {
+    EditorState state = Opened(kFixtures + "v12.skin", true);
+    Edit(state, "l1", "solid thick FFA040 solid 4 A05000 medium 000000 FFFFFF false");
+    const TempDir dir;
+    state.SaveFileName = dir.Dir() + "out.skin";
+    EXPECT_THROW(SaveAsVersion13(state), PelvarError);
+    EXPECT_TRUE(dir.FileNames().empty());
+    EXPECT_TRUE(state.FileModified);
+}
+
+TEST(SaveSkinFile, AFailedSaveLeavesTheOldTargetUntouched) {
+    EditorState state = Opened(kFixtures + "v13.skin", true);
+    const TempDir dir;
+    // The target's folder is a file: nothing can be created there.
+    dir.Write("old.skin", "old contents");
+    state.SaveFileName = dir.Dir() + "old.skin/out.skin";
+    EXPECT_THROW(SaveSkinFile(state), PelvarError);
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "old.skin"), "old contents");
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"old.skin"});
+}
+
+} // namespace
+} // namespace pelvar

@@ -1,0 +1,244 @@
+#include "core/writing/skin_writer.h"
+
+#include "core/model/errors.h"
+#include "core/model/text_file.h"
+#include "tests/core/support/writer_state.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <filesystem>
+
+namespace pelvar {
+namespace {
+
+using testing::BoundState;
+using testing::Edit;
+using testing::EntryOf;
+using testing::FileLines;
+using testing::General;
+using testing::Polygon;
+using testing::SkinLine;
+using testing::StateOptions;
+using testing::TempDir;
+
+namespace fs = std::filesystem;
+
+Item Line(const std::string& key, std::vector<std::string> parts) {
+    return {key, MakeParts(std::move(parts))};
+}
+
+struct WriteCase {
+    const char* name;
+    ItemList list;
+    bool allValueTexts;
+    std::string expected;
+};
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WriteSkinLinesTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteSkinLinesTest, WritesOneLinePerValueText) {
+    const TempDir dir;
+    const std::string path = dir.Dir() + "out.skin";
+    WriteSkinLines(GetParam().list, GetParam().allValueTexts, path);
+    EXPECT_EQ(ReadFileBytes(path).value_or("<missing>"), GetParam().expected);
+}
+
+const std::string kHeader = "# Prepared with Pelvar by Kestovan\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteSkinLinesTest,
+    ::testing::Values(
+        WriteCase{"EmptyList", {}, true, ""},
+        WriteCase{"OneItemHasNoHeaderComment", {Line("A", {"-1", "1"})}, true, "A 1\r\n"},
+        WriteCase{"HeaderCommentIsTheSecondLine",
+                  {Line("NAVITEL", {"-1", "Skin Version 1.2"}), Line("A", {"-1", "1"})},
+                  true,
+                  "NAVITEL Skin Version 1.2\r\n" + kHeader + "A 1\r\n"},
+        WriteCase{"EmptyValueTextKeepsTheSpace",
+                  {Line("A", {"-1", "1"}), Line("POLYGONS", {"-1", ""})},
+                  true,
+                  "A 1\r\n" + kHeader + "POLYGONS \r\n"},
+        WriteCase{"ObjectLineCarriesItsEndCode",
+                  {Line("POLYGONS", {"-1", ""}), Line("01", {"3", "x\ty"})},
+                  true,
+                  "POLYGONS \r\n" + kHeader + "01 3 x\ty\r\n"},
+        WriteCase{"EveryValueText",
+                  {Line("POLYLINES", {"-1", ""}), Line("1", {"0", "a 3", "b 5"})},
+                  true,
+                  "POLYLINES \r\n" + kHeader + "1 0 a 3\r\n1 0 b 5\r\n"},
+        WriteCase{"FirstValueTextOnly",
+                  {Line("POLYLINES", {"-1", ""}), Line("1", {"0", "a 3", "b 5"})},
+                  false,
+                  "POLYLINES \r\n" + kHeader + "1 0 a 3\r\n"},
+        WriteCase{"ItemWithoutValueTextWritesNoLine",
+                  {Line("POLYLINES", {"-1", ""}), Line("1", {"0"}), Line("2", {"0", "c"})},
+                  true,
+                  "POLYLINES \r\n" + kHeader + "2 0 c\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SuffixCase {
+    std::string comment;
+    std::string separator;
+    std::string expected;
+};
+
+TEST(CommentSuffix, SeparatorHashSpaceAndTheCommentAsStored) {
+    const std::vector<SuffixCase> cases = {
+        {" note", " ", " #  note"},
+        {" note", "\t", "\t#  note"},
+        {"x ", " ", " # x "},
+        {"   ", " ", ""},
+        {"", "\t", ""},
+    };
+    for (const SuffixCase& c : cases) {
+        EditorState state;
+        state.ParamSeparator = c.separator;
+        TRecItem entry;
+        entry.Comment = c.comment;
+        EXPECT_EQ(CommentSuffix(state, entry), c.expected) << "[" << c.comment << "]";
+    }
+}
+
+const std::vector<TRecItem> kCatalogue = {
+    General("NAVITEL"), General("A"),  General("B"),         General("polygons"), Polygon("01"),
+    Polygon("02"),      Polygon("03"), General("polylines"), General("points")};
+
+std::vector<SkinLine> SmallSkin() {
+    return {{"NAVITEL", {"Skin Version 1.2"}},
+            {"A", {"1 # note"}},
+            {"B", {"2 #   "}},
+            {"Unbound", {"kept  as read"}},
+            {"POLYGONS"},
+            {"01", {"1 red black white"}},
+            {"02", {"1 red black white # a"}},
+            {"03", {"1 RED black white"}},
+            {"POLYLINES"},
+            {"POINTS"},
+            {"0001", {"x"}}};
+}
+
+struct SaveCase {
+    const char* separator;
+    std::vector<std::string> expected;
+};
+
+TEST(SaveSkinFile, RegeneratesTheFileFromTheItems) {
+    const std::vector<SaveCase> cases = {
+        {" ",
+         {"NAVITEL Skin Version 1.2", "# Prepared with Pelvar by Kestovan", "A 1 #  note", "B 2",
+          "Unbound kept  as read", "POLYGONS ", "01 3 1 red black white", "POLYLINES ", "POINTS ",
+          "0001 0 x"}},
+        // Only trailing spaces go before the comparison of a run, so with a TAB separator a
+        // commented line keeps its TAB and stays apart.
+        {"\t",
+         {"NAVITEL Skin Version 1.2", "# Prepared with Pelvar by Kestovan", "A 1\t#  note", "B 2",
+          "Unbound kept  as read", "POLYGONS ", "01 0 1\tred\tblack\twhite",
+          "02 0 1\tred\tblack\twhite\t#  a", "03 0 1\tRED\tblack\twhite", "POLYLINES ", "POINTS ",
+          "0001 0 x"}},
+    };
+    for (const SaveCase& c : cases) {
+        EditorState state =
+            BoundState(kCatalogue, SmallSkin(), StateOptions{12, true, c.separator});
+        const TempDir dir;
+        state.SaveFileName = dir.Dir() + "out.skin";
+        SaveSkinFile(state);
+        EXPECT_EQ(FileLines(state.SaveFileName), c.expected) << "[" << c.separator << "]";
+    }
+}
+
+TEST(SaveSkinFile, JoinsRunsOnlyInTheWrittenCopy) {
+    EditorState state = BoundState(kCatalogue, SmallSkin());
+    const TempDir dir;
+    state.SaveFileName = dir.Dir() + "first.skin";
+    SaveSkinFile(state);
+    ASSERT_EQ(state.PolygonsList.size(), 4u);
+    EXPECT_EQ((*state.PolygonsList[1].parts)[0], "0");
+    for (const char* key : {"p01", "p02", "p03"}) {
+        const TRecItem& entry = EntryOf(state, key);
+        EXPECT_EQ(state.SkinLines[static_cast<size_t>(entry.LineIndex)].key, entry.NAME);
+    }
+    // An edit of a joined member after the first save reaches its own line in the second.
+    Edit(state, "p02", "1 blue black white");
+    state.SaveFileName = dir.Dir() + "second.skin";
+    SaveSkinFile(state);
+    const std::vector<std::string> lines = FileLines(state.SaveFileName);
+    const std::vector<std::string> polygons(lines.begin() + 6, lines.begin() + 9);
+    EXPECT_EQ(polygons,
+              (std::vector<std::string>{"01 0 1 red black white", "02 0 1 blue black white #  a",
+                                        "03 0 1 RED black white"}));
+}
+
+TEST(SaveSkinFile, SavingTwiceWritesTheSameBytes) {
+    EditorState state = BoundState(kCatalogue, SmallSkin());
+    Edit(state, "A", "7");
+    const TempDir dir;
+    state.SaveFileName = dir.Dir() + "first.skin";
+    SaveSkinFile(state);
+    state.SaveFileName = dir.Dir() + "second.skin";
+    SaveSkinFile(state);
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "first.skin"), ReadFileBytes(dir.Dir() + "second.skin"));
+}
+
+TEST(SaveSkinFile, ReplacesAnExistingFileKeepingItsPermissions) {
+    EditorState state = BoundState(kCatalogue, SmallSkin());
+    const TempDir dir;
+    state.SaveFileName = dir.Dir() + "out.skin";
+    dir.Write("out.skin", "old contents that are longer than the new file will be, surely");
+    fs::permissions(state.SaveFileName, fs::perms::owner_read | fs::perms::owner_write);
+    SaveSkinFile(state);
+    EXPECT_EQ(FileLines(state.SaveFileName).front(), "NAVITEL Skin Version 1.2");
+    EXPECT_EQ(fs::status(state.SaveFileName).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"out.skin"});
+}
+
+TEST(SaveSkinFile, WritesThroughALinkToTheFileItNames) {
+    EditorState state = BoundState(kCatalogue, SmallSkin());
+    const TempDir dir;
+    dir.Write("real.skin", "old");
+    fs::create_symlink(dir.Dir() + "real.skin", dir.Dir() + "link.skin");
+    state.SaveFileName = dir.Dir() + "link.skin";
+    SaveSkinFile(state);
+    EXPECT_TRUE(fs::is_symlink(dir.Dir() + "link.skin"));
+    EXPECT_EQ(FileLines(dir.Dir() + "real.skin").front(), "NAVITEL Skin Version 1.2");
+}
+
+TEST(SaveSkinFile, FailureLeavesTheTargetAndNoTemporaryFile) {
+    EditorState state = BoundState(kCatalogue, SmallSkin());
+    Edit(state, "A", "7");
+    const TempDir dir;
+    // A target that is a folder cannot be replaced.
+    fs::create_directory(dir.Dir() + "out.skin");
+    dir.Write("out.skin/inside.txt", "untouched");
+    state.SaveFileName = dir.Dir() + "out.skin";
+    try {
+        SaveSkinFile(state);
+        FAIL() << "the save succeeded";
+    } catch (const PelvarError& error) {
+        EXPECT_NE(std::string(error.what()).find(state.SaveFileName), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(fs::is_directory(state.SaveFileName));
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "out.skin/inside.txt"), "untouched");
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"out.skin"});
+    EXPECT_TRUE(state.FileModified);
+}
+
+TEST(SaveSkinFile, FolderThatIsAFileFailsAndCreatesNothing) {
+    EditorState state = BoundState(kCatalogue, SmallSkin());
+    const TempDir dir;
+    dir.Write("plain", "a file, not a folder");
+    state.SaveFileName = dir.Dir() + "plain/out.skin";
+    EXPECT_THROW(SaveSkinFile(state), PelvarError);
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "plain"), "a file, not a folder");
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"plain"});
+}
+
+} // namespace
+} // namespace pelvar
