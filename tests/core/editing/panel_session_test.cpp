@@ -9,6 +9,7 @@
 #include "core/model/value_grammar.h"
 #include "core/reading/open_skin.h"
 #include "core/writing/skin_writer.h"
+#include "tests/core/support/recording_prompts.h"
 #include "tests/core/support/state_builder.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,6 @@
 
 namespace pelvar {
 namespace {
-
-class QuietPrompts : public Prompts {
-public:
-    void ShowError(const std::string& message) override { messages.push_back(message); }
-    void ShowWarning(const std::string& message) override { messages.push_back(message); }
-    void ShowInformation(const std::string& message) override { messages.push_back(message); }
-    bool ChooseVGA(bool) override { return true; }
-    std::vector<std::string> messages;
-};
 
 std::string Cp(const std::string& utf8) {
     return Utf8ToCp1251(utf8);
@@ -53,7 +45,7 @@ public:
         state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
         const bool opened = OpenSkinFile(state, prompts, path);
         EXPECT_TRUE(opened) << path;
-        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_TRUE(prompts.Quiet());
     }
 
     // A tree selection change to the leaf of key: apply the panel showing, then show the leaf.
@@ -84,7 +76,7 @@ public:
 
     EditorState state;
     PanelStates panels;
-    QuietPrompts prompts;
+    testing::RecordingPrompts prompts;
     int current = -1;
     testing::TempDir dir;
 

@@ -4,6 +4,7 @@
 #include "core/model/text.h"
 #include "core/model/text_file.h"
 #include "core/reading/binding.h"
+#include "tests/core/support/recording_prompts.h"
 #include "tests/core/support/state_builder.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +19,7 @@ namespace {
 const std::string kFixtures = std::string(PELVAR_FIXTURES_DIR) + "/";
 const std::string kDataDir = std::string(PELVAR_DATA_DIR) + "/";
 
-class RecordingPrompts : public Prompts {
-public:
-    explicit RecordingPrompts(bool vga) : vga_(vga) {}
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-    void ShowWarning(const std::string& message) override { errors.push_back(message); }
-    void ShowInformation(const std::string& message) override { errors.push_back(message); }
-    bool ChooseVGA(bool currentVGA) override {
-        offered.push_back(currentVGA);
-        return vga_;
-    }
-    std::vector<std::string> errors;
-    std::vector<bool> offered;
-
-private:
-    bool vga_;
-};
+using testing::RecordingPrompts;
 
 EditorState FreshState() {
     EditorState state;
@@ -92,8 +78,8 @@ TEST_P(OpenFixture, RunsTheWholeLoadSequence) {
     state.FileModified = true;
     RecordingPrompts prompts(vga);
     ASSERT_TRUE(OpenSkinFile(state, prompts, kFixtures + fixture.file));
-    EXPECT_TRUE(prompts.errors.empty());
-    EXPECT_EQ(prompts.offered, std::vector<bool>{!vga});
+    EXPECT_TRUE(prompts.Quiet());
+    EXPECT_EQ(prompts.offeredVGA, std::vector<bool>{!vga});
     EXPECT_EQ(state.UseVGA, vga);
     EXPECT_EQ(state.SkinVersion, fixture.version);
     EXPECT_TRUE(state.FileLoaded);
@@ -222,7 +208,7 @@ TEST_F(FailedOpen, AnUnreadableFileChangesNothing) {
 TEST_F(FailedOpen, AGoodFileReplacesTheWholeModel) {
     RecordingPrompts prompts(false);
     ASSERT_TRUE(OpenSkinFile(state, prompts, kFixtures + "v13.skin"));
-    EXPECT_EQ(prompts.offered, std::vector<bool>{true});
+    EXPECT_EQ(prompts.offeredVGA, std::vector<bool>{true});
     EXPECT_EQ(state.SkinVersion, 13);
     EXPECT_EQ(FindEntryByKey(state, "TrackColor"), 0); // a 1.2 parameter that 1.3 moved
     EXPECT_NE(Describe(state), before);

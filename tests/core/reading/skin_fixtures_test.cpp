@@ -4,6 +4,7 @@
 
 #include "core/model/text.h"
 #include "tests/core/support/reading_support.h"
+#include "tests/core/support/recording_prompts.h"
 
 #include <gtest/gtest.h>
 

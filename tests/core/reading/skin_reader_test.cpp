@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "tests/core/support/reading_support.h"
+#include "tests/core/support/recording_prompts.h"
 #include "tests/core/support/state_builder.h"
 
 #include <gtest/gtest.h>

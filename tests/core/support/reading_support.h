@@ -1,8 +1,7 @@
-// Helpers for the tests of skin file reading: raw line lists and a prompts recorder.
+// Helpers for the tests of skin file reading: raw line lists and the items they read into.
 #pragma once
 
 #include "core/model/editor_state.h"
-#include "core/model/prompts.h"
 
 #include <ostream>
 #include <string>
@@ -45,23 +44,5 @@ inline std::ostream& operator<<(std::ostream& out, const ItemSpec& item) {
         out << " | " << part;
     return out << '}';
 }
-
-// Records every message and answers the screen-variant chooser with vgaAnswer.
-class RecordingPrompts : public Prompts {
-public:
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-    void ShowWarning(const std::string& message) override { warnings.push_back(message); }
-    void ShowInformation(const std::string& message) override { informations.push_back(message); }
-    bool ChooseVGA(bool currentVGA) override {
-        offeredVGA.push_back(currentVGA);
-        return vgaAnswer;
-    }
-
-    bool vgaAnswer = true;
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
-    std::vector<std::string> informations;
-    std::vector<bool> offeredVGA; // the choice offered at each call of the chooser
-};
 
 } // namespace pelvar::testing

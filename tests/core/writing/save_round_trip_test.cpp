@@ -5,6 +5,7 @@
 #include "core/writing/save_as.h"
 #include "core/writing/skin_writer.h"
 #include "tests/core/support/reading_support.h"
+#include "tests/core/support/recording_prompts.h"
 #include "tests/core/support/writer_state.h"
 
 #include <gtest/gtest.h>
