@@ -19,6 +19,7 @@ using testing::EntryOf;
 using testing::FileLines;
 using testing::General;
 using testing::Polygon;
+using testing::Polyline;
 using testing::SkinLine;
 using testing::StateOptions;
 using testing::TempDir;
@@ -150,6 +151,34 @@ TEST(SaveSkinFile, RegeneratesTheFileFromTheItems) {
         SaveSkinFile(state);
         EXPECT_EQ(FileLines(state.SaveFileName), c.expected) << "[" << c.separator << "]";
     }
+}
+
+// The written file is compacted in every section: runs of equal points are joined like those of
+// polygons, and of two neighbouring definitions of a 1.4 polyline that differ in the scale number
+// alone only the later one is written.
+TEST(SaveSkinFile, JoinsPointRunsAndDropsRedundantScaleLines) {
+    const std::string road = "solid 2 red 1 black small black white false none ";
+    EditorState state =
+        BoundState({General("NAVITEL"), General("polygons"), General("polylines"), Polyline("1"),
+                    General("points")},
+                   {{"NAVITEL", {"Skin Version 1.4"}},
+                    {"POLYGONS"},
+                    {"POLYLINES"},
+                    {"1", {road + "3", road + "5", "solid 4 red 1 black small black white false"}},
+                    {"POINTS"},
+                    {"0001", {"7 black white"}},
+                    {"0002", {"7 black white # fuel"}},
+                    {"0003", {"8 black white"}}},
+                   StateOptions{14});
+    const TempDir dir;
+    state.SaveFileName = dir.Dir() + "out.skin";
+    SaveSkinFile(state);
+    EXPECT_EQ(
+        FileLines(state.SaveFileName),
+        (std::vector<std::string>{"NAVITEL Skin Version 1.4", "# Prepared with Pelvar by Kestovan",
+                                  "POLYGONS ", "POLYLINES ", "1 0 " + road + "5",
+                                  "1 0 solid 4 red 1 black small black white false", "POINTS ",
+                                  "0001 2 7 black white", "0003 0 8 black white"}));
 }
 
 TEST(SaveSkinFile, JoinsRunsOnlyInTheWrittenCopy) {
