@@ -24,6 +24,21 @@ void Edit(EditorFixture& editor) {
 
 enum class Leave { ExitCommand, CloseWindow };
 
+// The commands that save: the save command, two entries of "Сохранить как", and the exit
+// command answered "Да".
+enum class SaveBy { SaveCommand, SaveAs11, SaveAs13, ExitYes };
+
+void ReplaceInFile(const QString& path, const QByteArray& from, const QByteArray& to) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(bytes.contains(from));
+    bytes.replace(from, to);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
 void LeaveProgram(EditorFixture& editor, Leave how) {
     if (how == Leave::ExitCommand)
         editor.form().N6Click();
@@ -35,6 +50,7 @@ void LeaveProgram(EditorFixture& editor, Leave how) {
 
 // Declared before the test functions use them as data columns.
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(SaveBy)
 Q_DECLARE_METATYPE(pelvar::Answer)
 
 class ExitAndSaveTest : public QObject {
@@ -72,15 +88,59 @@ private slots:
         QVERIFY(editor.state().FileModified);
     }
 
-    // A save that cannot write keeps the file modified and says why; the program goes on.
+    // A save that fails keeps the file modified and says why, whichever command saved: the plain
+    // save, "Сохранить как" (whose conversion runs before the file is written), or the save that
+    // the answer "Да" of the exit prompt runs. The program goes on and no file appears.
+    void FailedSaveShowsTheErrorAndKeepsModified_data() {
+        QTest::addColumn<SaveBy>("command");
+        QTest::addColumn<bool>("widthIsNoNumber");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<QString>("message");
+        const QString unwritable = QStringLiteral("Не удалось сохранить файл");
+        QTest::newRow("save, no folder") << SaveBy::SaveCommand << false << false << unwritable;
+        QTest::newRow("save as 1.1, no folder") << SaveBy::SaveAs11 << false << false << unwritable;
+        QTest::newRow("save as 1.3, no folder") << SaveBy::SaveAs13 << false << false << unwritable;
+        QTest::newRow("save as 1.3, conversion error")
+            << SaveBy::SaveAs13 << true << true << QStringLiteral("\"thick\"");
+        QTest::newRow("exit, Yes, no folder") << SaveBy::ExitYes << false << false << unwritable;
+    }
+
     void FailedSaveShowsTheErrorAndKeepsModified() {
+        QFETCH(SaveBy, command);
+        QFETCH(bool, widthIsNoNumber);
+        QFETCH(bool, folderExists);
+        QFETCH(QString, message);
         EditorFixture editor;
-        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const QString path = editor.CopyOfFixture(QStringLiteral("v12.skin"));
+        if (widthIsNoNumber)
+            ReplaceInFile(path, "1 0 solid 12 A05000", "1 0 solid thick A05000");
+        editor.Load(path);
         Edit(editor);
-        editor.Save(editor.PathInWorkFolder(QStringLiteral("no/such/folder/x.skin")));
+        const QString target = editor.PathInWorkFolder(
+            folderExists ? QStringLiteral("out.skin") : QStringLiteral("no/such/folder/out.skin"));
+        editor.dialogs().saveAnswers.push_back(target);
+        switch (command) {
+        case SaveBy::SaveCommand:
+            editor.form().N4Click();
+            break;
+        case SaveBy::SaveAs11:
+            editor.Find<QAction>("N111")->trigger();
+            break;
+        case SaveBy::SaveAs13:
+            editor.Find<QAction>("N131")->trigger();
+            break;
+        case SaveBy::ExitYes:
+            editor.dialogs().questionAnswers.push_back(Answer::Yes);
+            editor.form().N6Click();
+            break;
+        }
+        QVERIFY(editor.dialogs().unexpected.isEmpty());
         QCOMPARE(editor.dialogs().errors.size(), 1);
+        QVERIFY2(editor.dialogs().errors.front().contains(message),
+                 qPrintable(editor.dialogs().errors.front()));
         QVERIFY(editor.state().FileModified);
         QVERIFY(editor.form().isVisible());
+        QVERIFY(!QFile::exists(target));
     }
 
     void SaveAsMenuFollowsTheVersion_data() {
