@@ -62,6 +62,36 @@ std::vector<std::string> Saved12With(size_t line, const std::string& text) {
     return lines;
 }
 
+const std::vector<std::string> kSaved11 = {
+    "NAVITEL Skin Version 1.1",
+    "# Prepared with Pelvar by Kestovan",
+    "NAVITELSKINVERSION 1.1",
+    "BackgroundColor FFFFFF",
+    "JamNo 00C000 4 7 #  free",
+    "POLYGONS ",
+    "02 0 -1 F0EAD8 black white",
+    "POLYLINES ",
+    "1 0 solid 6 12 A05000 solid 5 10 FFA040 medium 000000 FFFFFF false",
+    "POINTS ",
+};
+
+// A version-1.1 file converted to 1.2 for one screen variant: that variant's alternatives and
+// LogPixel before BackgroundColor.
+std::vector<std::string> Converted11To12(bool vga) {
+    return {"NAVITEL Skin Version 1.2",
+            "# Prepared with Pelvar by Kestovan",
+            "NAVITELSKINVERSION 1.2",
+            vga ? "LogPixel 2" : "LogPixel 1",
+            "BackgroundColor FFFFFF",
+            vga ? "JamNo 00C000 7 #   free" : "JamNo 00C000 4 #   free",
+            "POLYGONS ",
+            "02 0 -1 F0EAD8 black white",
+            "POLYLINES ",
+            vga ? "1 0 solid 12 A05000 solid 10 FFA040 medium 000000 FFFFFF false"
+                : "1 0 solid 6 A05000 solid 5 FFA040 medium 000000 FFFFFF false",
+            "POINTS "};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteWithEdits,
     testing::Values(
@@ -109,8 +139,48 @@ INSTANTIATE_TEST_SUITE_P(
                    "NAVITELSKINVERSION 1.4", "BackgroundColor FFFFFF", "POLYGONS ", "POLYLINES ",
                    "1 0 solid 3 0000FF 1 000000 medium black white false none 3",
                    "1 0 solid 5 00FF00 1 000000 medium black white false none 5", "POINTS "}},
-        WriteCase{"ConvertTo11KeepsTheText", kSkin12, {"convert", "--to", "1.1"}, kSaved12},
-        WriteCase{"ConvertTo13WithAnEditedPolyline",
+        WriteCase{"Convert12To11KeepsTheText", kSkin12, {"convert", "--to", "1.1"}, kSaved12},
+        // The edited variant's alternative replaces its own; the other is written as read.
+        WriteCase{"Save11EditedForVGA",
+                  kSkin11,
+                  {"save", "--set", "JamNo=00FF00 9"},
+                  [] {
+                      std::vector<std::string> lines = kSaved11;
+                      lines[4] = "JamNo 00FF00 4 9 #  free";
+                      return lines;
+                  }()},
+        WriteCase{"Save11EditedForQVGA",
+                  kSkin11,
+                  {"save", "--qvga", "--set", "JamNo=00FF00 3"},
+                  [] {
+                      std::vector<std::string> lines = kSaved11;
+                      lines[4] = "JamNo 00FF00 3 7 #  free";
+                      return lines;
+                  }()},
+        WriteCase{"Convert11To11KeepsTheText", kSkin11, {"convert", "--to", "1.1"}, kSaved11},
+        WriteCase{
+            "Convert11To12ForVGA", kSkin11, {"convert", "--to", "1.2"}, Converted11To12(true)},
+        WriteCase{"Convert11To12ForQVGA",
+                  kSkin11,
+                  {"convert", "--to", "1.2", "--qvga"},
+                  Converted11To12(false)},
+        // Through 1.2 on to 1.3: the QVGA jam colour and widths reach the new object 103; the
+        // other new objects take the catalogue's QVGA defaults.
+        WriteCase{"Convert11To13ForQVGA",
+                  kSkin11,
+                  {"convert", "--to", "1.3", "--qvga"},
+                  {"NAVITEL Skin Version 1.3", "# Prepared with Pelvar by Kestovan",
+                   "NAVITELSKINVERSION 1.3", "LogPixel 1", "BackgroundColor FFFFFF", "POLYGONS ",
+                   "02 0 -1 F0EAD8 black white", "POLYLINES ",
+                   "1 0 solid 5 FFA040 0 A05000 medium 000000 FFFFFF false",
+                   "100 0 solid 3 FF0000 1 800000 small 000000 FFFFFF false FFFFFF",
+                   "101 0 solid 3 FF9900 1 804C00 small 000000 FFFFFF false FFFFFF",
+                   "102 0 solid 3 FFFF00 1 808000 small 000000 FFFFFF false 000000",
+                   "103 0 solid 4 00C000 1 006000 small 000000 FFFFFF false FFFFFF",
+                   "110 0 solid 4 0080FF 1 004080 small 000000 FFFFFF false",
+                   "111 0 solid 4 FF00FF 1 800080 small 000000 FFFFFF false",
+                   "120 0 solid 1 0000FF 0 none small 000000 FFFFFF false", "POINTS "}},
+        WriteCase{"Convert12To13WithAnEditedPolyline",
                   kSkin12,
                   {"convert", "--to", "1.3", "--set",
                    "l1=solid 7/30m FF0000 solid 3 00FF00 medium black white false"},

@@ -4,6 +4,18 @@
 // by line.
 namespace pelvar::cli_test {
 
+// Two-variant: JamNo holds a QVGA and a VGA alternative, polyline 1 both widths of each line.
+inline constexpr const char* kSkin11 =
+    "NAVITEL Skin Version 1.1\n"
+    "NAVITELSKINVERSION 1.1\n"
+    "BackgroundColor FFFFFF\n"
+    "JamNo 00C000 4 7 # free\n"
+    "POLYGONS\n"
+    "02 0 -1 F0EAD8 black white\n"
+    "POLYLINES\n"
+    "1 0 solid 6 12 A05000 solid 5 10 FFA040 medium 000000 FFFFFF false\n"
+    "POINTS\n";
+
 inline constexpr const char* kSkin12 =
     "NAVITEL Skin Version 1.2\n"
     "NAVITELSKINVERSION 1.2\n"
