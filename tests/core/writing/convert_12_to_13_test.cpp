@@ -62,9 +62,18 @@ std::vector<std::string> Converted(EditorState& state) {
     return WrittenLines(state.OutputLines);
 }
 
-std::vector<std::string> Converted(const std::vector<SkinLine>& lines, bool vga = true) {
-    EditorState state = BoundState(Catalogue(), lines, StateOptions{12, vga});
+std::vector<std::string> Converted(const std::vector<SkinLine>& lines, bool vga = true,
+                                   const std::string& separator = " ") {
+    EditorState state = BoundState(Catalogue(), lines, StateOptions{12, vga, separator});
     return Converted(state);
+}
+
+// An object line written with this separator between the words of its value: "key end v1 v2 ...".
+std::string WithSeparator(std::string line, const std::string& separator) {
+    const size_t value = line.find(' ', line.find(' ') + 1) + 1;
+    for (size_t at = line.find(' ', value); at != std::string::npos; at = line.find(' ', at + 1))
+        line.replace(at, 1, separator);
+    return line;
 }
 
 // The converted polyline lines, new objects included: from after "POLYLINES" up to "POINTS".
@@ -127,40 +136,61 @@ TEST(Convert12To13, AWidthThatIsNoDecimalIntegerStopsTheConversion) {
     }
 }
 
+// The words of converted polylines and of the new objects are joined with the separator.
 TEST(Convert12To13, BuildsTheSevenObjectsFromTheGeneralParameters) {
-    const std::vector<std::string> lines = Converted(Skin({{"TrackColor", {"T1 # track"}},
-                                                           {"ActiveRouteColor1", {"c1 w1"}},
-                                                           {"ActiveRouteColor2", {"c2 w2"}},
-                                                           {"ManualRouteColor1", {"m1 n1"}},
-                                                           {"ManualRouteColor2", {"m2 n2"}},
-                                                           {"JamNo", {"j0 k0"}},
-                                                           {"BorderJamNo", {"b0 e0"}},
-                                                           {"ArrowJamNo", {"r0"}},
-                                                           {"jamhigh", {"j3 k3"}},
-                                                           {"BorderJamHigh", {"b3 e3"}},
-                                                           {"ArrowJamHigh", {"r3"}},
-                                                           {"Other", {"o"}}},
-                                                          {{"A", {"a 6 b c 4 d e f g h"}}}));
-    EXPECT_EQ(PolylineLines(lines),
-              (std::vector<std::string>{
-                  "A 0 c 4 d 1 b e f g h",
-                  "100 0 solid k3 j3 e3 b3 small d6 d7 false r3",
-                  // Parameters the file lacks leave the default's words in their places.
-                  "101 0 solid 6 d2 1 d4 small d6 d7 false d9",
-                  "102 0 solid 6 d2 1 d4 small d6 d7 false d9",
-                  "103 0 solid k0 j0 e0 b0 small d6 d7 false r0",
-                  "110 0 solid n2 m2 n1 m1 small d6 d7 false",
-                  "111 0 solid w2 c2 w1 c1 small d6 d7 false",
-                  "120 0 solid 4 T1 0 d4 small d6 d7 false",
-              }));
-    for (const char* moved : {"TrackColor", "ActiveRouteColor1", "JamNo", "jamhigh", "ArrowJamNo"})
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [moved](const std::string& line) {
-                                    return line.rfind(std::string(moved) + " ", 0) == 0;
-                                }),
-                  0)
-            << moved;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Other o"), lines.end());
+    const std::vector<std::string> expected = {
+        "A 0 c 4 d 1 b e f g h",
+        "100 0 solid k3 j3 e3 b3 small d6 d7 false r3",
+        // Parameters the file lacks leave the default's words in their places.
+        "101 0 solid 6 d2 1 d4 small d6 d7 false d9",
+        "102 0 solid 6 d2 1 d4 small d6 d7 false d9",
+        "103 0 solid k0 j0 e0 b0 small d6 d7 false r0",
+        "110 0 solid n2 m2 n1 m1 small d6 d7 false",
+        "111 0 solid w2 c2 w1 c1 small d6 d7 false",
+        "120 0 solid 4 T1 0 d4 small d6 d7 false",
+    };
+    for (const std::string separator : {" ", "\t"}) {
+        SCOPED_TRACE(separator == " " ? "space" : "TAB");
+        const std::vector<std::string> lines = Converted(Skin({{"TrackColor", {"T1 # track"}},
+                                                               {"ActiveRouteColor1", {"c1 w1"}},
+                                                               {"ActiveRouteColor2", {"c2 w2"}},
+                                                               {"ManualRouteColor1", {"m1 n1"}},
+                                                               {"ManualRouteColor2", {"m2 n2"}},
+                                                               {"JamNo", {"j0 k0"}},
+                                                               {"BorderJamNo", {"b0 e0"}},
+                                                               {"ArrowJamNo", {"r0"}},
+                                                               {"jamhigh", {"j3 k3"}},
+                                                               {"BorderJamHigh", {"b3 e3"}},
+                                                               {"ArrowJamHigh", {"r3"}},
+                                                               {"Other", {"o"}}},
+                                                              {{"A", {"a 6 b c 4 d e f g h"}}}),
+                                                         true, separator);
+        std::vector<std::string> joined;
+        for (const std::string& line : expected)
+            joined.push_back(WithSeparator(line, separator));
+        EXPECT_EQ(PolylineLines(lines), joined);
+        for (const char* moved :
+             {"TrackColor", "ActiveRouteColor1", "JamNo", "jamhigh", "ArrowJamNo"})
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [moved](const std::string& line) {
+                                        return line.rfind(std::string(moved) + " ", 0) == 0;
+                                    }),
+                      0)
+                << moved;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Other o"), lines.end());
+    }
+}
+
+// Only the general part holds the source parameters: an object line of a later section that
+// happens to carry such a name is no source.
+TEST(Convert12To13, TakesTheSourceParametersFromTheGeneralPartOnly) {
+    std::vector<SkinLine> lines = Skin({{"JamLow", {"j2 k2"}}}, {});
+    lines.push_back({"BorderJamLow", {"b2 e2"}});
+    lines.push_back({"JamMiddle", {"j1 k1"}});
+    const std::vector<std::string> objects = PolylineLines(Converted(lines));
+    ASSERT_EQ(objects.size(), 7u);
+    EXPECT_EQ(objects[1], "101 0 solid 6 d2 1 d4 small d6 d7 false d9");
+    EXPECT_EQ(objects[2], "102 0 solid k2 j2 1 d4 small d6 d7 false d9");
 }
 
 TEST(Convert12To13, UsesTheDefaultOfTheChosenScreenVariant) {
