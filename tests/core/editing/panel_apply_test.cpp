@@ -132,25 +132,31 @@ TEST(ApplyPanelEdits, LetterCaseOfValuesIsIgnoredAndOfCommentsCounts) {
     EXPECT_EQ(bench.Entry(node).Comment, " note");
 }
 
+// In version 1.4 too: there only a polyline, whose values are its scale rows, goes on accepting
+// edits without a value (the scale list tests show that).
 TEST(ApplyPanelEdits, AnEmptyValueAcceptsNoEdits) {
-    PanelBench bench;
-    const int node = bench.Add(MakeEntry("B", 2, "FF0000"));
-    bench.Show(node);
-    bench.panels.panel2.Edit2 = "";
-    EXPECT_TRUE(bench.React(node));
-    EXPECT_EQ(bench.Entry(node).Values[1], "");
-    EXPECT_EQ(bench.panels.panel2.Label77, "") << "the edited swatch is cleared";
-    bench.state.FileModified = false;
-    bench.Entry(node).Edited = false;
-    bench.Show(node);
-    bench.panels.panel2.Edit2 = "00FF00";
-    bench.panels.panel2.Edit31 = " new";
-    EXPECT_FALSE(bench.React(node));
-    EXPECT_EQ(bench.Entry(node).Values[1], "");
-    EXPECT_EQ(bench.Entry(node).Comment, "");
-    EXPECT_FALSE(bench.state.FileModified);
-    EXPECT_FALSE(bench.Entry(node).Edited);
-    EXPECT_EQ(bench.panels.panel2.Label27, "B 00FF00") << "the panel still follows its edits";
+    for (const int version : {12, 14}) {
+        SCOPED_TRACE(version);
+        PanelBench bench;
+        bench.state.SkinVersion = version;
+        const int node = bench.Add(MakeEntry("B", 2, "FF0000"));
+        bench.Show(node);
+        bench.panels.panel2.Edit2 = "";
+        EXPECT_TRUE(bench.React(node));
+        EXPECT_EQ(bench.Entry(node).Values[1], "");
+        EXPECT_EQ(bench.panels.panel2.Label77, "") << "the edited swatch is cleared";
+        bench.state.FileModified = false;
+        bench.Entry(node).Edited = false;
+        bench.Show(node);
+        bench.panels.panel2.Edit2 = "00FF00";
+        bench.panels.panel2.Edit31 = " new";
+        EXPECT_FALSE(bench.React(node));
+        EXPECT_EQ(bench.Entry(node).Values[1], "");
+        EXPECT_EQ(bench.Entry(node).Comment, "");
+        EXPECT_FALSE(bench.state.FileModified);
+        EXPECT_FALSE(bench.Entry(node).Edited);
+        EXPECT_EQ(bench.panels.panel2.Label27, "B 00FF00") << "the panel still follows its edits";
+    }
 }
 
 TEST(ApplyPanelEdits, NothingWithoutAnEntry) {
