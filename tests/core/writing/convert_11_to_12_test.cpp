@@ -138,7 +138,10 @@ TEST(Convert11To12, RewritesTwelveWordPolylinesThatNoEntryKnows) {
     const std::vector<Case> cases = {
         {true, "7 " + kTwelve + " # c", "7 0 w1 v1 w4 w5 v2 w8 w9 w10 w11 w12 #  c"},
         {false, "7 " + kTwelve, "7 0 w1 q1 w4 w5 q2 w8 w9 w10 w11 w12"},
-        // Ten words are already one variant's.
+        // Eleven words are the least that reads as two variants (the missing twelfth leaves an
+        // empty last word behind its separator); ten are already one variant's.
+        {true, "7 e1 e2 e3 e4 e5 e6 e7 e8 e9 e10 e11", "7 0 e1 e3 e4 e5 e7 e8 e9 e10 e11 "},
+        {false, "7 e1 e2 e3 e4 e5 e6 e7 e8 e9 e10 e11", "7 0 e1 e2 e4 e5 e6 e8 e9 e10 e11 "},
         {true, "7 t1 t2 t3 t4 t5 t6 t7 t8 t9 t10", "7 0 t1 t2 t3 t4 t5 t6 t7 t8 t9 t10"},
     };
     for (const Case& c : cases) {
