@@ -120,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                   Section::Polylines,
                   {"2 0 d 7", "1 0 a 5", "1 0 b", "1 0 c 3 # c", "2 0 e 2"},
                   {"1 0 c 3 # c", "1 0 a 5", "1 0 b", "2 0 e 2", "2 0 d 7"}},
+        RangeCase{"PolylineScaleIsDecimalOnly",
+                  Section::Polylines,
+                  {"1 0 a $5", "1 0 b 7"},
+                  {"1 0 b 7", "1 0 a $5"}},
         RangeCase{"PolylineEqualScalesKeepTheirOrder",
                   Section::Polylines,
                   {"1 0 a 3", "1 0 b", "1 0 c 3"},
@@ -220,6 +224,7 @@ TEST(ScaleKey, LastWordBeforeTheComment) {
         {"1 0 a 100", 100},
         {"1 0 a 999", 100},
         {"1 0 a x", 100},
+        {"1 0 a $5", 100}, // decimal only
         {"1 0 solid 4 6EA0DC 0 none medium 000000 FFFFFF false none", 100},
         {"1 0 a # 5", 100},
         {"7", 7},

@@ -128,14 +128,17 @@ TEST(SplitSections, NamesEachItemByItsFirstWord) {
                                        }));
 }
 
+// The code is compared as written: "01" is not "1", nor "3F" "3f".
 TEST(SplitSections, JoinsFollowingLinesOfOnePolylineCode) {
-    const EditorState state =
-        Split({"POLYGONS", "POLYLINES", "1 0 a 3", "1 0 b", "01 0 c", "2 0 d", "2 0 e", "POINTS"});
+    const EditorState state = Split({"POLYGONS", "POLYLINES", "1 0 a 3", "1 0 b", "01 0 c", "2 0 d",
+                                     "2 0 e", "3f 0 f 3", "3F 0 g", "POINTS"});
     EXPECT_EQ(Specs(state.PolylinesList), (std::vector<ItemSpec>{
                                               {"POLYLINES", {"-1", ""}},
                                               {"1", {"0", "a 3", "b"}},
                                               {"01", {"0", "c"}},
                                               {"2", {"0", "d", "e"}},
+                                              {"3f", {"0", "f 3"}},
+                                              {"3F", {"0", "g"}},
                                           }));
 }
 
