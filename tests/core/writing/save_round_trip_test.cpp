@@ -139,16 +139,5 @@ TEST(SaveAsVersion13, AConversionErrorLeavesNoFile) {
     EXPECT_TRUE(state.FileModified);
 }
 
-TEST(SaveSkinFile, AFailedSaveLeavesTheOldTargetUntouched) {
-    EditorState state = Opened(kFixtures + "v13.skin", true);
-    const TempDir dir;
-    // The target's folder is a file: nothing can be created there.
-    dir.Write("old.skin", "old contents");
-    state.SaveFileName = dir.Dir() + "old.skin/out.skin";
-    EXPECT_THROW(SaveSkinFile(state), PelvarError);
-    EXPECT_EQ(ReadFileBytes(dir.Dir() + "old.skin"), "old contents");
-    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"old.skin"});
-}
-
 } // namespace
 } // namespace pelvar

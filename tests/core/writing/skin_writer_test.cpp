@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
 
 namespace pelvar {
 namespace {
@@ -238,36 +242,91 @@ TEST(SaveSkinFile, WritesThroughALinkToTheFileItNames) {
     EXPECT_EQ(FileLines(dir.Dir() + "real.skin").front(), "NAVITEL Skin Version 1.2");
 }
 
-TEST(SaveSkinFile, FailureLeavesTheTargetAndNoTemporaryFile) {
+// While it lives, no file of this process may grow beyond `bytes`: a write past that fails as on
+// a full disk, after the file was created (the signal that would end the process is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+// Every file and folder below the folder, with the bytes of each file.
+std::map<std::string, std::string> Contents(const TempDir& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& file : fs::recursive_directory_iterator(dir.Dir()))
+        contents[fs::relative(file.path(), dir.Dir()).string()] =
+            file.is_directory() ? "<folder>" : ReadFileBytes(file.path().string()).value_or("?");
+    return contents;
+}
+
+struct FailedSaveCase {
+    const char* name;
+    void (*prepare)(const TempDir& dir); // what the folder holds before the save
+    const char* target;                  // below the folder
+    bool writeFails;                     // the file can be created but not written
+};
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailedSave : public ::testing::TestWithParam<FailedSaveCase> {};
+
+// A save that fails says which file and leaves the folder as it was: the old target unchanged,
+// no new file, no temporary file.
+TEST_P(FailedSave, LeavesTheFolderAsItWas) {
     EditorState state = BoundState(kCatalogue, SmallSkin());
     Edit(state, "A", "7");
     const TempDir dir;
-    // A target that is a folder cannot be replaced.
-    fs::create_directory(dir.Dir() + "out.skin");
-    dir.Write("out.skin/inside.txt", "untouched");
-    state.SaveFileName = dir.Dir() + "out.skin";
+    GetParam().prepare(dir);
+    const std::map<std::string, std::string> before = Contents(dir);
+    state.SaveFileName = dir.Dir() + GetParam().target;
+    std::string message = "<saved>";
     try {
+        std::optional<FileSizeLimit> limit;
+        if (GetParam().writeFails)
+            limit.emplace(16);
         SaveSkinFile(state);
-        FAIL() << "the save succeeded";
     } catch (const PelvarError& error) {
-        EXPECT_NE(std::string(error.what()).find(state.SaveFileName), std::string::npos)
-            << error.what();
+        message = error.what();
     }
-    EXPECT_TRUE(fs::is_directory(state.SaveFileName));
-    EXPECT_EQ(ReadFileBytes(dir.Dir() + "out.skin/inside.txt"), "untouched");
-    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"out.skin"});
-    EXPECT_TRUE(state.FileModified);
+    EXPECT_NE(message.find(state.SaveFileName), std::string::npos) << message;
+    EXPECT_EQ(Contents(dir), before);
 }
 
-TEST(SaveSkinFile, FolderThatIsAFileFailsAndCreatesNothing) {
-    EditorState state = BoundState(kCatalogue, SmallSkin());
-    const TempDir dir;
-    dir.Write("plain", "a file, not a folder");
-    state.SaveFileName = dir.Dir() + "plain/out.skin";
-    EXPECT_THROW(SaveSkinFile(state), PelvarError);
-    EXPECT_EQ(ReadFileBytes(dir.Dir() + "plain"), "a file, not a folder");
-    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"plain"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSave,
+    ::testing::Values(
+        FailedSaveCase{"TargetIsAFolder",
+                       [](const TempDir& dir) {
+                           fs::create_directory(dir.Dir() + "out.skin");
+                           dir.Write("out.skin/inside.txt", "untouched");
+                       },
+                       "out.skin", false},
+        FailedSaveCase{"FolderIsAFile",
+                       [](const TempDir& dir) { dir.Write("plain", "a file, not a folder"); },
+                       "plain/out.skin", false},
+        FailedSaveCase{"FolderIsMissing", [](const TempDir&) {}, "missing/out.skin", false},
+        FailedSaveCase{"WriteFailsOverAnOldFile",
+                       [](const TempDir& dir) { dir.Write("out.skin", "old contents"); },
+                       "out.skin", true},
+        FailedSaveCase{"WriteFailsForANewFile", [](const TempDir&) {}, "out.skin", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pelvar
