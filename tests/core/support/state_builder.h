@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -112,6 +114,21 @@ public:
         for (const auto& file : std::filesystem::directory_iterator(path_))
             names.push_back(file.path().filename().string());
         return names;
+    }
+
+    // Every file and folder below the folder, by relative path, with the bytes of each file.
+    std::map<std::string, std::string> Contents() const {
+        std::map<std::string, std::string> contents;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(path_)) {
+            std::string& bytes = contents[std::filesystem::relative(file.path(), path_).string()];
+            if (file.is_directory()) {
+                bytes = "<folder>";
+                continue;
+            }
+            std::ifstream in(file.path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return contents;
     }
 
 private:

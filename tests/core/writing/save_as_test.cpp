@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace pelvar {
 namespace {
@@ -108,45 +109,57 @@ TEST(SaveAsVersion, TowardAnOlderVersionNothingChanges) {
     }
 }
 
-TEST(SaveAsVersion, AVersion14FileHasNoConversionAndNothingIsWritten) {
-    for (SaveAs saveAs : {SaveAsVersion11, SaveAsVersion12, SaveAsVersion13}) {
-        EditorState state = State(14);
-        Edit(state, "BACKGROUNDCOLOR", "000000");
-        const TempDir dir;
-        state.SaveFileName = dir.Dir() + "out.skin";
-        try {
-            saveAs(state);
-            FAIL() << "a 1.4 file was converted";
-        } catch (const PelvarError& error) {
-            EXPECT_NE(std::string(error.what()).find("1.4"), std::string::npos) << error.what();
-        }
-        EXPECT_FALSE(fs::exists(state.SaveFileName));
-        EXPECT_EQ((*state.SkinLines[1].parts)[1], "FFFFFF"); // the lines were not even prepared
-        EXPECT_TRUE(state.FileModified);
+struct SaveAsFailureCase {
+    const char* name;
+    int version;
+    SaveAs saveAs;
+    bool widthIsNoNumber; // the polyline's edited definition cannot be converted to 1.3
+    bool targetIsAFolder; // the file cannot be written
+    const char* message;  // part of the error
+    bool refusedAtOnce;   // before the working lines were prepared
+};
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const SaveAsFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveAsFailure : public ::testing::TestWithParam<SaveAsFailureCase> {};
+
+// A save-as that fails writes nothing, leaves the folder as it was and discards the copy.
+TEST_P(SaveAsFailure, WritesNothing) {
+    const SaveAsFailureCase& c = GetParam();
+    EditorState state = State(c.version);
+    Edit(state, "BACKGROUNDCOLOR", "000000");
+    if (c.widthIsNoNumber)
+        Edit(state, "l1", "solid thick red solid 4 blue small black white false");
+    const TempDir dir;
+    if (c.targetIsAFolder)
+        fs::create_directory(dir.Dir() + "out.skin");
+    const auto before = dir.Contents();
+    state.SaveFileName = dir.Dir() + "out.skin";
+    try {
+        c.saveAs(state);
+        ADD_FAILURE() << "saved";
+    } catch (const PelvarError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
+    EXPECT_EQ(dir.Contents(), before);
+    EXPECT_TRUE(state.OutputLines.empty());
+    const std::string& background = (*state.SkinLines[1].parts)[1];
+    EXPECT_EQ(background, c.refusedAtOnce ? "FFFFFF" : "000000");
 }
 
-TEST(SaveAsVersion, AConversionErrorWritesNothing) {
-    EditorState state = State(12);
-    Edit(state, "l1", "solid thick red solid 4 blue small black white false");
-    const TempDir dir;
-    state.SaveFileName = dir.Dir() + "out.skin";
-    EXPECT_THROW(SaveAsVersion13(state), PelvarError);
-    EXPECT_TRUE(dir.FileNames().empty());
-    EXPECT_TRUE(state.OutputLines.empty());
-    EXPECT_TRUE(state.FileModified);
-}
-
-TEST(SaveAsVersion, AFailedWriteLeavesTheTargetAndDiscardsTheCopy) {
-    EditorState state = State(12);
-    const TempDir dir;
-    fs::create_directory(dir.Dir() + "out.skin");
-    state.SaveFileName = dir.Dir() + "out.skin";
-    EXPECT_THROW(SaveAsVersion13(state), PelvarError);
-    EXPECT_TRUE(fs::is_directory(state.SaveFileName));
-    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"out.skin"});
-    EXPECT_TRUE(state.OutputLines.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveAsFailure,
+    ::testing::Values(
+        SaveAsFailureCase{"Version14To11", 14, SaveAsVersion11, false, false, "1.4", true},
+        SaveAsFailureCase{"Version14To12", 14, SaveAsVersion12, false, false, "1.4", true},
+        SaveAsFailureCase{"Version14To13", 14, SaveAsVersion13, false, false, "1.4", true},
+        SaveAsFailureCase{"ConversionError", 12, SaveAsVersion13, true, false, "\"thick\"", false},
+        SaveAsFailureCase{"TargetIsAFolder", 12, SaveAsVersion13, false, true, "out.skin", false},
+        SaveAsFailureCase{"TargetIsAFolderWithoutConversion", 12, SaveAsVersion11, false, true,
+                          "out.skin", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pelvar

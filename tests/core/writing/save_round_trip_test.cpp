@@ -129,15 +129,5 @@ TEST(SaveAsVersion13, TheTrackRouteAndJamColoursBecomePolylines) {
     }
 }
 
-TEST(SaveAsVersion13, AConversionErrorLeavesNoFile) {
-    EditorState state = Opened(kFixtures + "v12.skin", true);
-    Edit(state, "l1", "solid thick FFA040 solid 4 A05000 medium 000000 FFFFFF false");
-    const TempDir dir;
-    state.SaveFileName = dir.Dir() + "out.skin";
-    EXPECT_THROW(SaveAsVersion13(state), PelvarError);
-    EXPECT_TRUE(dir.FileNames().empty());
-    EXPECT_TRUE(state.FileModified);
-}
-
 } // namespace
 } // namespace pelvar

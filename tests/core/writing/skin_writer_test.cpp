@@ -10,7 +10,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <ostream>
 
@@ -265,15 +264,6 @@ private:
     void (*previous_)(int) = SIG_DFL;
 };
 
-// Every file and folder below the folder, with the bytes of each file.
-std::map<std::string, std::string> Contents(const TempDir& dir) {
-    std::map<std::string, std::string> contents;
-    for (const auto& file : fs::recursive_directory_iterator(dir.Dir()))
-        contents[fs::relative(file.path(), dir.Dir()).string()] =
-            file.is_directory() ? "<folder>" : ReadFileBytes(file.path().string()).value_or("?");
-    return contents;
-}
-
 struct FailedSaveCase {
     const char* name;
     void (*prepare)(const TempDir& dir); // what the folder holds before the save
@@ -294,7 +284,7 @@ TEST_P(FailedSave, LeavesTheFolderAsItWas) {
     Edit(state, "A", "7");
     const TempDir dir;
     GetParam().prepare(dir);
-    const std::map<std::string, std::string> before = Contents(dir);
+    const auto before = dir.Contents();
     state.SaveFileName = dir.Dir() + GetParam().target;
     std::string message = "<saved>";
     try {
@@ -306,7 +296,7 @@ TEST_P(FailedSave, LeavesTheFolderAsItWas) {
         message = error.what();
     }
     EXPECT_NE(message.find(state.SaveFileName), std::string::npos) << message;
-    EXPECT_EQ(Contents(dir), before);
+    EXPECT_EQ(dir.Contents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
