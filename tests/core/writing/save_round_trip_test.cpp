@@ -1,16 +1,14 @@
-#include "core/model/errors.h"
 #include "core/model/text_file.h"
 #include "core/reading/open_skin.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/save_as.h"
 #include "core/writing/skin_writer.h"
-#include "tests/core/support/reading_support.h"
 #include "tests/core/support/recording_prompts.h"
 #include "tests/core/support/writer_state.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string_view>
 
 namespace pelvar {
 namespace {
@@ -25,10 +23,9 @@ EditorState Opened(const std::string& path, bool vga) {
     EditorState state;
     InitEditorState(state);
     state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
-    testing::RecordingPrompts prompts;
-    prompts.vgaAnswer = vga;
+    testing::RecordingPrompts prompts(vga);
     EXPECT_TRUE(OpenSkinFile(state, prompts, path)) << path;
-    EXPECT_TRUE(prompts.errors.empty()) << path;
+    EXPECT_TRUE(prompts.Quiet()) << path;
     return state;
 }
 
@@ -51,21 +48,15 @@ protected:
     TempDir dir;
 };
 
-TEST_P(SaveRoundTrip, SavingTwiceAndSavingTheReloadedFileGiveTheSameBytes) {
-    EditorState state = Opened(Fixture(), Vga());
-    const std::string first = Saved(state, dir.Dir() + "first.skin");
-    EXPECT_EQ(Saved(state, dir.Dir() + "second.skin"), first);
-    EditorState reloaded = Opened(dir.Dir() + "first.skin", Vga());
-    EXPECT_EQ(Saved(reloaded, dir.Dir() + "third.skin"), first);
-}
-
-TEST_P(SaveRoundTrip, AnEditedValueReachesItsLineAndStaysThere) {
+// Saving twice, and saving the file read back, give the same bytes; the edit stays in its line.
+TEST_P(SaveRoundTrip, SavingAndReloadingGiveTheSameBytes) {
     EditorState state = Opened(Fixture(), Vga());
     Edit(state, "BackgroundColor", "123456");
     const std::string first = Saved(state, dir.Dir() + "first.skin");
+    EXPECT_EQ(Saved(state, dir.Dir() + "second.skin"), first);
     EditorState reloaded = Opened(dir.Dir() + "first.skin", Vga());
     EXPECT_EQ(EntryOf(reloaded, "BackgroundColor").Values[1], "123456");
-    EXPECT_EQ(Saved(reloaded, dir.Dir() + "second.skin"), first);
+    EXPECT_EQ(Saved(reloaded, dir.Dir() + "third.skin"), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SaveRoundTrip,
@@ -73,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SaveRoundTrip,
                                                               "v12.skin", "v13.skin", "v14.skin"),
                                             ::testing::Bool()),
                          FixtureCaseName);
+
+// Version 1.3 has the track, route and jam colours as polylines instead of general parameters.
+void ExpectTrackRouteAndJamPolylines(EditorState& state) {
+    for (const char* code : {"l100", "l101", "l102", "l103", "l110", "l111", "l120"})
+        EXPECT_GE(EntryOf(state, code).LineIndex, 0) << code;
+    for (std::string_view key : MovedKeys13)
+        for (const Item& item : state.SkinLines)
+            EXPECT_FALSE(SameText(item.key, key)) << key;
+}
 
 class ConversionRoundTrip : public SaveRoundTrip {};
 
@@ -85,6 +85,8 @@ TEST_P(ConversionRoundTrip, EveryUpwardConversionGivesAFileOfTheTargetVersion) {
         (target == 12 ? SaveAsVersion12 : SaveAsVersion13)(state);
         EditorState converted = Opened(path, Vga());
         EXPECT_EQ(converted.SkinVersion, target);
+        if (target == 13)
+            ExpectTrackRouteAndJamPolylines(converted);
         // Saving the converted file, loading and saving again is stable as well.
         const std::string first = Saved(converted, dir.Dir() + "resaved.skin");
         EditorState reloaded = Opened(dir.Dir() + "resaved.skin", Vga());
@@ -112,21 +114,6 @@ TEST(SaveSkinFile, TheCommentOfAScaledPolylineSurvivesSavingAndLoading) {
     EditorState reloaded = Opened(dir.Dir() + "first.skin", true);
     EXPECT_EQ(EntryOf(reloaded, "l1").Comment, " road");
     EXPECT_EQ(Saved(reloaded, dir.Dir() + "second.skin"), first);
-}
-
-TEST(SaveAsVersion13, TheTrackRouteAndJamColoursBecomePolylines) {
-    for (const char* fixture : {"v11.skin", "v11_single.skin", "v12.skin"}) {
-        EditorState state = Opened(kFixtures + fixture, true);
-        const TempDir dir;
-        state.SaveFileName = dir.Dir() + "out.skin";
-        SaveAsVersion13(state);
-        EditorState converted = Opened(state.SaveFileName, true);
-        for (const char* code : {"l100", "l101", "l102", "l103", "l110", "l111", "l120"})
-            EXPECT_GE(EntryOf(converted, code).LineIndex, 0) << fixture << " " << code;
-        for (std::string_view key : MovedKeys13)
-            for (const Item& item : converted.SkinLines)
-                EXPECT_FALSE(SameText(item.key, key)) << fixture << " " << key;
-    }
 }
 
 } // namespace

@@ -206,17 +206,6 @@ TEST(SaveSkinFile, JoinsRunsOnlyInTheWrittenCopy) {
                                         "03 0 1 RED black white"}));
 }
 
-TEST(SaveSkinFile, SavingTwiceWritesTheSameBytes) {
-    EditorState state = BoundState(kCatalogue, SmallSkin());
-    Edit(state, "A", "7");
-    const TempDir dir;
-    state.SaveFileName = dir.Dir() + "first.skin";
-    SaveSkinFile(state);
-    state.SaveFileName = dir.Dir() + "second.skin";
-    SaveSkinFile(state);
-    EXPECT_EQ(ReadFileBytes(dir.Dir() + "first.skin"), ReadFileBytes(dir.Dir() + "second.skin"));
-}
-
 TEST(SaveSkinFile, ReplacesAnExistingFileKeepingItsPermissions) {
     EditorState state = BoundState(kCatalogue, SmallSkin());
     const TempDir dir;
