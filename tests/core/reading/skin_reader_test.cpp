@@ -9,6 +9,7 @@
 
 #include <ostream>
 
+#include <cstdio>
 #include <random>
 
 namespace pelvar {
@@ -285,29 +286,101 @@ TEST_F(BadInput, AFiveMegabyteLineWithoutLineBreakIsNoSkin) {
     EXPECT_THROW(ReadSkinText(state, std::string(5 * 1024 * 1024, 'x')), PelvarError);
 }
 
-// Random bytes, CR, LF, TAB, "#" and NUL among them, between the three headers.
-TEST_F(BadInput, BinaryGarbageIsRead) {
-    std::mt19937 random(1234);
-    const std::string alphabet = std::string("\r\n\t #\0ab01fF", 12);
-    for (int round = 0; round < 20; ++round) {
-        std::string garbage;
-        for (int i = 0; i < 4000; ++i)
-            garbage += random() % 3 == 0 ? static_cast<char>(random() % 256)
-                                         : alphabet[random() % alphabet.size()];
-        const std::string text =
-            garbage + "\nPOLYGONS\n" + garbage + "\nPOLYLINES\n" + garbage + "\nPOINTS\n" + garbage;
-        state.SkinVersion = round % 2 ? 14 : 12;
-        try {
-            ReadSkinText(state, text);
-        } catch (const PelvarError&) {
-            continue; // a code range beyond the codes of its section
+// Random bytes of every value (CR, LF, TAB, "#" and NUL often among them).
+class Garbage {
+public:
+    explicit Garbage(unsigned seed) : random_(seed) {}
+
+    std::string Bytes(int count, bool lineBreaks) {
+        static const std::string alphabet = std::string("\r\n\t #\0ab01fF", 12);
+        std::string bytes;
+        while (static_cast<int>(bytes.size()) < count) {
+            const char c = random_() % 3 == 0 ? static_cast<char>(random_() % 256)
+                                              : alphabet[random_() % alphabet.size()];
+            if (lineBreaks || (c != '\r' && c != '\n'))
+                bytes += c;
         }
-        ASSERT_GE(state.PolygonsLine, 0);
-        EXPECT_EQ(state.SkinLines.size(), state.ParamsList.size() + state.PolygonsList.size() +
-                                              state.PolylinesList.size() + state.PointsList.size());
-        EXPECT_EQ(state.SkinLines[state.PolygonsLine].key, "POLYGONS");
-        EXPECT_EQ(state.SkinLines[state.PolylinesLine].key, "POLYLINES");
-        EXPECT_EQ(state.SkinLines[state.PointsLine].key, "POINTS");
+        return bytes;
+    }
+
+    // Object lines whose code ranges the sections can hold, with garbage after the two codes, and
+    // lines of garbage that are no object line at all.
+    std::string ObjectLines(int count) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) {
+            const unsigned code = random_() % 0xfc;
+            switch (random_() % 4) {
+            case 0:
+                lines += Hex(code) + " 0 " + Rest();
+                break;
+            case 1:
+                lines += Hex(code) + " " + Hex(code + random_() % 4) + "\t" + Rest();
+                break;
+            case 2:
+                lines += Hex(code);
+                break;
+            default:
+                lines += "#" + Rest();
+                break;
+            }
+            lines += "\r\n";
+        }
+        return lines;
+    }
+
+private:
+    std::string Rest() { return Bytes(static_cast<int>(random_() % 40), false); }
+
+    static std::string Hex(unsigned code) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%x", code);
+        return text;
+    }
+
+    std::mt19937 random_;
+};
+
+void ExpectItemsOf(const ItemList& list, const char* header) {
+    ASSERT_FALSE(list.empty()) << header;
+    EXPECT_EQ(list.front().key, header);
+    for (size_t i = 0; i < list.size(); ++i) {
+        ASSERT_TRUE(list[i].parts) << header << " " << i;
+        ASSERT_GE(list[i].parts->size(), 2u) << header << " " << i;
+        EXPECT_EQ(list[i].parts->front(), i == 0 ? "-1" : "0") << header << " " << i;
+        EXPECT_FALSE(list[i].key.empty()) << header << " " << i;
+        EXPECT_EQ(list[i].key.find_first_of(" \t"), std::string::npos) << header << " " << i;
+    }
+}
+
+// Garbage around and inside the three sections is read without a crash into well-formed lists:
+// every item named and with its parts, SkinLines the four lists in order, sharing their parts.
+TEST_F(BadInput, GarbageIsReadIntoWellFormedLists) {
+    Garbage garbage(1234);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const std::string text = garbage.Bytes(2000, true) + "\r\nPOLYGONS\r\n" +
+                                 garbage.ObjectLines(60) + "POLYLINES\r\n" +
+                                 garbage.ObjectLines(60) + "POINTS\r\n" + garbage.ObjectLines(60);
+        state.SkinVersion = round % 2 ? 14 : 12;
+        ASSERT_NO_THROW(ReadSkinText(state, text));
+        ExpectItemsOf(state.PolygonsList, "POLYGONS");
+        ExpectItemsOf(state.PolylinesList, "POLYLINES");
+        ExpectItemsOf(state.PointsList, "POINTS");
+        EXPECT_GT(state.PolygonsList.size() + state.PolylinesList.size() + state.PointsList.size(),
+                  3u);
+        std::vector<const Item*> expected;
+        for (const ItemList* list :
+             {&state.ParamsList, &state.PolygonsList, &state.PolylinesList, &state.PointsList})
+            for (const Item& item : *list)
+                expected.push_back(&item);
+        ASSERT_EQ(state.SkinLines.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(state.SkinLines[i].key, expected[i]->key) << i;
+            EXPECT_EQ(state.SkinLines[i].parts, expected[i]->parts) << i;
+        }
+        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PolygonsLine)].key, "POLYGONS");
+        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PolylinesLine)].key, "POLYLINES");
+        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PointsLine)].key, "POINTS");
     }
 }
 
