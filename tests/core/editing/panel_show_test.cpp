@@ -2,6 +2,7 @@
 
 #include "core/editing/swatch.h"
 #include "tests/core/support/panel_bench.h"
+#include "tests/core/support/reading_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@ namespace pelvar {
 namespace {
 
 using testing::Cp;
+using testing::ItemSpec;
 using testing::MakeEntry;
 using testing::PanelBench;
+using testing::Specs;
 
 TEST(SwatchColor, ClearsForWhatIsNoColour) {
     for (const char* word : {"none", "", "FFFFF", "12345G", "purple"})
@@ -282,8 +285,9 @@ TEST(ShowCurrentItem, Kind8FillsEveryControl) {
         EXPECT_EQ(shown, expected);
 }
 
-// Every kind, filled from an entry with a file line: nothing of the state changes.
-TEST(ShowCurrentItem, FillingNeverEdits) {
+// Every kind, filled from an entry with a file line: the state is read only, but the file lines'
+// parts are shared with the section lists, so they must come out as they went in.
+TEST(ShowCurrentItem, FillingLeavesTheFileLinesAsTheyWere) {
     PanelBench bench;
     const std::vector<TRecItem> entries = {
         MakeEntry("A", 1, "12", "1", " c"),
@@ -303,15 +307,10 @@ TEST(ShowCurrentItem, FillingNeverEdits) {
         bench.Bind(nodes.back(), entry.NAME, {entry.Values[1] + " # c"});
     }
     bench.Entry(nodes[8]).Values[5] = "solid 2 FF0000 1 none small black white 1 black 5";
-    const EditorState before = bench.state;
+    const std::vector<ItemSpec> before = Specs(bench.state.SkinLines);
     for (int node : nodes)
         bench.Show(node);
-    EXPECT_FALSE(bench.state.FileModified);
-    for (size_t i = 1; i <= entries.size(); ++i) {
-        EXPECT_EQ(bench.state.ItemsForEditing[i].Values, before.ItemsForEditing[i].Values);
-        EXPECT_EQ(bench.state.ItemsForEditing[i].Comment, before.ItemsForEditing[i].Comment);
-        EXPECT_FALSE(bench.state.ItemsForEditing[i].Edited);
-    }
+    EXPECT_EQ(Specs(bench.state.SkinLines), before);
 }
 
 TEST(ShowCurrentItem, NoPanelForOtherKindsOrNodes) {
