@@ -6,93 +6,96 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <set>
+#include <ostream>
+#include <string>
 
 namespace pelvar::cli_test {
 namespace {
 
 using nlohmann::json;
 
-// What info must say, worked out from the dump of the same file.
-std::string InfoFromDump(const json& model) {
-    const int polygons = model["sections"]["polygons"];
-    const int polylines = model["sections"]["polylines"];
-    const int points = model["sections"]["points"];
-    const json& items = model["items"];
-    std::set<int> boundLines;
-    int bound = 0;
-    for (const json& entry : model["entries"])
-        if (entry["line"] >= 0) {
-            boundLines.insert(entry["line"].get<int>());
-            ++bound;
-        }
+// The two version lines of a fixture and its points, which have no catalogue entries.
+std::string Unmatched(const std::string& version) {
+    return "lines without entry: 6\n"
+           "  NAVITEL Skin Version " +
+           version + "\n  NAVITELSKINVERSION " + version +
+           "\n"
+           "  2a00 0 5 000000 FFFFFF\n"
+           "  2f00 0 7 000000 FFFFFF # АЗС\n"
+           "  2f01 0 7 000000 FFFFFF # АЗС\n"
+           "  2f02 0 7 000000 FFFFFF # АЗС\n";
+}
+
+struct InfoCase {
+    const char* name;
+    const char* fixture; // a file of tests/fixtures; null: kSkin12
+    const char* counts;  // the version and the item counts
+    int bound;           // general entries of the file, the three sections, the objects
     std::string unmatched;
-    int unmatchedCount = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (boundLines.contains(static_cast<int>(i)))
-            continue;
-        const json& parts = items[i]["parts"];
-        unmatched += "  " + items[i]["key"].get<std::string>();
-        if (parts[0] != "-1")
-            unmatched += " " + parts[0].get<std::string>();
-        unmatched += parts.size() > 1 ? " " + parts[1].get<std::string>() : "";
-        unmatched += "\n";
-        ++unmatchedCount;
-    }
-    const int version = model["version"];
-    return "version: " + std::to_string(version / 10) + "." + std::to_string(version % 10) + "\n" +
-           "general items: " + std::to_string(polygons) + "\n" +
-           "polygon items: " + std::to_string(polylines - polygons - 1) + "\n" +
-           "polyline items: " + std::to_string(points - polylines - 1) + "\n" +
-           "point items: " + std::to_string(items.size() - points - 1) + "\n" +
-           "bound entries: " + std::to_string(bound) + "\n" +
-           "unbound entries: " + std::to_string(model["entries"].size() - bound) + "\n" +
-           "lines without entry: " + std::to_string(unmatchedCount) + "\n" + unmatched;
+};
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const InfoCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-class InfoOfFixture : public testing::TestWithParam<const char*> {};
+class InfoOfSkin : public testing::TestWithParam<InfoCase> {};
 
-TEST_P(InfoOfFixture, AgreesWithTheDump) {
-    const CliResult dump = RunCli({"--qvga", "dump", Fixture(GetParam())});
-    const CliResult info = RunCli({"--qvga", "info", Fixture(GetParam())});
-    ASSERT_EQ(dump.status, 0) << dump.err;
-    ASSERT_EQ(info.status, 0) << info.err;
-    EXPECT_EQ(info.out, InfoFromDump(json::parse(dump.out)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Fixtures, InfoOfFixture,
-                         testing::Values("v11.skin", "v11_single.skin", "v12.skin", "v13.skin",
-                                         "v14.skin"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             const std::string fixture = info.param;
-                             return fixture.substr(0, fixture.find('.'));
-                         });
-
-// The entries bound in this file: BackgroundColor, LogPixel, the three section entries, polygon
-// 02 and polyline 1; NAVITEL, the version line and UnknownParam have no entry.
-TEST(InfoOfSmallSkin, CountsAndUnmatchedLines) {
+// The report line by line; the entries no line binds are the rest of the catalogue, whose size
+// the dump gives.
+TEST_P(InfoOfSkin, CountsAndUnmatchedLines) {
     TempDir dir;
-    const std::string skin = dir.File("in.skin");
-    WriteBytes(skin, Utf8ToCp1251(kSkin12));
-    const CliResult dump = RunCli({"dump", skin});
-    const CliResult info = RunCli({"info", skin});
+    std::string skin = dir.File("in.skin");
+    if (GetParam().fixture)
+        skin = Fixture(GetParam().fixture);
+    else
+        WriteBytes(skin, Utf8ToCp1251(kSkin12));
+    const CliResult dump = RunCli({"--qvga", "dump", skin});
+    const CliResult info = RunCli({"--qvga", "info", skin});
     ASSERT_EQ(dump.status, 0) << dump.err;
     ASSERT_EQ(info.status, 0) << info.err;
-    const size_t entries = json::parse(dump.out)["entries"].size();
-    EXPECT_EQ(info.out, "version: 1.2\n"
-                        "general items: 5\n"
-                        "polygon items: 1\n"
-                        "polyline items: 1\n"
-                        "point items: 0\n"
-                        "bound entries: 7\n"
-                        "unbound entries: " +
-                            std::to_string(entries - 7) +
-                            "\n"
-                            "lines without entry: 3\n"
-                            "  NAVITEL Skin Version 1.2\n"
-                            "  NAVITELSKINVERSION 1.2\n"
-                            "  UnknownParam 7\n");
+    const int entries = static_cast<int>(json::parse(dump.out)["entries"].size());
+    EXPECT_EQ(info.out, GetParam().counts + ("bound entries: " + std::to_string(GetParam().bound)) +
+                            "\nunbound entries: " + std::to_string(entries - GetParam().bound) +
+                            "\n" + GetParam().unmatched);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InfoOfSkin,
+    testing::Values(
+        InfoCase{"v11", "v11.skin",
+                 "version: 1.1\ngeneral items: 24\npolygon items: 6\npolyline items: 5\n"
+                 "point items: 4\n",
+                 36, Unmatched("1.1")},
+        InfoCase{"v11_single", "v11_single.skin",
+                 "version: 1.1\ngeneral items: 19\npolygon items: 5\npolyline items: 5\n"
+                 "point items: 1\n",
+                 30,
+                 "lines without entry: 3\n"
+                 "  NAVITEL Skin Version 1.1\n"
+                 "  NAVITELSKINVERSION 1.1\n"
+                 "  2a00 0 5 000000 FFFFFF\n"},
+        InfoCase{"v12", "v12.skin",
+                 "version: 1.2\ngeneral items: 25\npolygon items: 5\npolyline items: 5\n"
+                 "point items: 4\n",
+                 36, Unmatched("1.2")},
+        InfoCase{"v13", "v13.skin",
+                 "version: 1.3\ngeneral items: 18\npolygon items: 5\npolyline items: 7\n"
+                 "point items: 4\n",
+                 31, Unmatched("1.3")},
+        InfoCase{"v14", "v14.skin",
+                 "version: 1.4\ngeneral items: 18\npolygon items: 5\npolyline items: 6\n"
+                 "point items: 4\n",
+                 30, Unmatched("1.4")},
+        // Bound: BackgroundColor, LogPixel, the three sections, polygon 02 and polyline 1.
+        InfoCase{"SmallSkin", nullptr,
+                 "version: 1.2\ngeneral items: 5\npolygon items: 1\npolyline items: 1\n"
+                 "point items: 0\n",
+                 7,
+                 "lines without entry: 3\n"
+                 "  NAVITEL Skin Version 1.2\n"
+                 "  NAVITELSKINVERSION 1.2\n"
+                 "  UnknownParam 7\n"}),
+    [](const testing::TestParamInfo<InfoCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pelvar::cli_test

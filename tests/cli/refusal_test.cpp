@@ -76,7 +76,10 @@ TEST(RefusedData, FolderWithoutDataFilesExitsOne) {
     const CliResult result = RunCli({"--data", dir.File(""), "dump", Fixture("v12.skin")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err, "");
+    EXPECT_NE(result.err.find("Не удалось открыть файл дерева параметров \"" + dir.File("") +
+                              "tv12.cfg\"."),
+              std::string::npos)
+        << result.err;
 }
 
 } // namespace
