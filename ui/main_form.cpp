@@ -166,6 +166,9 @@ void MainForm::UpdateSaveAsMenu() {
     saveAs11_->setVisible(version == 12 || version == 13);
     saveAs12_->setVisible(version == 11 || version == 13);
     saveAs13_->setVisible(version == 11 || version == 12);
+    // A submenu without entries shows greyed out rather than opening empty.
+    saveAsMenu_->setEnabled(saveAs11_->isVisible() || saveAs12_->isVisible() ||
+                            saveAs13_->isVisible());
 }
 
 bool MainForm::RunCommand(const std::function<void()>& command) {

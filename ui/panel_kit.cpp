@@ -70,8 +70,8 @@ QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint) {
     return swatch;
 }
 
-ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host) {
-    auto* edit = new ColourEdit(parent);
+ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host, ColourUse use) {
+    auto* edit = new ColourEdit(parent, use);
     edit->setObjectName(name);
     edit->setFixedWidth(kColourEditWidth);
     QObject::connect(edit, &QLineEdit::textEdited, parent, [&host] { host.React({}); });

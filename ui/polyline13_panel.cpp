@@ -24,7 +24,7 @@ Polyline13Panel::Polyline13Panel(QWidget* parent, PanelHost& host) : EditPanel(p
     BuildOutline();
     BuildCaptions();
 
-    edit23_ = MakeColourEdit(this, QStringLiteral("Edit23"), host);
+    edit23_ = MakeColourEdit(this, QStringLiteral("Edit23"), host, ColourUse::Arrow);
     label117_ = MakeSwatch(this, QStringLiteral("Label117"), kDefaultHint);
     label118_ = MakeSwatch(this, QStringLiteral("Label118"), kFileHint);
     label119_ = MakeSwatch(this, QStringLiteral("Label119"), kEditedHint);
@@ -72,7 +72,7 @@ void Polyline13Panel::BuildOutline() {
     SpinButton* arrows =
         MakeMetresArrows(outline, QStringLiteral("JvSpinButton4"), host_,
                          [](PanelStates& s) -> std::string& { return s.panel8.Edit22; });
-    edit21_ = MakeColourEdit(outline, QStringLiteral("Edit21"), host_);
+    edit21_ = MakeColourEdit(outline, QStringLiteral("Edit21"), host_, ColourUse::ColourOrNone);
     speedButton12_ = MakeColourButton(outline, 12, host_);
     checkBox4_ = MakeNoColourBox(
         outline, QStringLiteral("CheckBox4"), host_,

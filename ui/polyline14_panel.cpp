@@ -32,7 +32,7 @@ Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host) : EditPanel(p
     BuildOutline();
     BuildCaptions();
 
-    edit45_ = MakeColourEdit(this, QStringLiteral("Edit45"), host);
+    edit45_ = MakeColourEdit(this, QStringLiteral("Edit45"), host, ColourUse::Arrow);
     speedButton16_ = MakeColourButton(this, 16, host);
     label124_ = MakeSwatch(this, QStringLiteral("Label124"), kFileHint);
     label125_ = MakeSwatch(this, QStringLiteral("Label125"), kEditedHint);
@@ -100,7 +100,7 @@ void Polyline14Panel::BuildOutline() {
     jvSpinButton7_ =
         MakeMetresArrows(outline, QStringLiteral("JvSpinButton7"), host_,
                          [](PanelStates& s) -> std::string& { return s.panel9.Edit41; });
-    edit40_ = MakeColourEdit(outline, QStringLiteral("Edit40"), host_);
+    edit40_ = MakeColourEdit(outline, QStringLiteral("Edit40"), host_, ColourUse::ColourOrNone);
     speedButton18_ = MakeColourButton(outline, 18, host_);
     checkBox5_ = MakeNoColourBox(
         outline, QStringLiteral("CheckBox5"), host_,
