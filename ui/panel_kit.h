@@ -39,7 +39,8 @@ QToolButton* MakeColourButton(QWidget* parent, int number, PanelHost& host);
 SpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, PanelHost& host);
 QLineEdit* MakeCommentEdit(QWidget* parent, const QString& name, PanelHost& host);
 QLineEdit* MakeMetresEdit(QWidget* parent, const QString& name);
-SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, PanelHost& host,
+// The arrows of the metres edit, which also steps with its Up and Down keys.
+SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* edit, PanelHost& host,
                              TextField metres);
 OverlayChooser* MakeStyleChooser(QWidget* parent, const QString& listName, const QString& boxName,
                                  PanelHost& host, TextField box);

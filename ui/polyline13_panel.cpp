@@ -51,7 +51,7 @@ void Polyline13Panel::BuildFill() {
     jvSpinEdit6_ = MakeSpinEdit(fill, QStringLiteral("JvSpinEdit6"), host_);
     edit19_ = MakeMetresEdit(fill, QStringLiteral("Edit19"));
     SpinButton* arrows =
-        MakeMetresArrows(fill, QStringLiteral("JvSpinButton3"), host_,
+        MakeMetresArrows(fill, QStringLiteral("JvSpinButton3"), edit19_, host_,
                          [](PanelStates& s) -> std::string& { return s.panel8.Edit19; });
     edit18_ = MakeColourEdit(fill, QStringLiteral("Edit18"), host_);
     label105_ = MakeSwatch(fill, QStringLiteral("Label105"), kDefaultHint);
@@ -70,7 +70,7 @@ void Polyline13Panel::BuildOutline() {
     jvSpinEdit7_ = MakeSpinEdit(outline, QStringLiteral("JvSpinEdit7"), host_);
     edit22_ = MakeMetresEdit(outline, QStringLiteral("Edit22"));
     SpinButton* arrows =
-        MakeMetresArrows(outline, QStringLiteral("JvSpinButton4"), host_,
+        MakeMetresArrows(outline, QStringLiteral("JvSpinButton4"), edit22_, host_,
                          [](PanelStates& s) -> std::string& { return s.panel8.Edit22; });
     edit21_ = MakeColourEdit(outline, QStringLiteral("Edit21"), host_, ColourUse::ColourOrNone);
     speedButton12_ = MakeColourButton(outline, 12, host_);

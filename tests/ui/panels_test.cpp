@@ -120,14 +120,16 @@ private slots:
         QCOMPARE(SavedAndReopened(editor, "PosCursorColor").Values[1], std::string("green 16"));
     }
 
+    // The tree caption "Лес (50)" already names the code: the title says it once.
     void ColourDialogTitleNamesTheColoursRole() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         editor.SelectEntry("p50");
         editor.dialogs().colourAnswers.push_back(std::nullopt);
         editor.Find<QToolButton>("SpeedButton10")->click();
-        const QString caption = editor.Find<QTreeWidget>("JvTreeView")->currentItem()->text(0);
-        QCOMPARE(editor.dialogs().colourTitles, QStringList{caption + " (50) - цвет полигона"});
+        QCOMPARE(editor.Find<QTreeWidget>("JvTreeView")->currentItem()->text(0),
+                 QStringLiteral("Лес (50)"));
+        QCOMPARE(editor.dialogs().colourTitles, QStringList{"Лес (50) - цвет полигона"});
         QCOMPARE(editor.dialogs().colourStarts.front(), QColor(0xB4, 0xD7, 0x9B));
     }
 
@@ -531,6 +533,21 @@ private slots:
         QCOMPARE(editor.Entry(line).Values[1],
                  std::string("solid 12 A05000 solid 11/30m FFA040 medium 000000 FFFFFF false"));
         QCOMPARE(SavedAndReopened(editor, "BackgroundColor").Values[1], std::string("00ff00"));
+    }
+
+    void ALongCommentShowsFromItsStart() {
+        EditorFixture editor;
+        const QString comment =
+            QStringLiteral(" цвет фона карты днём, в городе и за городом, на всех масштабах");
+        editor.Load(editor.WriteSkin(QStringLiteral("comment.skin"),
+                                     {"NAVITEL Skin Version 1.2", "NAVITELSKINVERSION 1.2",
+                                      "BackgroundColor FFFFFF #" + comment, "POLYGONS", "POLYLINES",
+                                      "POINTS"}));
+        editor.SelectEntry("BackgroundColor");
+        auto* edit = editor.Find<QLineEdit>("Edit31");
+        QCOMPARE(edit->text(), comment);
+        QVERIFY(edit->fontMetrics().horizontalAdvance(comment) > edit->width());
+        QCOMPARE(edit->cursorPosition(), 0);
     }
 
     void WithTabSeparatorTheWordsAreTabbed() {
