@@ -78,6 +78,7 @@ void MainForm::BuildFrame() {
     client_->SetTree(tree_);
     tree_->setHeaderHidden(true);
     tree_->setItemDelegate(new CutCaptionTips(tree_));
+    FrameFocus(*tree_);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->hide();
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MainForm::JvTreeViewSelectionChange);

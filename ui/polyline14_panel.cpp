@@ -2,6 +2,7 @@
 
 #include "core/editing/scale_list.h"
 #include "ui/colour_edit.h"
+#include "ui/look.h"
 #include "ui/overlay_chooser.h"
 #include "ui/panel_host.h"
 #include "ui/panel_kit.h"
@@ -54,6 +55,7 @@ void Polyline14Panel::BuildScaleList() {
     checkListBox1_ = new QListWidget(this);
     checkListBox1_->setObjectName(QStringLiteral("CheckListBox1"));
     checkListBox1_->setMinimumHeight(kScaleListHeight);
+    FrameFocus(*checkListBox1_);
     for (std::string_view name : ScaleRowNames) {
         auto* row = new QListWidgetItem(QString::fromUtf8(name.data(), qsizetype(name.size())),
                                         checkListBox1_);

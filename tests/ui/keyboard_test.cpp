@@ -139,6 +139,26 @@ private slots:
         QCOMPARE(size->text(), QStringLiteral("small"));
     }
 
+    // Alt and the underlined letter opens a menu of the bar: Alt+Ф the "Файл" menu.
+    void AltKeysOpenTheMenus_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QChar>("letter");
+        QTest::newRow("Файл") << "N1" << QChar(u'Ф');
+        QTest::newRow("Помощь") << "N8" << QChar(u'П');
+    }
+
+    void AltKeysOpenTheMenus() {
+        QFETCH(QString, menu);
+        QFETCH(QChar, letter);
+        EditorFixture editor;
+        const auto key = Qt::Key(letter.unicode());
+        QTest::sendKeyEvent(QTest::Press, &editor.form(), key, QString(letter), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, &editor.form(), key, QString(letter), Qt::AltModifier);
+        auto* opened = editor.Find<QMenu>(qPrintable(menu));
+        QTRY_VERIFY(opened->isVisible());
+        opened->close();
+    }
+
     void SaveAsShortcutOpensTheSubmenuWhereItHasEntries_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<bool>("opens");

@@ -12,6 +12,14 @@ using testing::Cp;
 using testing::MakeEntry;
 using testing::PanelBench;
 
+// Applies the panel of each node and expects its value to be stored as given.
+void ExpectAppliedAs(PanelBench& bench, const std::vector<std::pair<int, std::string>>& expected) {
+    for (const auto& [node, value] : expected) {
+        EXPECT_TRUE(bench.Apply(node)) << value;
+        EXPECT_EQ(bench.Entry(node).Values[1], value);
+    }
+}
+
 struct UntouchedCase {
     int kind;
     std::string value;
@@ -75,10 +83,7 @@ TEST(ApplyPanelEdits, Kinds367StoreARealChangeWithTheSeparator) {
         {k6, "solid\t2\t000000\tsolid\t1\t123456\tsmall\t111\t222\ttrue"},
         {k7, "-1\t888888\tFFFFFF\twhite"},
     };
-    for (const auto& [node, value] : expected) {
-        EXPECT_TRUE(bench.Apply(node)) << value;
-        EXPECT_EQ(bench.Entry(node).Values[1], value);
-    }
+    ExpectAppliedAs(bench, expected);
     EXPECT_TRUE(bench.state.FileModified);
 }
 
@@ -114,10 +119,7 @@ TEST(ApplyPanelEdits, ComposesEachKindWithTheSeparator) {
         {k7, "3\tgray\tblack\twhite"},
         {k8, "solid\t2\tred\t1\tblack\tmedium\tblack\twhite\tfalse\tyellow\t2"},
     };
-    for (const auto& [node, value] : expected) {
-        EXPECT_TRUE(bench.Apply(node)) << value;
-        EXPECT_EQ(bench.Entry(node).Values[1], value);
-    }
+    ExpectAppliedAs(bench, expected);
 }
 
 TEST(ApplyPanelEdits, LetterCaseOfValuesIsIgnoredAndOfCommentsCounts) {
@@ -177,10 +179,7 @@ TEST(ApplyPanelEdits, AColourTextThatIsNoColourIsNotStored) {
         {k7, "1 888888 000000 white"},
         {k8, "solid 2 red 1 none medium black white true"},
     };
-    for (const auto& [node, value] : expected) {
-        EXPECT_TRUE(bench.Apply(node)) << value;
-        EXPECT_EQ(bench.Entry(node).Values[1], value);
-    }
+    ExpectAppliedAs(bench, expected);
 }
 
 TEST(ApplyPanelEdits, NothingWithoutAnEntry) {
