@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev          # windows, dialogs, preview drawing, PNG
+    qt6-translations-l10n           # Qt's own dialogs in Russian (qtbase_ru)
     nlohmann-json3-dev              # JSON output of pelvar-cli
     libgtest-dev libgmock-dev       # unit tests
     libbenchmark-dev                # benchmarks

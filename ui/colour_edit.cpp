@@ -1,6 +1,7 @@
 #include "ui/colour_edit.h"
 
 #include "core/editing/panel_reactions.h"
+#include "core/model/text.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -29,8 +30,24 @@ bool Accepted(QChar c) {
 } // namespace
 
 // Dropped text would bypass the key filter, as pasted text would (handled below).
-ColourEdit::ColourEdit(QWidget* parent) : QLineEdit(parent) {
+ColourEdit::ColourEdit(QWidget* parent, ColourUse use) : QLineEdit(parent), use_(use) {
     setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, &ColourEdit::MarkIfNoColour);
+}
+
+void ColourEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        MarkIfNoColour();
+}
+
+// A disabled edit (a scale row without definition) is empty, not wrong.
+void ColourEdit::MarkIfNoColour() {
+    const bool accepted =
+        !isEnabled() || ColourTextAccepted(Utf8ToCp1251(text().toStdString()), use_);
+    setToolTip(accepted ? QString() : QStringLiteral("Неправильный цвет"));
+    setStyleSheet(accepted ? QString()
+                           : QStringLiteral("QLineEdit { border: 2px solid #D00000; }"));
 }
 
 QMenu* ColourEdit::CreateContextMenu() {

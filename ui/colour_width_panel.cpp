@@ -18,7 +18,7 @@ ColourWidthPanel::ColourWidthPanel(QWidget* parent, PanelHost& host) : EditPanel
     jvSpinEdit2_ = MakeSpinEdit(this, QStringLiteral("JvSpinEdit2"), host);
     edit36_ = MakeMetresEdit(this, QStringLiteral("Edit36"));
     SpinButton* arrows =
-        MakeMetresArrows(this, QStringLiteral("JvSpinButton5"), host,
+        MakeMetresArrows(this, QStringLiteral("JvSpinButton5"), edit36_, host,
                          [](PanelStates& states) -> std::string& { return states.panel4.Edit36; });
     label11_ = MakeLineLabel(this, QStringLiteral("Label11"), Qt::black);
     label13_ = MakeLineLabel(this, QStringLiteral("Label13"), Qt::black);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QWidget>
 
 namespace pelvar {
 
@@ -16,6 +17,11 @@ QFont EditorFont(int pointSize) {
     font.setPointSize(pointSize);
     font.setStretch(QFont::SemiCondensed);
     return font;
+}
+
+void FrameFocus(QWidget& view) {
+    view.setStyleSheet(QStringLiteral("%1:focus { border: 1px solid palette(highlight); }")
+                           .arg(QString::fromLatin1(view.metaObject()->className())));
 }
 
 QIcon BuiltInIcon() {

@@ -11,4 +11,8 @@ QFont EditorFont(int pointSize = 8);
 // The icon built into the program: a stylised road on a map sheet.
 QIcon BuiltInIcon();
 
+// Gives a list or tree a highlighted frame while it has the focus; the style alone marks only
+// the current row, faintly.
+void FrameFocus(QWidget& view);
+
 } // namespace pelvar

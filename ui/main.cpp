@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char** argv) {
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Pelvar"));
     QApplication::setFont(pelvar::EditorFont()); // menus and message boxes as the windows
 
-    // Qt's own dialogs (files, colours) speak Russian like the rest of the program.
+    // Qt's own dialogs (files, colours) speak Russian like the rest of the program; the file
+    // dialogs name file types in the default locale's language.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ru"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

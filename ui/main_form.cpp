@@ -2,9 +2,11 @@
 
 #include "ui/brush_combo.h"
 #include "ui/brush_patterns.h"
+#include "ui/client_area.h"
 #include "ui/colour_panel.h"
 #include "ui/colour_thickness_panel.h"
 #include "ui/colour_width_panel.h"
+#include "ui/cut_caption_tips.h"
 #include "ui/data_dir.h"
 #include "ui/look.h"
 #include "ui/number_panel.h"
@@ -13,6 +15,7 @@
 #include "ui/polyline13_panel.h"
 #include "ui/polyline14_panel.h"
 #include "ui/size_flag_panel.h"
+#include "ui/tab_order.h"
 #include "ui/widget_dialogs.h"
 
 #include <QCloseEvent>
@@ -28,11 +31,6 @@
 namespace pelvar {
 
 namespace {
-
-const QRect kTreeRect(3, 5, 365, 445);
-const QRect kTitleRect(376, 5, 261, 20);
-const QRect kPanelRect(376, 30, 261, 420);
-const QSize kClientSize(645, 456);
 
 QAction* NamedAction(QAction* action, const char* name) {
     action->setObjectName(QString::fromLatin1(name));
@@ -61,8 +59,7 @@ MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
     InitEditorState(state_);
     state_.DataDir = FindDataDir(QCoreApplication::applicationDirPath());
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    adjustSize(); // the documented size, also the smallest; the window can grow and be maximised
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -73,21 +70,22 @@ MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
 MainForm::~MainForm() = default;
 
 void MainForm::BuildFrame() {
-    auto* client = new QWidget(this);
-    client->setFixedSize(kClientSize);
-    setCentralWidget(client);
+    client_ = new ClientArea(this);
+    setCentralWidget(client_);
 
-    tree_ = new QTreeWidget(client);
+    tree_ = new QTreeWidget(client_);
     tree_->setObjectName(QStringLiteral("JvTreeView"));
-    tree_->setGeometry(kTreeRect);
+    client_->SetTree(tree_);
     tree_->setHeaderHidden(true);
+    tree_->setItemDelegate(new CutCaptionTips(tree_));
+    FrameFocus(*tree_);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->hide();
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MainForm::JvTreeViewSelectionChange);
 
-    title_ = new QLabel(client);
+    title_ = new QLabel(client_);
     title_->setObjectName(QStringLiteral("Label2"));
-    title_->setGeometry(kTitleRect);
+    client_->SetTitle(title_);
     title_->setAlignment(Qt::AlignCenter);
     title_->setTextFormat(Qt::PlainText);
     QFont titleFont = EditorFont(10);
@@ -102,42 +100,54 @@ void MainForm::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* file = NamedMenu(bar->addMenu(QStringLiteral("Файл")), "N1");
-    QAction* load = NamedAction(file->addAction(QStringLiteral("Загрузить")), "N3");
+    // "&" marks each entry's Alt key (Alt+Ф opens "Файл").
+    QMenu* file = NamedMenu(bar->addMenu(QStringLiteral("&Файл")), "N1");
+    QAction* load = NamedAction(file->addAction(QStringLiteral("&Загрузить")), "N3");
     load->setShortcut(QKeySequence::Open);
     connect(load, &QAction::triggered, this, &MainForm::N3Click);
-    QAction* save = NamedAction(file->addAction(QStringLiteral("Сохранить")), "N4");
+    QAction* save = NamedAction(file->addAction(QStringLiteral("&Сохранить")), "N4");
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &MainForm::N4Click);
 
-    QMenu* saveAs = NamedMenu(file->addMenu(QStringLiteral("Сохранить как")), "N7");
+    QMenu* saveAs = NamedMenu(file->addMenu(QStringLiteral("Сохранить &как")), "N7");
     saveAsMenu_ = saveAs->menuAction();
     saveAsMenu_->setVisible(false);
-    saveAs11_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.1")), "N111");
-    saveAs12_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.2")), "N121");
-    saveAs13_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.3")), "N131");
+    saveAs11_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.&1")), "N111");
+    saveAs12_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.&2")), "N121");
+    saveAs13_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.&3")), "N131");
     for (QAction* entry : {saveAs11_, saveAs12_, saveAs13_})
         entry->setVisible(false);
     connect(saveAs11_, &QAction::triggered, this, &MainForm::N111Click);
     connect(saveAs12_, &QAction::triggered, this, &MainForm::N121Click);
     connect(saveAs13_, &QAction::triggered, this, &MainForm::N131Click);
+    // A submenu cannot be triggered: the shortcut opens it beside the "Файл" menu's title.
+    auto* saveAsKey = NamedAction(new QAction(this), "SaveAsKey");
+    saveAsKey->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addAction(saveAsKey);
+    connect(saveAsKey, &QAction::triggered, this, [this, file, saveAs] {
+        if (!saveAsMenu_->isVisible() || !saveAsMenu_->isEnabled())
+            return;
+        const QRect title = menuBar()->actionGeometry(file->menuAction());
+        saveAs->popup(menuBar()->mapToGlobal(title.bottomLeft()));
+    });
 
     NamedAction(file->addSeparator(), "N5");
-    QAction* exit = NamedAction(file->addAction(QStringLiteral("Выход")), "N6");
+    QAction* exit = NamedAction(file->addAction(QStringLiteral("&Выход")), "N6");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &MainForm::N6Click);
 
     // The options dialog is not part of this editor yet: the entry shows, greyed out.
-    NamedAction(bar->addAction(QStringLiteral("Настройки")), "N2")->setEnabled(false);
+    NamedAction(bar->addAction(QStringLiteral("&Настройки")), "N2")->setEnabled(false);
 
-    QMenu* help = NamedMenu(bar->addMenu(QStringLiteral("Помощь")), "N8");
+    QMenu* help = NamedMenu(bar->addMenu(QStringLiteral("&Помощь")), "N8");
     help->setSeparatorsCollapsible(false);
     NamedAction(help->addSeparator(), "N9");
-    QAction* about = NamedAction(help->addAction(QStringLiteral("О программе")), "N10");
+    QAction* about = NamedAction(help->addAction(QStringLiteral("&О программе")), "N10");
     connect(about, &QAction::triggered, this, &MainForm::N10Click);
 }
 
 void MainForm::BuildPanels() {
-    QWidget* client = centralWidget();
+    QWidget* client = client_;
     PanelHost& host = *this;
     polygonPanel_ = new PolygonPanel(client, host);
     panels_ = {new NumberPanel(client, host),
@@ -149,8 +159,22 @@ void MainForm::BuildPanels() {
                polygonPanel_,
                new Polyline13Panel(client, host),
                new Polyline14Panel(client, host)};
-    for (EditPanel* panel : panels_)
-        panel->setGeometry(kPanelRect);
+    // Tab goes from the tree into the visible panel, through it as it is laid out, and back
+    // (focusNextPrevChild; hidden panels are skipped).
+    tabStops_ = {tree_};
+    for (EditPanel* panel : panels_) {
+        client_->AddPanel(panel);
+        const std::vector<QWidget*> panelStops = TabStopsAsLaid(*panel);
+        tabStops_.insert(tabStops_.end(), panelStops.begin(), panelStops.end());
+    }
+}
+
+bool MainForm::focusNextPrevChild(bool next) {
+    QWidget* stop = NextTabStop(tabStops_, focusWidget(), next);
+    if (!stop)
+        return QMainWindow::focusNextPrevChild(next);
+    stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void MainForm::FillBrushCombo() {
@@ -166,6 +190,9 @@ void MainForm::UpdateSaveAsMenu() {
     saveAs11_->setVisible(version == 12 || version == 13);
     saveAs12_->setVisible(version == 11 || version == 13);
     saveAs13_->setVisible(version == 11 || version == 12);
+    // A submenu without entries shows greyed out rather than opening empty.
+    saveAsMenu_->setEnabled(saveAs11_->isVisible() || saveAs12_->isVisible() ||
+                            saveAs13_->isVisible());
 }
 
 bool MainForm::RunCommand(const std::function<void()>& command) {

@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 
 namespace pelvar {
 
+class ClientArea;
 class EditPanel;
 class PolygonPanel;
 
@@ -56,6 +57,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildMenu();
@@ -96,10 +98,12 @@ private:
     bool filling_ = false;
     std::vector<QImage> brushImages_;
 
+    ClientArea* client_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     std::vector<QTreeWidgetItem*> treeNodes_; // node of each absolute index
     QLabel* title_ = nullptr;
     std::array<EditPanel*, 9> panels_{};
+    std::vector<QWidget*> tabStops_; // the tree, then every panel's controls as laid out
     PolygonPanel* polygonPanel_ = nullptr;
     QAction* saveAsMenu_ = nullptr;
     QAction* saveAs11_ = nullptr;

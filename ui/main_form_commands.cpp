@@ -98,6 +98,7 @@ void MainForm::ShowLoadedFile() {
         treeNodes_ = FillTree(*tree_, state_.TreeNodes);
     }
     tree_->show();
+    tree_->setFocus(); // the keyboard goes on from the tree
     UpdateSaveAsMenu();
 }
 

@@ -8,7 +8,9 @@ class QLineEdit;
 namespace pelvar {
 
 // A drop-down list with a read-only text box laid over it, narrower by the arrow's width: the box
-// shows the current word (which may be none of the items) and only the list's arrow shows.
+// shows the current word (which may be none of the items) and only the list's arrow shows. The
+// box takes the focus (Tab stops there and shows it) and hands the list's keys to the list: Up
+// and Down choose the next item, F4, Alt+Down and Space open the list.
 class OverlayChooser : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int kArrowWidth = 18;

@@ -70,8 +70,8 @@ QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint) {
     return swatch;
 }
 
-ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host) {
-    auto* edit = new ColourEdit(parent);
+ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host, ColourUse use) {
+    auto* edit = new ColourEdit(parent, use);
     edit->setObjectName(name);
     edit->setFixedWidth(kColourEditWidth);
     QObject::connect(edit, &QLineEdit::textEdited, parent, [&host] { host.React({}); });
@@ -111,10 +111,11 @@ QLineEdit* MakeMetresEdit(QWidget* parent, const QString& name) {
     return edit;
 }
 
-SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, PanelHost& host,
+SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* edit, PanelHost& host,
                              TextField metres) {
     auto* arrows = new SpinButton(parent);
     arrows->setObjectName(name);
+    arrows->TakeArrowKeysOf(edit);
     QObject::connect(arrows, &SpinButton::TopClick, parent, [&host, metres] {
         host.React([metres](PanelStates& states) { return MetresStep(metres(states), true); });
     });
@@ -212,8 +213,10 @@ QVBoxLayout* TightColumn(QWidget* owner) {
 
 void Put(QLineEdit& edit, const std::string& text) {
     const QString shown = Shown(text);
-    if (edit.text() != shown)
-        edit.setText(shown);
+    if (edit.text() == shown)
+        return;
+    edit.setText(shown);
+    edit.setCursorPosition(0); // a long text (a comment) shows from its start
 }
 
 void Put(QLabel& label, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/panel_reactions.h"
 #include "core/editing/panel_state.h"
 #include "ui/panel_host.h"
 
@@ -31,12 +32,15 @@ using TextField = std::string& (*)(PanelStates&);
 QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold = false);
 QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& colour);
 QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint);
-ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host);
+// A colour edit; it marks a text that its use does not accept as a colour.
+ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host,
+                           ColourUse use = ColourUse::Colour);
 QToolButton* MakeColourButton(QWidget* parent, int number, PanelHost& host);
 SpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, PanelHost& host);
 QLineEdit* MakeCommentEdit(QWidget* parent, const QString& name, PanelHost& host);
 QLineEdit* MakeMetresEdit(QWidget* parent, const QString& name);
-SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, PanelHost& host,
+// The arrows of the metres edit, which also steps with its Up and Down keys.
+SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* edit, PanelHost& host,
                              TextField metres);
 OverlayChooser* MakeStyleChooser(QWidget* parent, const QString& listName, const QString& boxName,
                                  PanelHost& host, TextField box);

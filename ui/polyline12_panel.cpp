@@ -26,7 +26,7 @@ Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host) : EditPanel(p
     jvSpinEdit4_ = MakeSpinEdit(underlay, QStringLiteral("JvSpinEdit4"), host);
     edit9_ = MakeMetresEdit(underlay, QStringLiteral("Edit9"));
     SpinButton* arrows1 =
-        MakeMetresArrows(underlay, QStringLiteral("JvSpinButton1"), host,
+        MakeMetresArrows(underlay, QStringLiteral("JvSpinButton1"), edit9_, host,
                          [](PanelStates& s) -> std::string& { return s.panel6.Edit9; });
     edit7_ = MakeColourEdit(underlay, QStringLiteral("Edit7"), host);
     label84_ = MakeSwatch(underlay, QStringLiteral("Label84"), kDefaultHint);
@@ -45,7 +45,7 @@ Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host) : EditPanel(p
     jvSpinEdit5_ = MakeSpinEdit(line, QStringLiteral("JvSpinEdit5"), host);
     edit10_ = MakeMetresEdit(line, QStringLiteral("Edit10"));
     SpinButton* arrows2 =
-        MakeMetresArrows(line, QStringLiteral("JvSpinButton2"), host,
+        MakeMetresArrows(line, QStringLiteral("JvSpinButton2"), edit10_, host,
                          [](PanelStates& s) -> std::string& { return s.panel6.Edit10; });
     edit8_ = MakeColourEdit(line, QStringLiteral("Edit8"), host);
     label87_ = MakeSwatch(line, QStringLiteral("Label87"), kDefaultHint);

@@ -24,7 +24,7 @@ Polyline13Panel::Polyline13Panel(QWidget* parent, PanelHost& host) : EditPanel(p
     BuildOutline();
     BuildCaptions();
 
-    edit23_ = MakeColourEdit(this, QStringLiteral("Edit23"), host);
+    edit23_ = MakeColourEdit(this, QStringLiteral("Edit23"), host, ColourUse::Arrow);
     label117_ = MakeSwatch(this, QStringLiteral("Label117"), kDefaultHint);
     label118_ = MakeSwatch(this, QStringLiteral("Label118"), kFileHint);
     label119_ = MakeSwatch(this, QStringLiteral("Label119"), kEditedHint);
@@ -51,7 +51,7 @@ void Polyline13Panel::BuildFill() {
     jvSpinEdit6_ = MakeSpinEdit(fill, QStringLiteral("JvSpinEdit6"), host_);
     edit19_ = MakeMetresEdit(fill, QStringLiteral("Edit19"));
     SpinButton* arrows =
-        MakeMetresArrows(fill, QStringLiteral("JvSpinButton3"), host_,
+        MakeMetresArrows(fill, QStringLiteral("JvSpinButton3"), edit19_, host_,
                          [](PanelStates& s) -> std::string& { return s.panel8.Edit19; });
     edit18_ = MakeColourEdit(fill, QStringLiteral("Edit18"), host_);
     label105_ = MakeSwatch(fill, QStringLiteral("Label105"), kDefaultHint);
@@ -70,9 +70,9 @@ void Polyline13Panel::BuildOutline() {
     jvSpinEdit7_ = MakeSpinEdit(outline, QStringLiteral("JvSpinEdit7"), host_);
     edit22_ = MakeMetresEdit(outline, QStringLiteral("Edit22"));
     SpinButton* arrows =
-        MakeMetresArrows(outline, QStringLiteral("JvSpinButton4"), host_,
+        MakeMetresArrows(outline, QStringLiteral("JvSpinButton4"), edit22_, host_,
                          [](PanelStates& s) -> std::string& { return s.panel8.Edit22; });
-    edit21_ = MakeColourEdit(outline, QStringLiteral("Edit21"), host_);
+    edit21_ = MakeColourEdit(outline, QStringLiteral("Edit21"), host_, ColourUse::ColourOrNone);
     speedButton12_ = MakeColourButton(outline, 12, host_);
     checkBox4_ = MakeNoColourBox(
         outline, QStringLiteral("CheckBox4"), host_,

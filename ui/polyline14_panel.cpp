@@ -2,6 +2,7 @@
 
 #include "core/editing/scale_list.h"
 #include "ui/colour_edit.h"
+#include "ui/look.h"
 #include "ui/overlay_chooser.h"
 #include "ui/panel_host.h"
 #include "ui/panel_kit.h"
@@ -32,7 +33,7 @@ Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host) : EditPanel(p
     BuildOutline();
     BuildCaptions();
 
-    edit45_ = MakeColourEdit(this, QStringLiteral("Edit45"), host);
+    edit45_ = MakeColourEdit(this, QStringLiteral("Edit45"), host, ColourUse::Arrow);
     speedButton16_ = MakeColourButton(this, 16, host);
     label124_ = MakeSwatch(this, QStringLiteral("Label124"), kFileHint);
     label125_ = MakeSwatch(this, QStringLiteral("Label125"), kEditedHint);
@@ -42,7 +43,6 @@ Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host) : EditPanel(p
     edit47_ = MakeCommentEdit(this, QStringLiteral("Edit47"), host);
     column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
     column->addWidget(edit47_);
-    column->addStretch();
 
     scaleEditors_ = {fillStyle_,     jvSpinEdit3_,   edit38_,        edit37_,
                      jvSpinEdit8_,   edit41_,        edit40_,        fontSize_,
@@ -54,7 +54,8 @@ Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host) : EditPanel(p
 void Polyline14Panel::BuildScaleList() {
     checkListBox1_ = new QListWidget(this);
     checkListBox1_->setObjectName(QStringLiteral("CheckListBox1"));
-    checkListBox1_->setFixedHeight(kScaleListHeight);
+    checkListBox1_->setMinimumHeight(kScaleListHeight);
+    FrameFocus(*checkListBox1_);
     for (std::string_view name : ScaleRowNames) {
         auto* row = new QListWidgetItem(QString::fromUtf8(name.data(), qsizetype(name.size())),
                                         checkListBox1_);
@@ -68,7 +69,8 @@ void Polyline14Panel::BuildScaleList() {
     connect(checkListBox1_, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
         host_.ScaleRowToggled(checkListBox1_->row(row), row->checkState() == Qt::Checked);
     });
-    layout()->addWidget(checkListBox1_);
+    // The list takes the room a taller window gives the panel: it shows more rows.
+    static_cast<QVBoxLayout*>(layout())->addWidget(checkListBox1_, 1);
 }
 
 void Polyline14Panel::BuildFill() {
@@ -79,7 +81,7 @@ void Polyline14Panel::BuildFill() {
     jvSpinEdit3_ = MakeSpinEdit(fill, QStringLiteral("JvSpinEdit3"), host_);
     edit38_ = MakeMetresEdit(fill, QStringLiteral("Edit38"));
     jvSpinButton6_ =
-        MakeMetresArrows(fill, QStringLiteral("JvSpinButton6"), host_,
+        MakeMetresArrows(fill, QStringLiteral("JvSpinButton6"), edit38_, host_,
                          [](PanelStates& s) -> std::string& { return s.panel9.Edit38; });
     edit37_ = MakeColourEdit(fill, QStringLiteral("Edit37"), host_);
     speedButton17_ = MakeColourButton(fill, 17, host_);
@@ -98,9 +100,9 @@ void Polyline14Panel::BuildOutline() {
     jvSpinEdit8_ = MakeSpinEdit(outline, QStringLiteral("JvSpinEdit8"), host_);
     edit41_ = MakeMetresEdit(outline, QStringLiteral("Edit41"));
     jvSpinButton7_ =
-        MakeMetresArrows(outline, QStringLiteral("JvSpinButton7"), host_,
+        MakeMetresArrows(outline, QStringLiteral("JvSpinButton7"), edit41_, host_,
                          [](PanelStates& s) -> std::string& { return s.panel9.Edit41; });
-    edit40_ = MakeColourEdit(outline, QStringLiteral("Edit40"), host_);
+    edit40_ = MakeColourEdit(outline, QStringLiteral("Edit40"), host_, ColourUse::ColourOrNone);
     speedButton18_ = MakeColourButton(outline, 18, host_);
     checkBox5_ = MakeNoColourBox(
         outline, QStringLiteral("CheckBox5"), host_,

@@ -1,5 +1,6 @@
 #include "ui/spin_button.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@ QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow, const QString& na
     button->setArrowType(arrow);
     button->setFixedSize(16, 10);
     button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -28,6 +30,21 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
     layout->addWidget(bottom_);
     connect(top_, &QToolButton::clicked, this, &SpinButton::TopClick);
     connect(bottom_, &QToolButton::clicked, this, &SpinButton::BottomClick);
+}
+
+void SpinButton::TakeArrowKeysOf(QWidget* edit) {
+    edit->installEventFilter(this);
+}
+
+bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            (key == Qt::Key_Up ? top_ : bottom_)->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace pelvar

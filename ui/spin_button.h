@@ -6,7 +6,8 @@ class QToolButton;
 
 namespace pelvar {
 
-// A pair of up and down arrow buttons beside a metres edit.
+// A pair of up and down arrow buttons beside a metres edit. The buttons take no focus; the
+// edit's Up and Down keys click them, so Tab stops once, at the edit.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +15,12 @@ public:
 
     QToolButton* TopButton() const { return top_; }
     QToolButton* BottomButton() const { return bottom_; }
+
+    // The Up and Down keys of edit click the top and bottom button.
+    void TakeArrowKeysOf(QWidget* edit);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void TopClick();

@@ -2,6 +2,7 @@
 
 #include "core/editing/panel_apply.h"
 #include "core/editing/panel_terms.h"
+#include "core/model/text.h"
 #include "core/model/value_grammar.h"
 
 #include <array>
@@ -101,7 +102,13 @@ std::string ColorDialogTitle(const EditorState& state, int currentItem, int butt
         hasNode ? state.TreeNodes[static_cast<size_t>(currentItem)].caption : "";
     const TRecItem* entry = ShownEntry(state, currentItem);
     const std::string name = entry ? entry->NAME : "";
-    return caption + " (" + name + Caption(ColorButtonOf(button).titleEnding);
+    const std::string ending = Caption(ColorButtonOf(button).titleEnding);
+    const std::string code = "(" + name + ")";
+    const bool captionHasCode = caption.size() >= code.size() &&
+                                SameText(caption.substr(caption.size() - code.size()), code);
+    if (captionHasCode)
+        return caption + ending.substr(1);
+    return caption + " (" + name + ending;
 }
 
 std::optional<int> ColorDialogStart(int button, std::string_view editText) {

@@ -27,7 +27,9 @@ const ColorButton& ColorButtonOf(int number);
 // The colour edit of a button in its panel's struct.
 std::string& ColorEditOf(PanelStates& panels, int button);
 
-// The dialog title: the tree node's caption + " (" + NAME + the button's ending (cp1251).
+// The dialog title: the tree node's caption + " (" + NAME + the button's ending (cp1251). A
+// caption that already ends in the code in parentheses ("Автомагистраль (1)") is not given it
+// again: then the title is the caption + the ending without its ")".
 std::string ColorDialogTitle(const EditorState& state, int currentItem, int button);
 
 // The start colour for the edit's text; nothing when the button does nothing (an empty edit of

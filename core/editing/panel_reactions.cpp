@@ -3,6 +3,7 @@
 #include "core/editing/panel_terms.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
+#include "core/model/value_grammar.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,6 +45,20 @@ bool ColorKeyAccepted(char c) {
     return c == 8 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
+bool ColourTextAccepted(std::string_view text, ColourUse use) {
+    if (IsValidColor(text))
+        return true;
+    switch (use) {
+    case ColourUse::Colour:
+        return false;
+    case ColourUse::ColourOrNone:
+        return SameText(text, "NONE");
+    case ColourUse::Arrow:
+        return text.empty() || SameText(text, "NONE");
+    }
+    return false;
+}
+
 std::string SpinStep(std::string_view text, int delta) {
     const int64_t value = ParseDecimal(text).value_or(kSpinMin);
     return std::to_string(std::clamp<int64_t>(value + delta, kSpinMin, kSpinMax));
@@ -59,7 +74,8 @@ bool MetresStep(std::string& metres, bool up) {
         return true;
     }
     if (number->rest.empty()) {
-        if (!up && number->whole == 1)
+        // Only the text "1" loses the metres; "01", "+1" or "$1" step down to 0 like any number.
+        if (!up && metres == "1")
             metres.clear();
         else
             metres = std::to_string(int64_t{number->whole} + (up ? 1 : -1));

@@ -15,14 +15,26 @@ constexpr int kColorEditMaxLength = 6;
 // The key filter of the colour edits: backspace and hexadecimal digits pass.
 bool ColorKeyAccepted(char c);
 
+// What a colour edit may hold besides a colour.
+enum class ColourUse {
+    Colour,       // a colour only
+    ColourOrNone, // a polyline's outline colour: also "none"
+    Arrow,        // an arrow colour: also "none", or nothing
+};
+
+// Whether a colour edit's text is one the apply may store (IsValidColor, or what the edit's use
+// allows besides). Typing is limited to hexadecimal digits, but a name shown in the edit can still
+// be typed into something that is no colour ("whit0").
+bool ColourTextAccepted(std::string_view text, ColourUse use);
+
 // One arrow step of a pixels spin edit (delta +1 or -1), kept within 0 to 10000; a text that is
 // no integer steps from 0.
 std::string SpinStep(std::string_view text, int delta);
 
 // One arrow step of a metres edit. Returns false when nothing happens (down on an empty edit):
-// then the reaction applies nothing. Whole numbers step by one, "1" down empties the edit; a
-// number with a fraction keeps its fraction ("1.5" -> "2.5", "0.5" down -> empty); any other
-// text counts as empty going up and is emptied going down.
+// then the reaction applies nothing. Whole numbers step by one, only the text "1" down empties
+// the edit ("01" gives "0"); a number with a fraction keeps its fraction ("1.5" -> "2.5", "0.5"
+// down -> empty); any other text counts as empty going up and is emptied going down.
 bool MetresStep(std::string& metres, bool up);
 
 // The "Без цвета" box with its colour edit and colour button, before the apply.

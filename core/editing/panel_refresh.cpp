@@ -14,7 +14,8 @@ void RefreshEditedLine(const TRecItem& entry, Panel2State& panel) {
 }
 
 void RefreshEditedLine(const TRecItem& entry, Panel3State& panel) {
-    panel.Label33 = entry.NAME + " " + panel.Edit3 + " " + panel.JvSpinEdit1;
+    panel.Label33 =
+        entry.NAME + " " + panel.Edit3 + " " + WidthText(panel.JvSpinEdit1, panel.Metres);
     panel.Label80 = panel.Edit3;
 }
 

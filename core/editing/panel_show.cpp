@@ -50,7 +50,7 @@ void Show(const Shown& s, Panel2State& p) {
 
 void Show(const Shown& s, Panel3State& p) {
     p.Edit3 = Word(1, s.current);
-    p.JvSpinEdit1 = Word(2, s.current);
+    ShowWidth(Word(2, s.current), p.JvSpinEdit1, p.Metres);
     p.Label29 = DefaultLine(s.entry);
     p.Label78 = Word(1, s.entry.DefaultValue);
     p.Label31 = s.fileLine();

@@ -47,6 +47,8 @@ struct Panel2State {
 struct Panel3State {
     std::string Edit3;       // read-only colour edit
     std::string JvSpinEdit1; // thickness in pixels
+    // The metres of a thickness such as "8/12m": no box shows them, the apply keeps them.
+    std::string Metres;
     std::string Label29;
     std::string Label31;
     std::string Label33;

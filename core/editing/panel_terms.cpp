@@ -115,6 +115,10 @@ int FontSizeListIndex(std::string_view word) {
     return -1;
 }
 
+std::string StorableColour(const std::string& edit, std::string_view storedWord, ColourUse use) {
+    return ColourTextAccepted(edit, use) ? edit : std::string(storedWord);
+}
+
 std::string JoinWords(std::initializer_list<std::string> words, std::string_view sep) {
     std::string text;
     bool first = true;
@@ -141,10 +145,23 @@ std::string RecomposeWords(std::string_view t, int count, std::initializer_list<
     return text;
 }
 
+bool SameWords(std::string_view a, std::string_view b) {
+    const int count = CountWords(a, BlankSet);
+    if (count != CountWords(b, BlankSet))
+        return false;
+    for (int n = 1; n <= count; ++n)
+        if (!SameText(ColorToName(Word(n, a)), ColorToName(Word(n, b))))
+            return false;
+    return true;
+}
+
 bool StoreEdits(EditorState& state, TRecItem& entry, std::string& target, const std::string& n,
                 const std::string& o, const std::string& comment) {
     bool valueChanged = false;
-    if (!SameText(n, o)) {
+    // O names the table codes that some panels show as stored, and its empty trailing words keep
+    // their separators: only a text that differs from O and, word by word, from the stored text
+    // is a change.
+    if (!SameText(n, o) && !SameWords(n, target)) {
         target = n;
         entry.Edited = true;
         state.FileModified = true;

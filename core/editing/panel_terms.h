@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/panel_reactions.h"
 #include "core/model/editor_state.h"
 #include "core/model/item.h"
 
@@ -56,6 +57,11 @@ void ShowFontSize(std::string_view word, std::string& box, int& list);
 // The font-size list index for a font-size word; -1 when neither list item matches.
 int FontSizeListIndex(std::string_view word);
 
+// The colour an apply composes from a colour edit: its text when ColourTextAccepted, else the
+// stored word, so that what is no colour is never stored and the rest of the panel still is.
+std::string StorableColour(const std::string& edit, std::string_view storedWord,
+                           ColourUse use = ColourUse::Colour);
+
 // The words joined by sep.
 std::string JoinWords(std::initializer_list<std::string> words, std::string_view sep);
 
@@ -63,9 +69,13 @@ std::string JoinWords(std::initializer_list<std::string> words, std::string_view
 std::string RecomposeWords(std::string_view t, int count, std::initializer_list<int> colours,
                            std::string_view sep);
 
-// The end of every apply: target := n when n and o differ with letter case ignored, the comment
-// when it differs letter case counting; either sets the entry's Edited and FileModified.
-// Returns whether the value changed.
+// Whether a and b hold the same words over BlankSet, letter case ignored and a table colour code
+// the same as its name ("000000" as "black").
+bool SameWords(std::string_view a, std::string_view b);
+
+// The end of every apply: target := n when n differs, letter case ignored, from o and also word
+// by word from target; the comment when it differs letter case counting. Either sets the entry's
+// Edited and FileModified. Returns whether the value changed.
 bool StoreEdits(EditorState& state, TRecItem& entry, std::string& target, const std::string& n,
                 const std::string& o, const std::string& comment);
 

@@ -182,18 +182,22 @@ bool ApplyScaleRow(EditorState& state, TRecItem& entry, const Panel9State& p) {
         return false;
     }
     const std::string& sep = state.ParamSeparator;
+    const std::string d = TrimSpaces(value);
+    // A colour edit whose text is no colour keeps the row's stored word.
+    const auto colour = [&d](const std::string& edit, int n, ColourUse use = ColourUse::Colour) {
+        return ColorToName(StorableColour(edit, Word(n, d), use));
+    };
     std::string n =
-        JoinWords({StyleWordOf(p.Edit39), WidthText(p.JvSpinEdit3, p.Edit38), ColorToName(p.Edit37),
-                   WidthText(p.JvSpinEdit8, p.Edit41), ColorToName(p.Edit40), p.Edit42,
-                   ColorToName(p.Edit43), ColorToName(p.Edit44), FlagText(p.CheckBox6)},
+        JoinWords({StyleWordOf(p.Edit39), WidthText(p.JvSpinEdit3, p.Edit38), colour(p.Edit37, 3),
+                   WidthText(p.JvSpinEdit8, p.Edit41), colour(p.Edit40, 5, ColourUse::ColourOrNone),
+                   p.Edit42, colour(p.Edit43, 7), colour(p.Edit44, 8), FlagText(p.CheckBox6)},
                   sep);
+    const std::string arrow = colour(p.Edit45, 10, ColourUse::Arrow);
     if (row < kDefaultRow)
-        n += sep + (p.Edit45.empty() ? std::string("none") : ColorToName(p.Edit45)) + sep +
-             std::to_string(row + 1);
-    else if (!p.Edit45.empty())
-        n += sep + ColorToName(p.Edit45);
-    const std::string o =
-        TrimRightSpaces(RecomposeWords(TrimSpaces(value), 11, {3, 5, 7, 8, 10}, sep));
+        n += sep + (arrow.empty() ? std::string("none") : arrow) + sep + std::to_string(row + 1);
+    else if (!arrow.empty())
+        n += sep + arrow;
+    const std::string o = TrimRightSpaces(RecomposeWords(d, 11, {3, 5, 7, 8, 10}, sep));
     return StoreEdits(state, entry, value, n, o, p.Edit47);
 }
 

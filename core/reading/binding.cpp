@@ -79,8 +79,9 @@ std::string JoinWords(std::initializer_list<std::string> words, const std::strin
     return text;
 }
 
-void MarkAbsent(TRecItem& entry, std::string value) {
-    entry.Values[1] = std::move(value);
+// valueIndex is the element of Values that takes the definition.
+void MarkAbsent(TRecItem& entry, std::string value, int valueIndex = 1) {
+    entry.Values[static_cast<size_t>(valueIndex)] = std::move(value);
     entry.LineIndex = -1;
     entry.Comment = AbsentObjectComment();
 }
@@ -165,7 +166,9 @@ void BindAbsentPolyline(const EditorState& state, TRecItem& entry, const std::st
             entry.ValueVGA = "1" + sep + "1";
         }
     } else {
-        MarkAbsent(entry, AbsentPolyline13(h, sep));
+        // A 1.4 definition without scale number belongs to the default row, so the scale list
+        // shows it checked and the file gets the rows the list shows.
+        MarkAbsent(entry, AbsentPolyline13(h, sep), state.SkinVersion == 14 ? kValueCount : 1);
     }
 }
 

@@ -152,6 +152,7 @@ private slots:
         QTest::newRow("1.2") << "v12.skin" << true << false << true;
         QTest::newRow("1.3") << "v13.skin" << true << true << false;
         QTest::newRow("1.4") << "v14.skin" << false << false << false;
+        QTest::newRow("1.2 after 1.4") << "v12.skin" << true << false << true;
     }
 
     void SaveAsMenuFollowsTheVersion() {
@@ -161,11 +162,15 @@ private slots:
         QFETCH(bool, offers13);
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
+        if (QByteArray(QTest::currentDataTag()).endsWith("after 1.4"))
+            editor.LoadFixture(QStringLiteral("v14.skin"));
         editor.LoadFixture(fixture);
         QVERIFY(editor.Find<QAction>("N7")->isVisible());
         QCOMPARE(editor.Find<QAction>("N111")->isVisible(), offers11);
         QCOMPARE(editor.Find<QAction>("N121")->isVisible(), offers12);
         QCOMPARE(editor.Find<QAction>("N131")->isVisible(), offers13);
+        // A submenu without entries shows greyed out instead of opening empty.
+        QCOMPARE(editor.Find<QAction>("N7")->isEnabled(), offers11 || offers12 || offers13);
     }
 
     void SaveAsConvertsTheCopyOnly() {
@@ -253,6 +258,33 @@ private slots:
         LeaveProgram(editor, how);
         QVERIFY(!editor.form().isVisible());
         QCOMPARE(editor.dialogs().questions.size(), 1);
+    }
+
+    // The entry shown last (a colour and thickness, a 1.2 polyline, a polygon, all with colour
+    // table codes) is no change: once saved, the exit asks nothing more.
+    void AfterASaveTheExitAsksNothing_data() {
+        QTest::addColumn<QString>("shownLast");
+        QTest::newRow("kind 3") << "PosCursorColor";
+        QTest::newRow("kind 6") << "l1";
+        QTest::newRow("kind 7") << "p50";
+    }
+
+    void AfterASaveTheExitAsksNothing() {
+        QFETCH(QString, shownLast);
+        EditorFixture editor;
+        const QString path = editor.CopyOfFixture(QStringLiteral("v12.skin"));
+        editor.Load(path);
+        Edit(editor);
+        editor.SelectEntry(shownLast.toStdString());
+        editor.dialogs().questionAnswers.push_back(Answer::Yes);
+        editor.dialogs().saveAnswers.push_back(path);
+        editor.form().N6Click();
+        QCOMPARE(editor.dialogs().questions, QStringList{kAskSave});
+        QVERIFY(!editor.state().FileModified);
+        editor.form().N6Click();
+        QVERIFY(!editor.form().isVisible());
+        QCOMPARE(editor.dialogs().questions, QStringList{kAskSave});
+        QVERIFY(editor.dialogs().unexpected.isEmpty());
     }
 };
 

@@ -23,6 +23,7 @@ const QString kAskSave = QStringLiteral("Сохранить изменения?"
 // Returns that entry.
 int MakeModified(EditorFixture& editor) {
     const int entry = editor.SelectFirstOfKind(2);
+    QTest::keyClick(editor.Find<QLineEdit>("Edit31"), Qt::Key_End);
     QTest::keyClicks(editor.Find<QLineEdit>("Edit31"), QStringLiteral("x"));
     return entry;
 }

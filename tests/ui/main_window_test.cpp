@@ -37,6 +37,7 @@ private slots:
         }
     }
 
+    // Captions with "&" before the letter of their Alt key.
     void MenuHasEveryEntryInOrder() {
         EditorFixture editor;
         const struct {
@@ -44,19 +45,19 @@ private slots:
             QString caption;
             bool visible;
         } entries[] = {
-            {"N1", QStringLiteral("Файл"), true},
-            {"N3", QStringLiteral("Загрузить"), true},
-            {"N4", QStringLiteral("Сохранить"), true},
-            {"N7", QStringLiteral("Сохранить как"), false},
-            {"N111", QStringLiteral("Файл версии 1.1"), false},
-            {"N121", QStringLiteral("Файл версии 1.2"), false},
-            {"N131", QStringLiteral("Файл версии 1.3"), false},
+            {"N1", QStringLiteral("&Файл"), true},
+            {"N3", QStringLiteral("&Загрузить"), true},
+            {"N4", QStringLiteral("&Сохранить"), true},
+            {"N7", QStringLiteral("Сохранить &как"), false},
+            {"N111", QStringLiteral("Файл версии 1.&1"), false},
+            {"N121", QStringLiteral("Файл версии 1.&2"), false},
+            {"N131", QStringLiteral("Файл версии 1.&3"), false},
             {"N5", QString(), true},
-            {"N6", QStringLiteral("Выход"), true},
-            {"N2", QStringLiteral("Настройки"), true},
-            {"N8", QStringLiteral("Помощь"), true},
+            {"N6", QStringLiteral("&Выход"), true},
+            {"N2", QStringLiteral("&Настройки"), true},
+            {"N8", QStringLiteral("&Помощь"), true},
             {"N9", QString(), true},
-            {"N10", QStringLiteral("О программе"), true},
+            {"N10", QStringLiteral("&О программе"), true},
         };
         for (const auto& entry : entries) {
             QAction* action = editor.Find<QAction>(entry.name);
@@ -76,10 +77,38 @@ private slots:
         QCOMPARE(editor.Find<QMenu>("N8")->actions().first()->objectName(), QStringLiteral("N9"));
     }
 
-    void LoadAndSaveHaveTheirShortcuts() {
+    void CommandsHaveTheirShortcuts() {
         EditorFixture editor;
         QCOMPARE(editor.Find<QAction>("N3")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(editor.Find<QAction>("N4")->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(editor.Find<QAction>("N6")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(QKeySequence::mnemonic(editor.Find<QAction>("N1")->text()),
+                 QKeySequence(QStringLiteral("Alt+Ф")));
+    }
+
+    void CtrlQLeaves() {
+        EditorFixture editor;
+        QTest::keyClick(&editor.form(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!editor.form().isVisible());
+    }
+
+    // The window opens at the documented size, which is its smallest, and grows: the tree and the
+    // panels with it.
+    void WindowGrowsFromItsDocumentedSize() {
+        EditorFixture editor;
+        MainForm& form = editor.form();
+        QCOMPARE(form.centralWidget()->minimumSize(), QSize(645, 456));
+        QVERIFY(!(form.windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+        form.resize(form.size() + QSize(200, 100));
+        QTRY_COMPARE(form.centralWidget()->size(), QSize(845, 556));
+        QCOMPARE(editor.Find<QTreeWidget>("JvTreeView")->geometry(), QRect(3, 5, 465, 545));
+        QCOMPARE(editor.Find<QLabel>("Label2")->geometry(), QRect(476, 5, 361, 20));
+        for (int kind = 1; kind <= 9; ++kind)
+            QCOMPARE(
+                editor.Find<QWidget>(qPrintable(QStringLiteral("Panel%1").arg(kind)))->geometry(),
+                QRect(476, 30, 361, 520));
+        form.resize(QSize(300, 200));
+        QTRY_COMPARE(form.centralWidget()->size(), QSize(645, 456));
     }
 
     void StyleListsHoldTheFiveRussianNames() {

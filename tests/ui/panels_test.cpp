@@ -23,11 +23,15 @@ QString Text(const std::string& cp1251) {
     return QString::fromStdString(Cp1251ToUtf8(cp1251));
 }
 
-// Saves the edited file under a new name, opens that file and returns the entry of key there.
+// Saves the edited file under a new name, opens that file and returns the entry of key there;
+// an empty entry when the load asked a question (then nothing was opened again).
 TRecItem SavedAndReopened(EditorFixture& editor, const std::string& key) {
     const QString saved = editor.PathInWorkFolder(QStringLiteral("saved.skin"));
     editor.Save(saved);
+    const qsizetype asked = editor.dialogs().questions.size();
     editor.Load(saved, editor.state().UseVGA);
+    if (editor.dialogs().questions.size() != asked)
+        return TRecItem();
     return editor.Entry(FindEntryByKey(editor.state(), key));
 }
 
@@ -116,14 +120,16 @@ private slots:
         QCOMPARE(SavedAndReopened(editor, "PosCursorColor").Values[1], std::string("green 16"));
     }
 
+    // The tree caption "Лес (50)" already names the code: the title says it once.
     void ColourDialogTitleNamesTheColoursRole() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         editor.SelectEntry("p50");
         editor.dialogs().colourAnswers.push_back(std::nullopt);
         editor.Find<QToolButton>("SpeedButton10")->click();
-        const QString caption = editor.Find<QTreeWidget>("JvTreeView")->currentItem()->text(0);
-        QCOMPARE(editor.dialogs().colourTitles, QStringList{caption + " (50) - цвет полигона"});
+        QCOMPARE(editor.Find<QTreeWidget>("JvTreeView")->currentItem()->text(0),
+                 QStringLiteral("Лес (50)"));
+        QCOMPARE(editor.dialogs().colourTitles, QStringList{"Лес (50) - цвет полигона"});
         QCOMPARE(editor.dialogs().colourStarts.front(), QColor(0xB4, 0xD7, 0x9B));
     }
 
@@ -225,7 +231,7 @@ private slots:
         QCOMPARE(Text(editor.Entry(entry).Comment), QStringLiteral("луг"));
         const TRecItem reopened = SavedAndReopened(editor, "p50");
         QCOMPARE(reopened.Values[1], std::string("3 B4D79B 000000 FFFFFF"));
-        QCOMPARE(Text(reopened.Comment), QStringLiteral("луг"));
+        QCOMPARE(Text(reopened.Comment), QStringLiteral(" луг")); // written "# луг"
     }
 
     void BrushValueBeyondThePictureListWarns() {
@@ -344,26 +350,204 @@ private slots:
         QCOMPARE(editor.Entry(entry).Values[1], std::string("16 true"));
     }
 
-    // Looking at entries is no edit (kinds 3, 6 and 7 with colour codes of the colour table are
-    // rewritten on leaving them, so they are left out here).
+    // Looking at entries is no edit, with either separator: also where a panel shows the table
+    // codes of a value as they stand while the comparison names them (kinds 3, 6 and 7).
     void LookingIsNoEdit_data() {
         QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("1.2") << "v12.skin"
-                             << QStringList{"LogPixel", "BackgroundColor", "ActiveRouteColor1",
-                                            "TinyFont", "LogPixel"};
-        QTest::newRow("1.3") << "v13.skin" << QStringList{"l1", "l2", "BackgroundColor", "l1"};
-        QTest::newRow("1.4") << "v14.skin" << QStringList{"l1", "l14", "l2", "l1"};
+        for (const char* separator : {" ", "\t"}) {
+            const char* name = separator[0] == ' ' ? "space" : "TAB";
+            QTest::addRow("1.2, %s", name)
+                << "v12.skin" << separator << QStringList{"LogPixel",
+                                                          "BackgroundColor",
+                                                          "PosCursorColor",
+                                                          "ActiveRouteColor1",
+                                                          "TinyFont",
+                                                          "l1",
+                                                          "p50",
+                                                          "p01",
+                                                          "LogPixel"};
+            QTest::addRow("1.3, %s", name)
+                << "v13.skin" << separator
+                << QStringList{"l1", "RouteManeuverColor2", "l2", "p4e", "BackgroundColor", "l1"};
+            QTest::addRow("1.4, %s", name)
+                << "v14.skin" << separator << QStringList{"l1", "l14", "l6", "l2", "l1f", "l1"};
+        }
     }
 
     void LookingIsNoEdit() {
         QFETCH(QString, fixture);
+        QFETCH(QString, separator);
         QFETCH(QStringList, keys);
         EditorFixture editor;
+        editor.state().ParamSeparator = separator.toStdString();
         editor.LoadFixture(fixture);
-        for (const QString& key : keys)
+        for (const QString& key : keys) {
             QVERIFY2(editor.SelectEntry(key.toStdString()) != 0, qPrintable(key));
+            QVERIFY2(!editor.state().FileModified, qPrintable(key));
+        }
+    }
+
+    // A 1.4 polyline the file lacks shows its default definition on the default row, and the
+    // saved file holds the rows the list shows, no other.
+    void AbsentVersion14PolylineSavesTheRowsTheListShows() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v14.skin"));
+        const int entry = editor.SelectEntry("l3");
+        QCOMPARE(editor.Entry(entry).LineIndex, -1);
+        auto* list = editor.Find<QListWidget>("CheckListBox1");
+        QList<int> checked;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->checkState() == Qt::Checked)
+                checked << row;
+        QCOMPARE(checked, QList<int>{29});
+        QCOMPARE(list->currentRow(), 29);
+        QTest::keyClick(editor.Find<QSpinBox>("JvSpinEdit3"), Qt::Key_Up);
+        QVERIFY(editor.state().FileModified);
+        const QString saved = editor.PathInWorkFolder(QStringLiteral("saved.skin"));
+        editor.Save(saved);
+        const QStringList lines = ReadSkin(saved).split(QStringLiteral("\r\n"));
+        QStringList objectLines;
+        for (const QString& line : lines)
+            if (line.startsWith(QStringLiteral(" 3 ")))
+                objectLines << line;
+        QCOMPARE(objectLines.size(), 1);
+        QVERIFY2(objectLines.first().startsWith(QStringLiteral(" 3 0 solid 2 ")),
+                 qPrintable(objectLines.first()));
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    // Every pixels box shows the pixels of a width with metres and steps them, keeping the metres,
+    // also where the panel has no metres box (kind 3).
+    void PixelsStepAndMetresStay_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<int>("valueIndex");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("colour and thickness") << "1.2"
+                                              << "PosCursorColor 800080 8/12m"
+                                              << "PosCursorColor"
+                                              << "JvSpinEdit1" << 1 << "800080 9/12m";
+        QTest::newRow("colour and width") << "1.2"
+                                          << "ActiveRouteColor1 800080 8/12m"
+                                          << "ActiveRouteColor1"
+                                          << "JvSpinEdit2" << 1 << "800080 9/12m";
+        QTest::newRow("1.2 polyline")
+            << "1.2"
+            << "1 0 solid 8/12m A05000 solid 5 FFA040 medium 111111 222222 false"
+            << "l1"
+            << "JvSpinEdit4" << 1 << "solid 9/12m A05000 solid 5 FFA040 medium 111111 222222 false";
+        QTest::newRow("1.3 polyline")
+            << "1.3"
+            << "1 0 solid 8/12m FFA040 1 A05000 medium 111111 222222 false none 0"
+            << "l1"
+            << "JvSpinEdit6" << 1
+            << "solid 9/12m FFA040 1 A05000 medium 111111 222222 false none 0";
+        QTest::newRow("1.4 polyline")
+            << "1.4"
+            << "1 0 solid 8/12m FFA040 1 A05000 medium 111111 222222 false none"
+            << "l1"
+            << "JvSpinEdit3" << 30 << "solid 9/12m FFA040 1 A05000 medium 111111 222222 false none";
+    }
+
+    void PixelsStepAndMetresStay() {
+        QFETCH(QString, version);
+        QFETCH(QString, line);
+        QFETCH(QString, key);
+        QFETCH(QString, spin);
+        QFETCH(int, valueIndex);
+        QFETCH(QString, stepped);
+        EditorFixture editor;
+        QStringList lines{"NAVITEL Skin Version " + version, "NAVITELSKINVERSION " + version,
+                          "POLYGONS", "POLYLINES", "POINTS"};
+        // A general parameter before the sections, a polyline in its section.
+        lines.insert(key == "l1" ? 4 : 2, line);
+        editor.Load(editor.WriteSkin(QStringLiteral("width.skin"), lines));
+        const int entry = editor.SelectEntry(key.toStdString());
+        auto* box = editor.Find<QSpinBox>(qPrintable(spin));
+        QCOMPARE(box->text(), QStringLiteral("8"));
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->text(), QStringLiteral("9"));
+        QCOMPARE(Text(editor.Entry(entry).Values[size_t(valueIndex)]), stepped);
+    }
+
+    // Only the metres "1" step down to none; any other integer steps down by one.
+    void MetresStepDownReadsTheInteger_data() {
+        QTest::addColumn<QString>("metres");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("1") << "1"
+                           << "800080 3";
+        QTest::newRow("01") << "01"
+                            << "800080 3/0m";
+        QTest::newRow("+1") << "+1"
+                            << "800080 3/0m";
+        QTest::newRow("$1") << "$1"
+                            << "800080 3/0m";
+        QTest::newRow("12") << "12"
+                            << "800080 3/11m";
+    }
+
+    void MetresStepDownReadsTheInteger() {
+        QFETCH(QString, metres);
+        QFETCH(QString, stepped);
+        EditorFixture editor;
+        editor.Load(editor.WriteSkin(QStringLiteral("metres.skin"),
+                                     {"NAVITEL Skin Version 1.2", "NAVITELSKINVERSION 1.2",
+                                      "ActiveRouteColor1 800080 3/" + metres + "m", "POLYGONS",
+                                      "POLYLINES", "POINTS"}));
+        const int entry = editor.SelectEntry("ActiveRouteColor1");
+        QCOMPARE(editor.Find<QLineEdit>("Edit36")->text(), metres);
+        ClickArrow(editor, "JvSpinButton5", false);
+        QCOMPARE(Text(editor.Entry(entry).Values[1]), stepped);
+    }
+
+    // A colour edit whose text is no colour is marked, and the entry keeps its colour; the other
+    // words of the panel are still applied.
+    void TextThatIsNoColourIsNotStored() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("BackgroundColor");
+        auto* colour = editor.Find<QLineEdit>("Edit2");
+        QCOMPARE(colour->text(), QStringLiteral("white"));
+        QVERIFY(colour->toolTip().isEmpty());
+        colour->setFocus();
+        colour->end(false);
+        QTest::keyClick(colour, Qt::Key_Backspace);
+        QTest::keyClick(colour, Qt::Key_0);
+        QCOMPARE(colour->text(), QStringLiteral("whit0"));
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("FFFFFF"));
         QVERIFY(!editor.state().FileModified);
+        QCOMPARE(colour->toolTip(), QStringLiteral("Неправильный цвет"));
+        TypeInto(colour, QStringLiteral("00ff00"));
+        QCOMPARE(editor.Entry(entry).Values[1], std::string("00ff00"));
+        QVERIFY(colour->toolTip().isEmpty());
+
+        const int line = editor.SelectEntry("l1");
+        auto* underlay = editor.Find<QLineEdit>("Edit7");
+        TypeInto(underlay, QStringLiteral("A0"));
+        QCOMPARE(underlay->toolTip(), QStringLiteral("Неправильный цвет"));
+        QTest::keyClick(editor.Find<QSpinBox>("JvSpinEdit5"), Qt::Key_Up);
+        QCOMPARE(editor.Entry(line).Values[1],
+                 std::string("solid 12 A05000 solid 11/30m FFA040 medium 000000 FFFFFF false"));
+        QCOMPARE(SavedAndReopened(editor, "BackgroundColor").Values[1], std::string("00ff00"));
+    }
+
+    void ALongCommentShowsFromItsStart() {
+        EditorFixture editor;
+        const QString comment =
+            QStringLiteral(" цвет фона карты днём, в городе и за городом, на всех масштабах");
+        editor.Load(editor.WriteSkin(QStringLiteral("comment.skin"),
+                                     {"NAVITEL Skin Version 1.2", "NAVITELSKINVERSION 1.2",
+                                      "BackgroundColor FFFFFF #" + comment, "POLYGONS", "POLYLINES",
+                                      "POINTS"}));
+        editor.SelectEntry("BackgroundColor");
+        auto* edit = editor.Find<QLineEdit>("Edit31");
+        QCOMPARE(edit->text(), comment);
+        QVERIFY(edit->fontMetrics().horizontalAdvance(comment) > edit->width());
+        QCOMPARE(edit->cursorPosition(), 0);
     }
 
     void WithTabSeparatorTheWordsAreTabbed() {

@@ -100,6 +100,16 @@ QString EditorFixture::CopyOfFixture(const QString& name) {
     return copy;
 }
 
+QString EditorFixture::WriteSkin(const QString& name, const QStringList& lines) {
+    const QString path = PathInWorkFolder(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    for (const QString& line : lines)
+        file.write(QByteArray::fromStdString(Utf8ToCp1251((line + "\r\n").toStdString())));
+    return path;
+}
+
 void EditorFixture::Load(const QString& path, bool vga) {
     dialogs_->openAnswers.push_back(path);
     dialogs_->vgaAnswers.push_back(vga);

@@ -69,6 +69,9 @@ public:
     // A copy of tests/fixtures/<name> in a folder of this fixture.
     QString CopyOfFixture(const QString& name);
     QString PathInWorkFolder(const QString& name) const;
+    // Writes a skin file of these lines (UTF-8 here, code page 1251 with CR LF in the file) into
+    // the work folder; returns its path.
+    QString WriteSkin(const QString& name, const QStringList& lines);
     // Loads through the load command: its open dialog answers path, the chooser vga.
     void Load(const QString& path, bool vga = true);
     void LoadFixture(const QString& name, bool vga = true) { Load(CopyOfFixture(name), vga); }

@@ -12,13 +12,22 @@ using testing::Cp;
 using testing::MakeEntry;
 using testing::PanelBench;
 
+// Applies the panel of each node and expects its value to be stored as given.
+void ExpectAppliedAs(PanelBench& bench, const std::vector<std::pair<int, std::string>>& expected) {
+    for (const auto& [node, value] : expected) {
+        EXPECT_TRUE(bench.Apply(node)) << value;
+        EXPECT_EQ(bench.Entry(node).Values[1], value);
+    }
+}
+
 struct UntouchedCase {
     int kind;
     std::string value;
 };
 
-// Shown and applied without any change: values whose colours the panel shows as stored, or
-// whose table codes the panel turns into names (kinds 2, 4, 8).
+// Shown and applied without any change, with either separator: values whose colours the panel
+// shows as stored, whose table codes the panel turns into names (kinds 2, 4, 8), or whose table
+// codes the panel shows as stored while the comparison names them (kinds 3, 6, 7).
 TEST(ApplyPanelEdits, AnUnchangedPanelAppliesNothing) {
     const std::vector<UntouchedCase> cases = {
         {1, "12"},
@@ -27,13 +36,17 @@ TEST(ApplyPanelEdits, AnUnchangedPanelAppliesNothing) {
         {2, "123456"},
         {3, "123456 2"},
         {3, "black 2"},
+        {3, "FF0000 2"},
+        {3, "000000\t8/12m"},
         {4, "000000 3"},
         {4, "FF0000 3/10m"},
         {5, "12 true"},
         {5, "12 TRUE"},
         {6, "solid 2 red dash 1/5m 123456 small black white false"},
+        {6, "solid 2 000000 solid 1 123456 small 111111 222222 false"},
         {7, "-1 gray black white"},
         {7, "3 123456 black white"},
+        {7, "-1 888888 000000 ffffff"},
         {8, "solid 2 000000 1 none small FF0000 FFFFFF false 000000 3"},
         {8, "solid 2 red 1 black medium black white false"},
         {8, "dash 1/2m red 2/1m none small black white true"},
@@ -52,31 +65,26 @@ TEST(ApplyPanelEdits, AnUnchangedPanelAppliesNothing) {
     }
 }
 
-struct RewriteCase {
-    int kind;
-    std::string value;
-    std::string rewritten; // with a TAB separator
-};
-
-// Kinds 3, 6 and 7 show a stored table code as it is but compare by name: the first apply
-// rewrites the value with the current separator.
-TEST(ApplyPanelEdits, Kinds367RewriteTableCodesOnTheFirstApply) {
-    const std::vector<RewriteCase> cases = {
-        {3, "FF0000 2", "FF0000\t2"},
-        {6, "solid 2 000000 solid 1 123456 small 111111 222222 false",
-         "solid\t2\t000000\tsolid\t1\t123456\tsmall\t111111\t222222\tfalse"},
-        {7, "-1 888888 black white", "-1\t888888\tblack\twhite"},
-    };
-    for (const RewriteCase& c : cases) {
-        PanelBench bench;
-        bench.state.ParamSeparator = "\t";
-        const int node = bench.Add(MakeEntry("N", c.kind, c.value));
+// A table code shown as stored and then really changed is stored with the current separator.
+TEST(ApplyPanelEdits, Kinds367StoreARealChangeWithTheSeparator) {
+    PanelBench bench;
+    bench.state.ParamSeparator = "\t";
+    const int k3 = bench.Add(MakeEntry("A", 3, "FF0000 2"));
+    const int k6 =
+        bench.Add(MakeEntry("B", 6, "solid 2 000000 solid 1 123456 small 111 222 false"));
+    const int k7 = bench.Add(MakeEntry("C", 7, "-1 888888 000000 white"));
+    for (int node : {k3, k6, k7})
         bench.Show(node);
-        EXPECT_TRUE(bench.Apply(node)) << c.value;
-        EXPECT_TRUE(bench.state.FileModified);
-        EXPECT_TRUE(bench.Entry(node).Edited);
-        EXPECT_EQ(bench.Entry(node).Values[1], c.rewritten);
-    }
+    bench.panels.panel3.JvSpinEdit1 = "3";
+    bench.panels.panel6.CheckBox2 = true;
+    bench.panels.panel7.Edit6 = "FFFFFF";
+    const std::vector<std::pair<int, std::string>> expected = {
+        {k3, "FF0000\t3"},
+        {k6, "solid\t2\t000000\tsolid\t1\t123456\tsmall\t111\t222\ttrue"},
+        {k7, "-1\t888888\tFFFFFF\twhite"},
+    };
+    ExpectAppliedAs(bench, expected);
+    EXPECT_TRUE(bench.state.FileModified);
 }
 
 TEST(ApplyPanelEdits, ComposesEachKindWithTheSeparator) {
@@ -111,10 +119,7 @@ TEST(ApplyPanelEdits, ComposesEachKindWithTheSeparator) {
         {k7, "3\tgray\tblack\twhite"},
         {k8, "solid\t2\tred\t1\tblack\tmedium\tblack\twhite\tfalse\tyellow\t2"},
     };
-    for (const auto& [node, value] : expected) {
-        EXPECT_TRUE(bench.Apply(node)) << value;
-        EXPECT_EQ(bench.Entry(node).Values[1], value);
-    }
+    ExpectAppliedAs(bench, expected);
 }
 
 TEST(ApplyPanelEdits, LetterCaseOfValuesIsIgnoredAndOfCommentsCounts) {
@@ -132,21 +137,15 @@ TEST(ApplyPanelEdits, LetterCaseOfValuesIsIgnoredAndOfCommentsCounts) {
     EXPECT_EQ(bench.Entry(node).Comment, " note");
 }
 
-// In version 1.4 too: there only a polyline, whose values are its scale rows, goes on accepting
+// An entry whose value is empty (a general parameter the file lacks) accepts no edits, in
+// version 1.4 too: there only a polyline, whose values are its scale rows, goes on accepting
 // edits without a value (the scale list tests show that).
 TEST(ApplyPanelEdits, AnEmptyValueAcceptsNoEdits) {
     for (const int version : {12, 14}) {
         SCOPED_TRACE(version);
         PanelBench bench;
         bench.state.SkinVersion = version;
-        const int node = bench.Add(MakeEntry("B", 2, "FF0000"));
-        bench.Show(node);
-        bench.panels.panel2.Edit2 = "";
-        EXPECT_TRUE(bench.React(node));
-        EXPECT_EQ(bench.Entry(node).Values[1], "");
-        EXPECT_EQ(bench.panels.panel2.Label77, "") << "the edited swatch is cleared";
-        bench.state.FileModified = false;
-        bench.Entry(node).Edited = false;
+        const int node = bench.Add(MakeEntry("B", 2, ""));
         bench.Show(node);
         bench.panels.panel2.Edit2 = "00FF00";
         bench.panels.panel2.Edit31 = " new";
@@ -157,6 +156,36 @@ TEST(ApplyPanelEdits, AnEmptyValueAcceptsNoEdits) {
         EXPECT_FALSE(bench.Entry(node).Edited);
         EXPECT_EQ(bench.panels.panel2.Label27, "B 00FF00") << "the panel still follows its edits";
     }
+}
+
+// A colour edit holding what is no colour keeps the stored word; the rest of the panel applies.
+TEST(ApplyPanelEdits, AColourTextThatIsNoColourIsNotStored) {
+    PanelBench bench;
+    const int k2 = bench.Add(MakeEntry("A", 2, "FFFFFF"));
+    const int k4 = bench.Add(MakeEntry("B", 4, "red 3/10m"));
+    const int k7 = bench.Add(MakeEntry("C", 7, "-1 888888 000000 white"));
+    const int k8 = bench.Add(MakeEntry("D", 8, "solid 2 red 1 black medium black white false"));
+    for (int node : {k2, k4, k7, k8})
+        bench.Show(node);
+    PanelStates& p = bench.panels;
+    p.panel2.Edit2 = "whit0";
+    p.panel4.Edit4 = "12";
+    p.panel4.JvSpinEdit2 = "4";
+    p.panel7.Edit17 = "";
+    p.panel7.JvImageComboBox1 = 3;
+    p.panel8.Edit18 = "ab";
+    p.panel8.Edit21 = "none"; // an outline may have no colour
+    p.panel8.Edit23 = "";     // and an arrow none at all
+    p.panel8.CheckBox3 = true;
+    EXPECT_FALSE(bench.Apply(k2));
+    EXPECT_EQ(bench.Entry(k2).Values[1], "FFFFFF");
+    EXPECT_FALSE(bench.Entry(k2).Edited);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {k4, "red 4/10m"},
+        {k7, "1 888888 000000 white"},
+        {k8, "solid 2 red 1 none medium black white true"},
+    };
+    ExpectAppliedAs(bench, expected);
 }
 
 TEST(ApplyPanelEdits, NothingWithoutAnEntry) {

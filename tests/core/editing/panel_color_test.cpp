@@ -72,6 +72,18 @@ TEST(ColorDialogTitle, TreeCaptionNameAndRole) {
         EXPECT_EQ(ColorDialogTitle(bench.state, line, button), Cp("Дорога (1" + ending));
 }
 
+// Our tree captions of objects end in their code: the title says it once.
+TEST(ColorDialogTitle, ACaptionEndingInTheCodeIsNotGivenItAgain) {
+    PanelBench bench;
+    const int road = bench.Add(MakeEntry("1", 6, ""), Cp("Автомагистраль (1)"));
+    const int lake = bench.Add(MakeEntry("3c", 7, ""), Cp("Озеро (3C)"));
+    const int other = bench.Add(MakeEntry("11", 6, ""), Cp("Дорога (1)"));
+    EXPECT_EQ(ColorDialogTitle(bench.state, road, 7), Cp("Автомагистраль (1) - контур надписей"));
+    EXPECT_EQ(ColorDialogTitle(bench.state, lake, 10), Cp("Озеро (3C) - цвет полигона"));
+    EXPECT_EQ(ColorDialogTitle(bench.state, other, 5), Cp("Дорога (1) (11) - цвет полилинии"));
+    EXPECT_EQ(ColorDialogTitle(bench.state, road, 1), Cp("Автомагистраль (1)"));
+}
+
 TEST(ColorButtons, EachEditsAColourOfItsPanel) {
     PanelStates panels;
     const std::vector<std::pair<int, std::string*>> edits = {

@@ -32,13 +32,26 @@ TEST(MetresStep, StepsWholeNumbersFractionsAndNonsense) {
         {"1", true, true, "2"},       {"9", true, true, "10"},     {"10", false, true, "9"},
         {"1.5", true, true, "2.5"},   {"1.5", false, true, "0.5"}, {"0.5", false, true, ""},
         {"2,25", true, true, "3,25"}, {"abc", true, true, "1"},    {"abc", false, true, ""},
-        {"1.", true, true, "1"},
+        {"1.", true, true, "1"},      {"01", false, true, "0"},    {"+1", false, true, "0"},
+        {"$1", false, true, "0"},     {"01", true, true, "2"},
     };
     for (const MetresCase& c : cases) {
         std::string metres = c.before;
         EXPECT_EQ(MetresStep(metres, c.up), c.steps) << c.before << (c.up ? " up" : " down");
         EXPECT_EQ(metres, c.after) << c.before << (c.up ? " up" : " down");
     }
+}
+
+TEST(ColourTextAccepted, ColoursAndWhatTheUseAllowsBesides) {
+    const std::vector<std::tuple<std::string, ColourUse, bool>> cases = {
+        {"FFFFFF", ColourUse::Colour, true},  {"white", ColourUse::Colour, true},
+        {"whit0", ColourUse::Colour, false},  {"", ColourUse::Colour, false},
+        {"none", ColourUse::Colour, false},   {"NONE", ColourUse::ColourOrNone, true},
+        {"", ColourUse::ColourOrNone, false}, {"", ColourUse::Arrow, true},
+        {"none", ColourUse::Arrow, true},     {"12345", ColourUse::Arrow, false},
+    };
+    for (const auto& [text, use, accepted] : cases)
+        EXPECT_EQ(ColourTextAccepted(text, use), accepted) << text << " " << static_cast<int>(use);
 }
 
 TEST(SpinStep, StaysWithinTheSpinRange) {

@@ -229,6 +229,32 @@ TEST(RowApply, TheDefaultRowHasNoScaleNumberAndNoEmptyArrow) {
     }
 }
 
+// With a TAB separator the stored row keeps a TAB for its missing scale number; an unchanged row
+// is still no change.
+TEST(RowApply, AnUnchangedRowIsNoChangeWithEitherSeparator) {
+    for (const char* sep : {" ", "\t"}) {
+        ScaleBench bench(
+            {{3, "solid 2 000000 1 black small black white false none 3"},
+             {30, std::string("solid 4 FFFFFF 1 B4B4B4 small 000000 FFFFFF false none") + sep}});
+        bench.state.ParamSeparator = sep;
+        bench.Show(bench.node);
+        EXPECT_FALSE(bench.Click(29)) << "leaving row 3";
+        EXPECT_FALSE(bench.Click(2)) << "leaving the default row";
+        EXPECT_FALSE(bench.state.FileModified);
+    }
+}
+
+// A colour edit of a row holding what is no colour keeps the row's word.
+TEST(RowApply, AColourThatIsNoColourKeepsTheRowsWord) {
+    ScaleBench bench({{30, Row("red", 0)}});
+    bench.Show(bench.node);
+    bench.p().Edit37 = "re";
+    bench.p().Edit45 = "";
+    bench.p().CheckBox6 = true;
+    EXPECT_TRUE(bench.Apply(bench.node));
+    EXPECT_EQ(bench.Value(30), "solid 2 red 1 black small black white true");
+}
+
 TEST(RowApply, TheRowsCommentIsTheEntrysComment) {
     ScaleBench bench({{30, Row("red", 0)}}, " old");
     bench.Show(bench.node);

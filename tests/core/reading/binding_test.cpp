@@ -216,14 +216,17 @@ TEST(BindPolylineEntries, AnAbsentPolylineGetsTheDefaultOfItsVersion) {
         // The general line "5" and the point "5" lie outside the polyline section.
         const EditorState state = BoundPolylines(c.version, {{"1", {"solid 1 red"}}}, true, c.sep);
         const TRecItem& entry = Entry(state, "l5");
-        EXPECT_EQ(entry.Values[1], c.value) << c.version;
+        // A 1.4 definition without scale number is the default row's, Values[30].
+        const int valueIndex = c.version == 14 ? kValueCount : 1;
+        EXPECT_EQ(entry.Values[static_cast<size_t>(valueIndex)], c.value) << c.version;
         EXPECT_EQ(entry.LineIndex, -1) << c.version;
         EXPECT_EQ(entry.Comment, Absent()) << c.version;
         const std::string pair = c.version == 11 ? std::string("1") + c.sep + "1" : "";
         EXPECT_EQ(entry.ValueQVGA, pair) << c.version;
         EXPECT_EQ(entry.ValueVGA, pair) << c.version;
-        for (int k = 2; k <= kValueCount; ++k)
-            EXPECT_EQ(entry.Values[static_cast<size_t>(k)], "") << c.version << " " << k;
+        for (int k = 1; k <= kValueCount; ++k)
+            if (k != valueIndex)
+                EXPECT_EQ(entry.Values[static_cast<size_t>(k)], "") << c.version << " " << k;
     }
 }
 
