@@ -4,6 +4,7 @@
 #include "core/reading/line_origins.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelvar::cli {
