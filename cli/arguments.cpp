@@ -11,10 +11,8 @@ namespace pelvar::cli {
 namespace {
 
 const std::map<std::string, Command> kCommands = {
-    {"dump", Command::Dump},
-    {"info", Command::Info},
-    {"save", Command::Save},
-    {"convert", Command::Convert},
+    {"dump", Command::Dump},       {"info", Command::Info},   {"save", Command::Save},
+    {"convert", Command::Convert}, {"check", Command::Check},
 };
 
 const std::map<std::string, int> kTargetVersions = {{"1.1", 11}, {"1.2", 12}, {"1.3", 13}};
@@ -27,7 +25,7 @@ public:
     Arguments Parse() {
         while (next_ < args_.size())
             Take(args_[next_++]);
-        if (result_.help)
+        if (result_.help || result_.version)
             return result_;
         Check();
         return result_;
@@ -51,6 +49,12 @@ private:
             result_.edits.push_back(ParseEdit(Edit::Kind::Value, Value(arg)));
         else if (arg == "--comment")
             result_.edits.push_back(ParseEdit(Edit::Kind::Comment, Value(arg)));
+        else if (arg == "--version")
+            result_.version = true;
+        else if (arg == "--json")
+            result_.json = true;
+        else if (arg == "--all")
+            result_.all = true;
         else if (arg.size() > 1 && arg.front() == '-')
             throw UsageError("unknown option: " + arg);
         else
@@ -144,6 +148,8 @@ private:
             throw UsageError("convert needs --to 1.1, 1.2 or 1.3");
         if (!converts && result_.targetVersion != 0)
             throw UsageError(positional_[0] + " takes no --to");
+        if (result_.command != Command::Check && (result_.json || result_.all))
+            throw UsageError(positional_[0] + " takes no --json or --all");
     }
 
     const std::vector<std::string>& args_;
@@ -168,6 +174,9 @@ Commands:
   save FILE -o OUT [EDITS]         load, apply EDITS, write OUT as the editor's save does
   convert FILE --to V -o OUT [EDITS]
                                    load, apply EDITS, write OUT as version V (1.1, 1.2 or 1.3)
+  check FILE [--json] [--all]      what would go wrong: FILE:LINE: error|warning: message
+                                   lines (--json: a JSON array; --all: also the parameters
+                                   the file lacks); exit 1 when there is an error
 
 Options:
   --data DIR   folder of the catalogue and tree layout files
@@ -175,6 +184,7 @@ Options:
   --vga        load for VGA screens (the default)
   --qvga       load for QVGA screens
   --tab        join the words of composed values with a TAB instead of a space
+  --version    print the version of pelvar-cli
 
 EDITS, applied in the order given:
   --set KEY=VALUE      the value of the entry whose key is KEY

@@ -12,7 +12,7 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
-enum class Command { Dump, Info, Save, Convert };
+enum class Command { Dump, Info, Save, Convert, Check };
 
 // One of the EDITS, as typed (UTF-8).
 struct Edit {
@@ -25,6 +25,7 @@ struct Edit {
 
 struct Arguments {
     bool help = false;
+    bool version = false;
     std::string dataDir; // empty: the default folder
     bool vga = true;
     bool tab = false;
@@ -33,6 +34,8 @@ struct Arguments {
     std::string output;
     int targetVersion = 0; // 11, 12 or 13 for convert
     std::vector<Edit> edits;
+    bool json = false; // check: the findings as JSON
+    bool all = false;  // check: also the parameters the file lacks
 };
 
 // The arguments after the program name. Throws UsageError.

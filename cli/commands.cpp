@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/check_command.h"
 #include "cli/cli_prompts.h"
 #include "cli/data_dir.h"
 #include "cli/edits.h"
@@ -31,7 +32,7 @@ void SaveAs(EditorState& state, int version) {
     }
 }
 
-void Run(EditorState& state, const Arguments& args) {
+int Run(EditorState& state, const Arguments& args) {
     switch (args.command) {
     case Command::Dump:
         std::cout << ModelToJson(state).dump(2) << '\n';
@@ -47,7 +48,10 @@ void Run(EditorState& state, const Arguments& args) {
         state.SaveFileName = args.output;
         SaveAs(state, args.targetVersion);
         break;
+    case Command::Check:
+        return RunCheck(state, args);
     }
+    return kExitDone;
 }
 
 } // namespace
@@ -62,11 +66,11 @@ int RunCommand(const Arguments& args) {
     if (!OpenSkinFile(state, prompts, args.file))
         return kExitFailed;
     ApplyEdits(state, args.edits);
-    Run(state, args);
+    const int status = Run(state, args);
     std::cout.flush();
     if (!std::cout)
         throw PelvarError("Не удалось вывести результат");
-    return kExitDone;
+    return status;
 }
 
 } // namespace pelvar::cli

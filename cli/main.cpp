@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return kExitDone;
     }
+    if (args.version) {
+        std::cout << "pelvar-cli " << PELVAR_VERSION << '\n';
+        return kExitDone;
+    }
     try {
         return RunCommand(args);
     } catch (const std::exception& error) {

@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev        # fuzz targets (libFuzzer)
     clang-format
     fonts-dejavu-core               # a sans-serif font for offscreen drawing
+    desktop-file-utils              # checks the installed desktop entry
 )
 
 missing=()

@@ -16,5 +16,23 @@ run_suite() {
 }
 
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Debug
+
+# An install into a fresh prefix: the installed pelvar-cli finds its data files there and reads a
+# fixture, both programs tell their version, and the desktop entry is valid.
+check_install() (
+    prefix=$(mktemp -d)
+    trap 'rm -rf "$prefix"' EXIT
+    cmake --install "$root/build-test" --prefix "$prefix" >/dev/null
+    model=$("$prefix/bin/pelvar-cli" dump "$root/tests/fixtures/v12.skin")
+    grep -q '"key": "BackgroundColor"' <<<"$model"
+    grep -qx 'pelvar-cli [0-9.]*' <<<"$("$prefix/bin/pelvar-cli" --version)"
+    grep -qx 'pelvar [0-9.]*' <<<"$("$prefix/bin/pelvar" --version)"
+    test -f "$prefix/share/pelvar/12.ini"
+    test -f "$prefix/share/icons/hicolor/scalable/apps/pelvar.svg"
+    test -f "$prefix/share/mime/packages/pelvar-skin.xml"
+    desktop-file-validate "$prefix/share/applications/pelvar.desktop"
+    echo "install into a temporary prefix: ok"
+)
+check_install
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELVAR_SANITIZE=ON -DPELVAR_BENCH=OFF

@@ -176,6 +176,16 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
+std::optional<bool> ParseBoolean(std::string_view text) {
+    if (SameText(text, "true"))
+        return true;
+    if (SameText(text, "false"))
+        return false;
+    if (const auto value = ParseInteger(text))
+        return *value != 0;
+    return std::nullopt;
+}
+
 int32_t ToInteger(std::string_view text) {
     if (auto value = ParseInteger(text))
         return *value;

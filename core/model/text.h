@@ -23,7 +23,9 @@ std::string Utf8ToCp1251(const std::string& text);
 std::optional<int32_t> ParseDecimal(std::string_view text);
 // As ParseDecimal, or "$" and up to eight hexadecimal digits (a 32-bit pattern: "$FFFFFFFF" is -1).
 std::optional<int32_t> ParseInteger(std::string_view text);
-// As the two above, throwing the conversion error that ends a command.
+// "true" or "false" in any letter case, or an integer as ParseInteger reads it (0 is false).
+std::optional<bool> ParseBoolean(std::string_view text);
+// As ParseDecimal and ParseInteger, throwing the conversion error that ends a command.
 int32_t ToInteger(std::string_view text);
 int32_t ToDecimal(std::string_view text);
 

@@ -46,16 +46,24 @@ void DropEmptyFolders(std::vector<std::string>& lines) {
     }
 }
 
-std::vector<std::string> ReadCleanLayout(const EditorState& state) {
+std::vector<std::string> ReadLayoutLines(const EditorState& state) {
     const std::string path = TreeLayoutFileName(state);
     const auto bytes = ReadFileBytes(path);
     if (!bytes)
         throw PelvarError("Не удалось открыть файл дерева параметров \"" + path + "\".");
-    std::vector<std::string> lines = SplitLines(*bytes);
+    return SplitLines(*bytes);
+}
+
+std::string LeafKey(std::string_view line) {
+    return TrimRightSpaces(TextAfterSeparator(line));
+}
+
+std::vector<std::string> ReadCleanLayout(const EditorState& state) {
+    std::vector<std::string> lines = ReadLayoutLines(state);
     CleanTreeLayout(state, lines);
     // Surplus nodes would have no place in the tree map.
     if (lines.size() > static_cast<size_t>(kTreeSize))
-        throw PelvarError("Файл дерева параметров \"" + path + "\" содержит " +
+        throw PelvarError("Файл дерева параметров \"" + TreeLayoutFileName(state) + "\" содержит " +
                           std::to_string(lines.size()) + " узлов, а программа допускает не более " +
                           std::to_string(kTreeSize) + ".");
     return lines;
@@ -121,8 +129,15 @@ void MapTreeToCatalogue(EditorState& state) {
     SelectDefaults(state);
     for (size_t k = 0; k < lines.size(); ++k)
         if (HasSeparator(lines[k]))
-            state.TreeItemIndex[k] =
-                FindEntryByKey(state, TrimRightSpaces(TextAfterSeparator(lines[k])));
+            state.TreeItemIndex[k] = FindEntryByKey(state, LeafKey(lines[k]));
+}
+
+std::vector<std::string> TreeLayoutKeys(const EditorState& state) {
+    std::vector<std::string> keys;
+    for (const std::string& line : ReadLayoutLines(state))
+        if (HasSeparator(line))
+            keys.push_back(LeafKey(line));
+    return keys;
 }
 
 } // namespace pelvar

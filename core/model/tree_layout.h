@@ -25,4 +25,8 @@ void BuildTree(EditorState& state);
 // chosen screen variant. Fails as BuildTree does.
 void MapTreeToCatalogue(EditorState& state);
 
+// The keys of every leaf of the tree layout file, whether the opened file has the parameter or
+// not, in file order. Fails as BuildTree does.
+std::vector<std::string> TreeLayoutKeys(const EditorState& state);
+
 } // namespace pelvar

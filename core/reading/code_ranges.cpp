@@ -63,12 +63,13 @@ public:
     SectionExpansion(const EditorState& state, const CodeFormat& format)
         : state_(state), format_(format) {}
 
-    // The line itself, or one line per code of its range.
-    void Add(const std::string& line) {
+    // The line itself, or one line per code of its range, each from the same file line.
+    void Add(const Item& raw) {
+        const std::string& line = raw.key;
         const int first = HexTextToInt(GetWord(1, line, SpaceSet));
         const int last = HexTextToInt(GetWord(2, line, SpaceSet));
         if (last <= 0 || last <= first) {
-            lines_.push_back({line, nullptr});
+            lines_.push_back(raw);
             return;
         }
         if (first < 0 || last > format_.maxCode)
@@ -79,9 +80,9 @@ public:
         addedBytes_ += int64_t{last - first} * static_cast<int64_t>(rest.size() + 8);
         if (addedBytes_ > kMaxAddedBytes)
             throw PelvarError(SizeError(state_, format_));
-        lines_.push_back({GetWord(1, line, SpaceSet) + " 0 " + rest, nullptr});
+        lines_.push_back({GetWord(1, line, SpaceSet) + " 0 " + rest, nullptr, raw.line});
         for (int code = first + 1; code <= last; ++code)
-            lines_.push_back({FormatCode(code, format_) + " 0 " + rest, nullptr});
+            lines_.push_back({FormatCode(code, format_) + " 0 " + rest, nullptr, raw.line});
     }
 
     ItemList& Lines() { return lines_; }
@@ -115,7 +116,7 @@ void ExpandSection(EditorState& state, ItemList& lines, int header, const CodeFo
     const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
     SectionExpansion expansion(state, format);
     for (auto line = first; line != end; ++line)
-        expansion.Add(line->key);
+        expansion.Add(*line);
     ItemList& objects = expansion.Lines();
     SortByCode(objects, byScale);
     const auto at = lines.erase(first, end);

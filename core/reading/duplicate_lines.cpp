@@ -39,11 +39,11 @@ bool IsHeader(const EditorState& state, int i) {
     return i == state.PolygonsLine || i == state.PolylinesLine || i == state.PointsLine;
 }
 
-// Marks in drop every line of [begin, end) that a later line of equal key replaces; the line at
-// end (the next part's header), when there is one, takes part in the comparison. Lines that the
-// collapsing of blanks left empty take no part and go.
-void MarkReplacedLines(const EditorState& state, const ItemList& lines, int begin, int end,
-                       std::vector<bool>& drop) {
+// Sets kept[i] for every line of [begin, end): the last line of equal key in the part, the line
+// at end (the next part's header), when there is one, taking part in the comparison. Lines that
+// the collapsing of blanks left empty take no part and go.
+void FindKeptLines(const EditorState& state, const ItemList& lines, int begin, int end,
+                   std::vector<int>& kept) {
     const bool withLastWord = state.SkinVersion == 14 && begin == state.PolylinesLine;
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
     std::vector<std::string> keys;
@@ -54,26 +54,35 @@ void MarkReplacedLines(const EditorState& state, const ItemList& lines, int begi
         if (!lines[i].key.empty())
             lastOfKey[keys.back()] = i;
     }
-    for (int i = begin; i < end; ++i)
-        drop[i] = lines[i].key.empty() || (lastOfKey[keys[i - begin]] != i && !IsHeader(state, i));
+    for (int i = begin; i < end; ++i) {
+        if (lines[i].key.empty())
+            kept[i] = -1;
+        else
+            kept[i] = IsHeader(state, i) ? i : lastOfKey[keys[i - begin]];
+    }
 }
 
 } // namespace
 
-void RemoveDuplicateLines(EditorState& state, ItemList& lines) {
+std::vector<int> KeptLineIndexes(const EditorState& state, const ItemList& lines) {
     const int count = static_cast<int>(lines.size());
     const std::vector<int> starts = PartStarts(state);
-    std::vector<bool> drop(lines.size(), false);
+    std::vector<int> kept(lines.size(), -1);
     for (size_t p = 0; p < starts.size(); ++p) {
         const int end = p + 1 < starts.size() ? starts[p + 1] : count;
-        MarkReplacedLines(state, lines, starts[p], end, drop);
+        FindKeptLines(state, lines, starts[p], end, kept);
     }
-    ItemList kept;
-    kept.reserve(lines.size());
+    return kept;
+}
+
+void RemoveDuplicateLines(EditorState& state, ItemList& lines) {
+    const std::vector<int> kept = KeptLineIndexes(state, lines);
+    ItemList result;
+    result.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
-        if (!drop[i])
-            kept.push_back(std::move(lines[i]));
-    lines = std::move(kept);
+        if (kept[i] == static_cast<int>(i))
+            result.push_back(std::move(lines[i]));
+    lines = std::move(result);
     FindSectionLines(state, lines);
 }
 

@@ -3,6 +3,8 @@
 #include "core/model/editor_state.h"
 #include "core/model/item.h"
 
+#include <vector>
+
 namespace pelvar {
 
 // Of the lines with equal keys within one part of the file (the general part or one section,
@@ -11,5 +13,9 @@ namespace pelvar {
 // a version-1.4 file, the first and the last word, so each scale keeps its own line. Section
 // headers are always kept; empty lines are deleted. Refreshes the section header indexes.
 void RemoveDuplicateLines(EditorState& state, ItemList& lines);
+
+// For each line, the index of the line that the duplicate removal keeps in its place: its own
+// when it stays, that of the later line of equal key that replaces it, -1 for an empty line.
+std::vector<int> KeptLineIndexes(const EditorState& state, const ItemList& lines);
 
 } // namespace pelvar

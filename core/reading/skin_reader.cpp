@@ -41,19 +41,8 @@ bool IsSupportedVersion(int version) {
 }
 
 void ReadInto(EditorState& state, const std::string& text) {
-    ItemList& lines = state.SkinLines;
-    for (std::string& line : SplitLines(text))
-        lines.push_back({std::move(line), nullptr});
-    TrimLineEnds(lines);
-    DropCommentLines(lines);
-    DeleteEmptyLines(lines);
-    CollapseBlanks(lines);
-    FindSectionLines(state, lines);
-    RequireSectionHeaders(state);
-    ExpandPolygonRanges(state, lines);
-    ExpandPointRanges(state, lines);
-    ExpandPolylineRanges(state, lines);
-    RemoveDuplicateLines(state, lines);
+    state.SkinLines = NormaliseSkinText(state, text);
+    RemoveDuplicateLines(state, state.SkinLines);
     SplitSections(state);
     RebuildSkinLines(state);
 }
@@ -87,6 +76,23 @@ void PutFileModel(EditorState& state, FileModel& model) {
 }
 
 } // namespace
+
+ItemList NormaliseSkinText(EditorState& state, const std::string& text) {
+    ItemList lines;
+    int number = 0;
+    for (std::string& line : SplitLines(text))
+        lines.push_back({std::move(line), nullptr, ++number});
+    TrimLineEnds(lines);
+    DropCommentLines(lines);
+    DeleteEmptyLines(lines);
+    CollapseBlanks(lines);
+    FindSectionLines(state, lines);
+    RequireSectionHeaders(state);
+    ExpandPolygonRanges(state, lines);
+    ExpandPointRanges(state, lines);
+    ExpandPolylineRanges(state, lines);
+    return lines;
+}
 
 int SkinVersionOfText(std::string_view text) {
     for (const std::string& line : SplitLines(text)) {

@@ -21,6 +21,11 @@ int SkinVersionOfText(std::string_view text);
 // malformed throws PelvarError and leaves the model as it was, SkinVersion aside.
 bool LoadSkinFile(EditorState& state, Prompts& prompts);
 
+// The lines of the text of a skin file of version state.SkinVersion as the duplicate removal
+// takes them: raw lines numbered from 1, normalised, the section headers found (refused without
+// one, PelvarError) and the code ranges written out. Sets the header indexes of state.
+ItemList NormaliseSkinText(EditorState& state, const std::string& text);
+
 // Normalises and splits the text of a skin file of version state.SkinVersion into SkinLines and
 // the section lists. Throws PelvarError for a refused file, leaving state unchanged.
 void ReadSkinText(EditorState& state, const std::string& text);

@@ -4,6 +4,7 @@
 #include "core/model/item_text.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
+#include "core/model/word_kinds.h"
 #include "core/model/words.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/polyline_window.h"
@@ -59,7 +60,7 @@ TDefPolyline13 DefaultDefinition(const EditorState& state, const TRecItem& entry
 }
 
 int32_t WidthInPixels(const Item& item, const std::string& word) {
-    if (const auto value = ParseDecimal(word.substr(0, word.find('/'))))
+    if (const auto value = ParseDecimal(WidthPixels(word)))
         return *value;
     throw PelvarError("Линию \"" + Cp1251ToUtf8(TrimLeftSpaces(item.key)) +
                       "\" нельзя преобразовать в версию 1.3: \"" + Cp1251ToUtf8(word) +

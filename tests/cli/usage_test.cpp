@@ -71,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CommentWithIndex",
                   {"save", kSkin, "-o", "OUT", "--comment", "l1[2]=x"},
                   "--comment takes no index"},
-        UsageCase{"SetWithoutValue", {"save", kSkin, "-o", "OUT", "--set"}, "--set needs a value"}),
+        UsageCase{"SetWithoutValue", {"save", kSkin, "-o", "OUT", "--set"}, "--set needs a value"},
+        UsageCase{"CheckWithoutFile", {"check", "--json"}, "check needs a FILE"},
+        UsageCase{"CheckWithEdit", {"check", kSkin, "--set", "LogPixel=2"}, "check takes no -o"},
+        UsageCase{"DumpWithJson", {"dump", kSkin, "--json"}, "dump takes no --json or --all"},
+        UsageCase{"InfoWithAll", {"info", kSkin, "--all"}, "info takes no --json or --all"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 TEST(Help, PrintsUsageOnStdoutAndExitsZero) {

@@ -55,6 +55,19 @@ TEST(Text, IntegerConversionAcceptsSignedDecimalAndDollarHex) {
     }
 }
 
+TEST(Text, BooleanConversionTakesTheWordsAndIntegers) {
+    struct Case {
+        const char* text;
+        std::optional<bool> value;
+    } cases[] = {
+        {"true", true},     {"FALSE", false},      {"True", true},          {"0", false},
+        {"1", true},        {"-2", true},          {"$0", false},           {"$10", true},
+        {"", std::nullopt}, {"yes", std::nullopt}, {"truex", std::nullopt}, {"1.0", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseBoolean(c.text), c.value) << c.text;
+}
+
 TEST(Text, ToIntegerThrowsAUserMessageNamingTheText) {
     EXPECT_EQ(ToInteger("$10"), 16);
     EXPECT_EQ(ToDecimal("-4"), -4);

@@ -171,6 +171,14 @@ TEST_F(TreeFileTest, MapTreeToCatalogueMapsLeavesAndSelectsDefaults) {
     EXPECT_EQ(state.ItemsForEditing[1].DefaultValue, "FFFFFF");
 }
 
+TEST_F(TreeFileTest, TreeLayoutKeysNamesEveryLeafEvenOfAbsentParameters) {
+    dir.Write("tv12.cfg", "# layout\nColours\n\tBg||-||BG  \n\tGone||-||absent\n\n"
+                          "Objects\n\tP||-||p6c\n");
+    EXPECT_EQ(TreeLayoutKeys(state), (Lines{"BG", "absent", "p6c"}));
+    state.SkinVersion = 13;
+    EXPECT_THROW(TreeLayoutKeys(state), PelvarError);
+}
+
 TEST_F(TreeFileTest, AMissingLayoutEndsTheCommandNamingTheFile) {
     state.TreeNodes = {{"Previous", 0}};
     state.TreeItemIndex[0] = 3;

@@ -111,6 +111,32 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// The lines that stay are those kept in their own place; every other line points at a later one.
+TEST_P(DuplicateLines, KeptIndexesSayWhatTheRemovalKeeps) {
+    EditorState state;
+    state.SkinVersion = GetParam().version;
+    const ItemList lines = RawLines(GetParam().lines);
+    FindSectionLines(state, lines);
+    const std::vector<int> kept = KeptLineIndexes(state, lines);
+    ASSERT_EQ(kept.size(), lines.size());
+    Lines staying;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (kept[i] == static_cast<int>(i))
+            staying.push_back(lines[i].key);
+        else
+            EXPECT_TRUE(kept[i] == -1 ? lines[i].key.empty() : kept[i] > static_cast<int>(i)) << i;
+    }
+    EXPECT_EQ(staying, GetParam().expected);
+}
+
+TEST(DuplicateLines, KeptIndexesNameTheReplacingLine) {
+    EditorState state;
+    const ItemList lines = RawLines(
+        {"A 1", "", "A 2", "POLYGONS old", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
+    FindSectionLines(state, lines);
+    EXPECT_EQ(KeptLineIndexes(state, lines), (std::vector<int>{2, -1, 2, 4, 4, 6, 6, 7, 8}));
+}
+
 TEST(DuplicateLines, HeaderIndexesFollowTheRemoval) {
     EditorState state;
     ItemList lines =

@@ -1,0 +1,31 @@
+#include "cli/check_report.h"
+
+namespace pelvar::cli {
+
+namespace {
+
+const char* SeverityName(Severity severity) {
+    return severity == Severity::Error ? "error" : "warning";
+}
+
+} // namespace
+
+std::string FindingsText(const std::string& file, const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& finding : findings)
+        text += file + ":" + (finding.line > 0 ? std::to_string(finding.line) : finding.key) +
+                ": " + SeverityName(finding.severity) + ": " + finding.message + "\n";
+    return text;
+}
+
+nlohmann::ordered_json FindingsJson(const std::vector<Finding>& findings) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Finding& finding : findings)
+        list.push_back({{"line", finding.line > 0 ? nlohmann::ordered_json(finding.line) : nullptr},
+                        {"key", finding.key},
+                        {"severity", SeverityName(finding.severity)},
+                        {"message", finding.message}});
+    return list;
+}
+
+} // namespace pelvar::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/checked_skin.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace pelvar::cli {
+
+// One line per finding, as compilers write them: "FILE:LINE: error: message", the entry's key
+// in place of the line number when no line can be told.
+std::string FindingsText(const std::string& file, const std::vector<Finding>& findings);
+
+// [{"line": 12 or null, "key": ..., "severity": "error" or "warning", "message": ...}, ...]
+nlohmann::ordered_json FindingsJson(const std::vector<Finding>& findings);
+
+} // namespace pelvar::cli

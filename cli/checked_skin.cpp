@@ -1,0 +1,73 @@
+#include "cli/checked_skin.h"
+
+#include "core/model/text.h"
+#include "core/model/value_grammar.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace pelvar::cli {
+
+int CheckedSkin::Line(int item, size_t text) const {
+    if (item < 0 || static_cast<size_t>(item) >= origins_.itemLines.size())
+        return 0;
+    const std::vector<int>& lines = origins_.itemLines[static_cast<size_t>(item)];
+    return text >= 1 && text <= lines.size() ? lines[text - 1] : 0;
+}
+
+int CheckedSkin::RowLine(const TRecItem& entry, int row) const {
+    if (entry.LineIndex < 0)
+        return 0;
+    const LineParts& parts = state_.SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
+    int line = 0;
+    for (size_t k = 1; k < parts->size(); ++k)
+        if (DefinitionRow(ValuePart((*parts)[k])) == row)
+            line = Line(entry.LineIndex, k);
+    return line;
+}
+
+void CheckedSkin::Add(int line, const std::string& key, Severity severity,
+                      const std::string& message) {
+    findings_.push_back({line, key, severity, message});
+}
+
+void CheckedSkin::AddForEntry(const TRecItem& entry, int line, Severity severity,
+                              const std::string& message) {
+    Add(line, Cp1251ToUtf8(entry.NAMECFG), severity, message);
+}
+
+std::vector<Finding> CheckedSkin::Findings() const {
+    std::vector<Finding> sorted;
+    std::set<std::tuple<int, Severity, std::string>> seen;
+    for (const Finding& finding : findings_)
+        if (finding.line == 0 ||
+            seen.insert({finding.line, finding.severity, finding.message}).second)
+            sorted.push_back(finding);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Finding& a, const Finding& b) {
+        return std::pair(a.line == 0, a.line) < std::pair(b.line == 0, b.line);
+    });
+    return sorted;
+}
+
+std::string Quoted(const std::string& word) {
+    return "\"" + Cp1251ToUtf8(word) + "\"";
+}
+
+std::string NotIntegerText(const std::string& role, int n, const std::string& word) {
+    if (word.empty())
+        return MissingWordText(role, n);
+    return role + " " + Quoted(word) + " не является целым числом";
+}
+
+std::string MissingWordText(const std::string& role, int n) {
+    return "не хватает слова " + std::to_string(n) + " (" + role + ")";
+}
+
+int DefinitionRow(const std::string& valueText) {
+    const std::string scale = ParsePolyline13("0 " + valueText).field[11];
+    return scale.empty() ? kValueCount : ParseInteger(scale).value_or(kValueCount);
+}
+
+} // namespace pelvar::cli

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/model/editor_state.h"
+#include "core/reading/line_origins.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pelvar::cli {
+
+enum class Severity { Warning, Error };
+
+// One thing the check command reports about a skin file.
+struct Finding {
+    int line = 0;    // file line from 1; 0 when no line can be told
+    std::string key; // the entry's key, or the first word of the line (UTF-8)
+    Severity severity = Severity::Error;
+    std::string message; // Russian, UTF-8
+};
+
+// The loaded model, where its items came from in the file, and the findings so far.
+class CheckedSkin {
+public:
+    CheckedSkin(const EditorState& state, LineOrigins origins)
+        : state_(state), origins_(std::move(origins)) {}
+
+    const EditorState& State() const { return state_; }
+    const LineOrigins& Origins() const { return origins_; }
+
+    // The file line of value text `text` (from 1) of SkinLines item `item`; 0 when there is none.
+    int Line(int item, size_t text = 1) const;
+    // The first line of the entry's item; 0 for an entry the file lacks.
+    int EntryLine(const TRecItem& entry) const { return Line(entry.LineIndex); }
+    // The line of a version-1.4 polyline that fills Values[row]: of several, the last, as binding
+    // reads them; 0 when none does.
+    int RowLine(const TRecItem& entry, int row) const;
+
+    void Add(int line, const std::string& key, Severity severity, const std::string& message);
+    void AddForEntry(const TRecItem& entry, int line, Severity severity,
+                     const std::string& message);
+
+    // Sorted by line (stable; findings without a line last), repeats of a line's message dropped.
+    std::vector<Finding> Findings() const;
+
+private:
+    const EditorState& state_;
+    LineOrigins origins_;
+    std::vector<Finding> findings_;
+};
+
+// A word of the file for a message: in quotes, UTF-8.
+std::string Quoted(const std::string& word);
+
+// "<role> "<word>" не является целым числом", or the missing word (number n of its value).
+std::string NotIntegerText(const std::string& role, int n, const std::string& word);
+std::string MissingWordText(const std::string& role, int n);
+
+// The row of Values that a version-1.4 definition line fills, as binding places it: its scale
+// number, the default row 30 for a line without one.
+int DefinitionRow(const std::string& valueText);
+
+} // namespace pelvar::cli

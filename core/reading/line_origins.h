@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/model/editor_state.h"
+
+#include <string>
+#include <vector>
+
+namespace pelvar {
+
+// A line that reading drops because a later line of equal key takes its place.
+struct ReplacedLine {
+    int line = 0;     // number of the dropped line in the file, from 1
+    int keptLine = 0; // number of the line kept in its place
+    std::string text; // the dropped line, normalised (cp1251)
+    bool operator==(const ReplacedLine&) const = default;
+};
+
+// Where the items of a read skin file come from, for tools that point at lines of the file.
+struct LineOrigins {
+    // For item i of SkinLines as reading leaves it: the file line of each of its value texts
+    // (LineParts[1], [2], ...), in order.
+    std::vector<std::vector<int>> itemLines;
+    std::vector<ReplacedLine> replaced; // in file order of the dropped lines' places
+};
+
+// Reads text once more as the skin file that was read into state (its version and file name),
+// noting where every line goes. Throws PelvarError as reading does.
+LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text);
+
+} // namespace pelvar

@@ -1,0 +1,362 @@
+#include "tests/cli/cli_runner.h"
+
+#include "core/model/text.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+#include <sstream>
+#include <utility>
+
+namespace pelvar::cli_test {
+namespace {
+
+using nlohmann::json;
+
+// Clean skins (UTF-8; written in cp1251); each case changes one or two words, so the line
+// numbers stay those shown.
+constexpr const char* kClean12 =
+    "NAVITEL Skin Version 1.2\n"                          // 1
+    "NAVITELSKINVERSION 1.2\n"                            // 2
+    "BackgroundColor FFFFFF # фон\n"                      // 3
+    "LogPixel 2\n"                                        // 4
+    "SelectedObjectColor FF0000 3\n"                      // 5
+    "ActiveRouteColor1 800080 2/10m\n"                    // 6
+    "TinyFont 16 false\n"                                 // 7
+    "\n"                                                  // 8
+    "POLYGONS\n"                                          // 9
+    "01 03 -1 EDE6D6 000000 FFFFFF # населённые пункты\n" // 10
+    "6c 0 26 E6D2B4 000000 FFFFFF\n"                      // 11
+    "POLYLINES\n"                                         // 12
+    "# подложка, линия, подпись\n"                        // 13
+    "1 0 solid 12 A05000 solid 10/30m FFA040 medium 000000 FFFFFF "
+    "false\n"                                                      // 14
+    "1f 0 none 0 000000 solid 4 6EA0DC medium black white false\n" // 15
+    "POINTS\n"                                                     // 16
+    "2a00 0 5 000000 FFFFFF\n";                                    // 17
+
+constexpr const char* kClean14 =
+    "NAVITEL Skin Version 1.4\n"                                    // 1
+    "NAVITELSKINVERSION 1.4\n"                                      // 2
+    "BackgroundColor FFFFFF\n"                                      // 3
+    "POLYGONS\n"                                                    // 4
+    "POLYLINES\n"                                                   // 5
+    "1 0 solid 4 FF0000 1 000000 medium black white false none 3\n" // 6
+    "1 0 solid 6 FF0000 1 none medium black white false\n"          // 7
+    "POINTS\n";                                                     // 8
+
+struct CheckCase {
+    const char* name;
+    const char* skin;
+    std::vector<std::pair<std::string, std::string>> changes; // text -> replacement, in order
+    std::vector<std::string> lines; // what check prints; FILE stands for the file's path
+    int status;
+};
+// Test listings and failures name the case, not its bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Changed(std::string text,
+                    const std::vector<std::pair<std::string, std::string>>& changes) {
+    for (const auto& [from, to] : changes) {
+        const size_t at = text.find(from);
+        if (at == std::string::npos)
+            throw std::runtime_error("the skin has no \"" + from + "\"");
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string WriteSkin(const TempDir& dir, const std::string& utf8) {
+    const std::string path = dir.File("skin.skin");
+    WriteBytes(path, Utf8ToCp1251(utf8));
+    return path;
+}
+
+class Check : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(Check, PrintsTheFindingsWithTheirLines) {
+    TempDir dir;
+    const std::string path = WriteSkin(dir, Changed(GetParam().skin, GetParam().changes));
+    const CliResult result = RunCli({"check", path});
+    std::vector<std::string> expected;
+    for (std::string line : GetParam().lines)
+        expected.push_back(line.replace(0, 4, path));
+    EXPECT_EQ(Lines(result.out), expected);
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_EQ(result.err, "");
+}
+
+const std::string kNotColour =
+    " не является цветом: нужны шесть шестнадцатеричных цифр или имя цвета";
+const std::string kNotWidth =
+    " не является шириной: нужны пиксели или пиксели/метры с буквой m, например 3 или 3/10m";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Check,
+    testing::Values(
+        CheckCase{"CleanFile", kClean12, {}, {}, 0}, CheckCase{"CleanFile14", kClean14, {}, {}, 0},
+        CheckCase{"ColourWord",
+                  kClean12,
+                  {{"FFFFFF # фон", "FFFFFG # фон"}},
+                  {"FILE:3: error: цвет \"FFFFFG\"" + kNotColour},
+                  1},
+        CheckCase{"ColourName",
+                  kClean12,
+                  {{"FFFFFF # фон", "lightgray # фон"}},
+                  {"FILE:3: error: цвет \"lightgray\"" + kNotColour},
+                  1},
+        CheckCase{"NoneIsNoColourHere",
+                  kClean12,
+                  {{"FFFFFF # фон", "none # фон"}},
+                  {"FILE:3: error: цвет \"none\"" + kNotColour},
+                  1},
+        CheckCase{"OutlineColourMayBeNone",
+                  kClean14,
+                  {{"1 none medium", "1 nothing medium"}},
+                  {"FILE:7: error: цвет контура \"nothing\" не является цветом: нужны шесть "
+                   "шестнадцатеричных цифр, имя цвета или none"},
+                  1},
+        CheckCase{"NumberWord",
+                  kClean12,
+                  {{"LogPixel 2", "LogPixel 7x"}},
+                  {"FILE:4: error: значение \"7x\" не является целым числом"},
+                  1},
+        CheckCase{"MissingWord",
+                  kClean12,
+                  {{"FF0000 3", "FF0000"}},
+                  {"FILE:5: error: не хватает слова 2 (толщина)"},
+                  1},
+        CheckCase{"WidthWithoutMetres",
+                  kClean12,
+                  {{"2/10m", "3/m"}},
+                  {"FILE:6: error: толщина \"3/m\"" + kNotWidth},
+                  1},
+        CheckCase{"FlagWord",
+                  kClean12,
+                  {{"16 false", "16 yes"}},
+                  {"FILE:7: error: флаг \"yes\" не является флагом: true или false"},
+                  1},
+        CheckCase{"BrushBelowNoFill",
+                  kClean12,
+                  {{"6c 0 26", "6c 0 -3"}},
+                  {"FILE:11: error: шаблон кисти -3 меньше -2"},
+                  1},
+        CheckCase{"BrushBeyondThePatterns",
+                  kClean12,
+                  {{"6c 0 26", "6c 0 27"}},
+                  {"FILE:11: error: шаблон кисти 27 больше, чем в списке шаблонов (наибольший 26)"},
+                  1},
+        CheckCase{"StyleWord",
+                  kClean12,
+                  {{"1 0 solid", "1 0 wavy"}},
+                  {"FILE:14: error: стиль подложки \"wavy\" не является стилем линии: none, null, "
+                   "solid, dash или dot"},
+                  1},
+        CheckCase{"FontSizeWord",
+                  kClean12,
+                  {{"FFA040 medium", "FFA040 large"}},
+                  {"FILE:14: error: размер шрифта \"large\" не является размером шрифта: small или "
+                   "medium"},
+                  1},
+        CheckCase{"RangeLineReportedOnce",
+                  kClean12,
+                  {{"EDE6D6 000000", "EDE6D6 00000G"}},
+                  {"FILE:10: error: цвет заливки надписи \"00000G\"" + kNotColour},
+                  1},
+        CheckCase{"SecondLineForAScale",
+                  kClean14,
+                  {{"none medium black white false\n", "none medium black white false none 03\n"}},
+                  {"FILE:6: warning: повторное определение \"1\" для масштаба \"до 12 м\": "
+                   "действует строка 7, эта при чтении отбрасывается"},
+                  0},
+        CheckCase{"SameScaleTwice",
+                  kClean14,
+                  {{"none medium black white false\n", "none medium black white false none 3\n"}},
+                  {"FILE:6: warning: повторное определение \"1\" с тем же последним словом \"3\": "
+                   "действует строка 7, эта при чтении отбрасывается"},
+                  0},
+        CheckCase{"DuplicateDefinition",
+                  kClean12,
+                  {{"TinyFont 16 false", "LogPixel 1"}},
+                  {"FILE:4: warning: повторное определение \"LogPixel\": действует строка 7, эта "
+                   "при чтении отбрасывается"},
+                  0},
+        CheckCase{"DuplicateOverARange",
+                  kClean12,
+                  {{"6c 0 26 E6D2B4", "02 0 -1 F0EAD8"}},
+                  {"FILE:10: warning: повторное определение \"02\": действует строка 11, эта при "
+                   "чтении отбрасывается"},
+                  0},
+        CheckCase{"LineWithoutEntry",
+                  kClean12,
+                  {{"TinyFont 16", "TinyFonts 16"}},
+                  {"FILE:7: warning: \"TinyFonts\" нет в каталоге версии 1.2: строка остаётся в "
+                   "файле без изменений, редактор её не показывает"},
+                  0},
+        CheckCase{"NameAlreadyBound",
+                  kClean12,
+                  {{"TinyFont 16 false", "logpixel 1 # ещё раз"}},
+                  {"FILE:7: warning: \"logpixel\" уже задан в строке 4: редактор правит ту строку, "
+                   "эта остаётся в файле без изменений"},
+                  0},
+        CheckCase{"ConversionStopsAtAWidth",
+                  kClean12,
+                  {{"1 0 solid 12", "1 0 solid $C"}},
+                  {"FILE:14: error: ширина подложки \"$C\"" + kNotWidth,
+                   "FILE:14: error: преобразование в версию 1.3 остановится: ширина подложки "
+                   "\"$C\" не является целым числом"},
+                  1},
+        CheckCase{"ConversionOfALineWithoutEntry",
+                  kClean12,
+                  {{"1f 0 none 0", "77 0 none 0x"}},
+                  {"FILE:15: warning: \"77\" нет в каталоге версии 1.2: строка остаётся в файле "
+                   "без изменений, редактор её не показывает",
+                   "FILE:15: error: преобразование в версию 1.3 остановится: ширина подложки "
+                   "\"0x\" не является целым числом"},
+                  1},
+        CheckCase{"PreviewStopsAtAWidth",
+                  kClean14,
+                  {{"solid 4 FF0000", "solid 4x FF0000"}},
+                  {"FILE:6: error: ширина заливки \"4x\"" + kNotWidth,
+                   "FILE:6: error: предпросмотр остановится: ширина заливки \"4x\" не является "
+                   "целым числом"},
+                  1},
+        CheckCase{"PreviewDoesNotDrawThisLine",
+                  kClean12,
+                  {{"1f 0 none 0", "1f 0 none 0x"}},
+                  {"FILE:15: error: ширина подложки \"0x\"" + kNotWidth,
+                   "FILE:15: error: преобразование в версию 1.3 остановится: ширина подложки "
+                   "\"0x\" не является целым числом"},
+                  1},
+        CheckCase{"PreviewStopsAtCentring",
+                  kClean12,
+                  {{"FFFFFF false\n1f", "FFFFFF yes\n1f"}},
+                  {"FILE:14: error: центрирование по вертикали \"yes\" не является флагом: true "
+                   "или false",
+                   "FILE:14: error: предпросмотр остановится: центрирование по вертикали \"yes\" "
+                   "не является ни true, ни false, ни числом"},
+                  1},
+        CheckCase{"PreviewReadsANumberAsAFlag",
+                  kClean12,
+                  {{"FFFFFF false\n1f", "FFFFFF 1\n1f"}},
+                  {"FILE:14: error: центрирование по вертикали \"1\" не является флагом: true или "
+                   "false"},
+                  1},
+        CheckCase{"PreviewStopsAtABrush",
+                  kClean12,
+                  {{"6c 0 26", "6c 0 $1G"}},
+                  {"FILE:11: error: шаблон кисти \"$1G\" не является целым числом",
+                   "FILE:11: error: предпросмотр остановится: шаблон кисти \"$1G\" не является "
+                   "целым числом"},
+                  1},
+        CheckCase{"PreviewStopsAtALabelFont",
+                  kClean12,
+                  {{"TinyFont 16 false", "SmallPolylineFont 2l false"},
+                   {"FFA040 medium", "FFA040 small"}},
+                  {"FILE:7: error: размер \"2l\" не является целым числом",
+                   "FILE:7: error: предпросмотр остановится на линиях с размером шрифта small: "
+                   "размер \"2l\" не является целым числом"},
+                  1}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+// A catalogue of five entries and the tree that offers them, so that --all has a short answer.
+void WriteSmallData(const TempDir& dir) {
+    WriteBytes(dir.File("12.ini"), "[BackgroundColor]\nNAME=BackgroundColor\nTYPEITEM=2\n"
+                                   "DefaultValueVGA=FFFFFF\nDefaultValueQVGA=FFFFFF\n"
+                                   "[LogPixel]\nNAME=LogPixel\nTYPEITEM=1\n"
+                                   "DefaultValueVGA=2\nDefaultValueQVGA=1\n"
+                                   "[polygons]\nNAME=polygons\n"
+                                   "[p01]\nNAME=01\nTYPEITEM=7\nDefaultValueVGA=-1 EDE6D6 black "
+                                   "white\nDefaultValueQVGA=-1 EDE6D6 black white\nSpecialLoad=1\n"
+                                   "ItsPolygon=1\n"
+                                   "[polylines]\nNAME=polylines\n"
+                                   "[l1]\nNAME=1\nTYPEITEM=6\nDefaultValueVGA=solid 4 FFA040 1 "
+                                   "A05000 medium black white false\nDefaultValueQVGA=solid 2 "
+                                   "FFA040 1 A05000 medium black white false\nSpecialLoad=1\n"
+                                   "ItsPolyline=1\n"
+                                   "[points]\nNAME=points\n");
+    WriteBytes(dir.File("tv12.cfg"), Utf8ToCp1251("Цвета\n\tФон||-||BackgroundColor\n"
+                                                  "\tПиксель||-||LogPixel\n"
+                                                  "Полигоны\n\tНаселённые пункты||-||p01\n"
+                                                  "Линии\n\tДороги||-||l1\n"));
+}
+
+constexpr const char* kOnlyBackground = "NAVITELSKINVERSION 1.2\n"
+                                        "BackgroundColor FFFFFF\n"
+                                        "POLYGONS\nPOLYLINES\nPOINTS\n";
+
+TEST(CheckAll, AddsTheOfferedEntriesTheFileLacksByKey) {
+    TempDir dir;
+    WriteSmallData(dir);
+    const std::string path = WriteSkin(dir, kOnlyBackground);
+    const std::vector<std::string> expected = {
+        path + ":LogPixel: warning: параметра \"LogPixel\" нет в файле",
+        path + ":p01: warning: полигона \"01\" нет в файле: редактор показывает определение по "
+               "умолчанию",
+        path + ":l1: warning: линии \"1\" нет в файле: редактор показывает определение по "
+               "умолчанию"};
+    const CliResult all = RunCli({"--data", dir.File(""), "check", path, "--all"});
+    EXPECT_EQ(Lines(all.out), expected);
+    EXPECT_EQ(all.status, 0) << all.err;
+    const CliResult plain = RunCli({"--data", dir.File(""), "check", path});
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.status, 0) << plain.err;
+}
+
+TEST(CheckJson, GivesTheSameFindingsAsObjects) {
+    TempDir dir;
+    WriteSmallData(dir);
+    const std::string path = WriteSkin(
+        dir, Changed(kOnlyBackground, {{"FFFFFF\n", "FFFFFG\nLogPixel 1\nLogPixel 2\n"}}));
+    const CliResult result = RunCli({"--data", dir.File(""), "check", "--json", "--all", path});
+    ASSERT_EQ(result.status, 1) << result.err;
+    const json findings = json::parse(result.out);
+    const json expected = json::parse(R"([
+        {"line": 2, "key": "BackgroundColor", "severity": "error",
+         "message": "цвет \"FFFFFG\" не является цветом: нужны шесть шестнадцатеричных цифр или имя цвета"},
+        {"line": 3, "key": "LogPixel", "severity": "warning",
+         "message": "повторное определение \"LogPixel\": действует строка 4, эта при чтении отбрасывается"},
+        {"line": null, "key": "p01", "severity": "warning",
+         "message": "полигона \"01\" нет в файле: редактор показывает определение по умолчанию"},
+        {"line": null, "key": "l1", "severity": "warning",
+         "message": "линии \"1\" нет в файле: редактор показывает определение по умолчанию"}
+    ])");
+    EXPECT_EQ(findings, expected);
+}
+
+TEST(CheckJson, CleanFileGivesAnEmptyArray) {
+    const CliResult result = RunCli({"check", "--json", Fixture("v11.skin")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(json::parse(result.out), json::array());
+}
+
+TEST(Check, RefusedFileSaysWhyAndPrintsNoFindings) {
+    TempDir dir;
+    const std::string path =
+        WriteSkin(dir, "NAVITELSKINVERSION 1.5\nPOLYGONS\nPOLYLINES\nPOINTS\n");
+    const CliResult result = RunCli({"check", path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("Неизвестный формат файла!"), std::string::npos) << result.err;
+}
+
+TEST(Version, PrintsTheProjectVersion) {
+    const CliResult result = RunCli({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, std::string("pelvar-cli ") + PELVAR_VERSION + "\n");
+    EXPECT_EQ(result.err, "");
+}
+
+} // namespace
+} // namespace pelvar::cli_test
