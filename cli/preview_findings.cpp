@@ -83,11 +83,11 @@ std::string CheckDefinition(CheckedSkin& skin, const TRecItem& entry, int line,
     return UpperCase(GetWord(drawn.size, definition, BlankSet));
 }
 
-// Every definition a redraw may take: each filled scale row of a bound 1.4 polyline, else the
-// value. Returns the size words met.
+// Every definition a redraw may take: each filled scale row of a 1.4 polyline (an absent one
+// has its default in the default row), else the value. Returns the size words met.
 std::set<std::string> CheckPolyline(CheckedSkin& skin, const TRecItem& entry) {
     std::set<std::string> sizes;
-    if (skin.State().SkinVersion != 14 || entry.LineIndex < 0) {
+    if (skin.State().SkinVersion != 14) {
         sizes.insert(CheckDefinition(skin, entry, skin.EntryLine(entry), entry.Values[1]));
         return sizes;
     }
