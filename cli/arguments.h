@@ -12,7 +12,7 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
-enum class Command { Dump, Info, Save, Convert };
+enum class Command { Dump, Info, Save, Convert, Render };
 
 // One of the EDITS, as typed (UTF-8).
 struct Edit {
@@ -33,6 +33,8 @@ struct Arguments {
     std::string output;
     int targetVersion = 0; // 11, 12 or 13 for convert
     std::vector<Edit> edits;
+    int page = 0;  // render: 1 map, 2 route, 3 satellites; 0 when not given (the map)
+    int scale = 0; // render: PreviewScale 1..29; 0 when not given (1)
 };
 
 // The arguments after the program name. Throws UsageError.

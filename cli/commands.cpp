@@ -5,6 +5,7 @@
 #include "cli/edits.h"
 #include "cli/info_report.h"
 #include "cli/model_json.h"
+#include "cli/render_command.h"
 #include "core/model/editor_state.h"
 #include "core/model/errors.h"
 #include "core/reading/open_skin.h"
@@ -46,6 +47,9 @@ void Run(EditorState& state, const Arguments& args) {
     case Command::Convert:
         state.SaveFileName = args.output;
         SaveAs(state, args.targetVersion);
+        break;
+    case Command::Render:
+        RenderPreview(state, args);
         break;
     }
 }

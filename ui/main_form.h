@@ -22,6 +22,7 @@ namespace pelvar {
 
 class EditPanel;
 class PolygonPanel;
+class PreviewForm;
 
 // The editor's main window: the parameter tree, the nine editing panels and the menu commands.
 // It owns the editor state and the dialogs every command goes through.
@@ -38,6 +39,11 @@ public:
     QTreeWidgetItem* NodeItem(int k) const;
     // The brush pictures in use (ImageList1).
     const std::vector<QImage>& BrushImages() const { return brushImages_; }
+
+    // The preview window of the open file, or null before the first load.
+    PreviewForm* Preview() const { return preview_.get(); }
+    // Draws the page the preview window shows; does nothing without a preview window.
+    void RedrawPreview();
 
     // Opens a file without asking for it, as the load command does after its open dialog.
     void OpenFile(const QString& path);
@@ -68,6 +74,8 @@ private:
     void LoadCommand();
     void LoadFile(const QString& path);
     void ShowLoadedFile();
+    void CreatePreview();
+    void ReportPreviewError(const std::string& message);
     bool SaveCommand();
     void SaveAsCommand(void (*saveAs)(EditorState&));
     bool ConfirmClose();
@@ -95,6 +103,8 @@ private:
     int visibleKind_ = 0; // TYPEITEM of the visible panel, 0 for none
     bool filling_ = false;
     std::vector<QImage> brushImages_;
+    std::unique_ptr<PreviewForm> preview_;
+    std::string previewError_; // the preview error last reported, empty after a clean redraw
 
     QTreeWidget* tree_ = nullptr;
     std::vector<QTreeWidgetItem*> treeNodes_; // node of each absolute index

@@ -1,4 +1,4 @@
-#include "ui/brush_patterns.h"
+#include "render/brush_patterns.h"
 
 #include <QColor>
 
@@ -185,6 +185,20 @@ std::vector<QImage> StandardBrushImages() {
     for (const Design& design : PatternDesigns())
         images.push_back(DrawDesign(design));
     return images;
+}
+
+QImage WithoutKeyColour(const QImage& picture) {
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    if (keyed.isNull())
+        return keyed;
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return keyed;
 }
 
 } // namespace pelvar

@@ -14,4 +14,8 @@ constexpr int kStandardBrushCount = 28;
 // design at double size on a transparent background, so it repeats every 32 pixels when tiled.
 std::vector<QImage> StandardBrushImages();
 
+// A brush picture as the preview tiles it over polygons: every pixel of the colour of its
+// bottom-left pixel made transparent.
+QImage WithoutKeyColour(const QImage& picture);
+
 } // namespace pelvar
