@@ -7,6 +7,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <map>
+#include <string>
+
 namespace pelvar {
 
 namespace {
@@ -36,6 +39,36 @@ const QImage& Device96() {
     return device;
 }
 
+QPainterPath BuildOutline(std::string_view cp1251, int pixelSize) {
+    QPainterPath path;
+    if (pixelSize <= 0 || cp1251.empty())
+        return path;
+    QFont font = PlainFont();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    path.addText(QPointF(0, QFontMetricsF(font).ascent()), font, Unicode(cp1251));
+    return path;
+}
+
+// A cache of what was built per em size, forgotten when more sizes than a user ever types pile up.
+template <class Value> class PerSize {
+public:
+    // The reference stays valid until the cache is forgotten, at a later call.
+    template <class Make> Value& Get(int size, Make make) {
+        auto found = values_.find(size);
+        if (found == values_.end()) {
+            if (values_.size() >= kMaxSizes)
+                values_.clear();
+            found = values_.emplace(size, make()).first;
+        }
+        return found->second;
+    }
+
+private:
+    static constexpr size_t kMaxSizes = 64;
+    std::map<int, Value> values_;
+};
+
 } // namespace
 
 QString LabelFontFamily() {
@@ -45,15 +78,19 @@ QString LabelFontFamily() {
     return family;
 }
 
-QPainterPath TextOutline(std::string_view cp1251, int pixelSize) {
-    QPainterPath path;
-    if (pixelSize <= 0 || cp1251.empty())
-        return path;
-    QFont font = PlainFont();
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    path.addText(QPointF(0, QFontMetricsF(font).ascent()), font, Unicode(cp1251));
-    return path;
+const QPainterPath& TextOutline(std::string_view cp1251, int pixelSize) {
+    using Outlines = std::map<std::string, QPainterPath, std::less<>>;
+    static PerSize<Outlines> cache;
+    Outlines& outlines = cache.Get(pixelSize, [] { return Outlines(); });
+    auto found = outlines.find(cp1251);
+    if (found == outlines.end())
+        found = outlines.emplace(std::string(cp1251), BuildOutline(cp1251, pixelSize)).first;
+    return found->second;
+}
+
+const LetterMetrics& LetterMetrics::OfSize(int pointSize) {
+    static PerSize<LetterMetrics> cache;
+    return cache.Get(pointSize, [pointSize] { return LetterMetrics(pointSize); });
 }
 
 LetterMetrics::LetterMetrics(int pointSize) : font_(PlainFont()) {

@@ -43,8 +43,7 @@ void PaintLineLabel(QPainter& painter, const GuideLine& guide, const LetterMetri
     int i = 1;
     int j = 1;
     for (char ch : label.caption) {
-        const auto code = static_cast<unsigned char>(ch);
-        const int hw = metrics.Width(code) / 2;
+        const int hw = metrics.Width(static_cast<unsigned char>(ch)) / 2;
         pos += hw;
         while (i < m - 1 && float(pos) > guide.cum[size_t(i)])
             ++i;

@@ -127,7 +127,7 @@ void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const T
     const int h = std::max(w1, w2) / 2;
 
     const int size = ToInteger(r.FontSize);
-    const LetterMetrics metrics(size);
+    const LetterMetrics& metrics = LetterMetrics::OfSize(size);
     const GuideLine guide(FlattenSpline(spline, kFlatness));
     const double hy = metrics.LineHeight();
     const int raise = r.CenterLabel ? int(0.5 * hy) : int(hy * 2 / 3) + h;
