@@ -82,6 +82,27 @@ TEST(MapPage, BrushMinusTwoDrawsOnlyTheEdgeAndTheLabel) {
     EXPECT_GT(CountColour(map, kRed, QRect(11, 12, 40, 35)), 20) << "the label";
 }
 
+// The rows in which the red letters of the first house's label lie.
+int LabelHeight(bool vga) {
+    EditorState state = HouseState(vga, "-2 green red red");
+    state.ItemsForEditing[3].Values[1] = "27 true"; // PolygonLabelFont
+    const QImage map = MapOf(state);
+    int top = map.height();
+    int bottom = -1;
+    for (int y = 0; y < map.height() / 4; ++y)
+        if (CountColour(map, kRed, QRect(0, y, map.width() / 4, 1)) > 0) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    return bottom - top + 1;
+}
+
+TEST(MapPage, QvgaWritesThePolygonLabelAtHalfItsSize) {
+    const int vga = LabelHeight(true);
+    EXPECT_GT(vga, 15);
+    EXPECT_NEAR(LabelHeight(false), vga / 2, 2);
+}
+
 TEST(MapPage, BrushMinusOneFillsWithThePolygonColour) {
     const QImage map = MapOf(HouseState(true, "-1 FF8000 black white"));
     EXPECT_EQ(Pixel(map, 30, 70), QColor(0xFF, 0x80, 0x00));

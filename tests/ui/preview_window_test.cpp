@@ -118,6 +118,20 @@ private slots:
         QVERIFY(editor.dialogs().Quiet());
     }
 
+    void WithoutShowPreviewTheWindowIsMadeButStaysHidden() {
+        EditorFixture editor;
+        const QPoint place = editor.form().pos();
+        editor.state().ShowPreview = false;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        QVERIFY(PreviewOf(editor) != nullptr);
+        QVERIFY(!PreviewOf(editor)->isVisible());
+        QCOMPARE(editor.form().pos(), place);
+        // Edits still draw, whether the window shows or not.
+        editor.SelectEntry("BackgroundColor");
+        TypeColour(editor, QStringLiteral("12ab34"));
+        QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(470, 630), QColor(0x12, 0xAB, 0x34));
+    }
+
     void PagesCycleBothWays() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v13.skin"));
