@@ -23,19 +23,19 @@ void FillByBrush(QPainter& painter, const QPainterPath& path, const TPaintPolygo
         painter.fillPath(path, QBrush(WithoutKeyColour(brushImages[picture])));
 }
 
-void PaintLabel(QPainter& painter, QPoint origin, const TPaintPolygon& look) {
-    const QPainterPath letters = TextOutline(look.text, ToInteger(look.fontSize));
+void PaintLabel(QPainter& painter, QPoint origin, int size, const TPaintPolygon& look) {
     painter.setPen(QPen(DrawingColor(look.labelEdge), 1));
     painter.setBrush(DrawingColor(look.labelFill));
-    painter.drawPath(letters.translated(origin));
+    painter.drawPath(TextOutline(look.text, size).translated(origin));
 }
 
 void PaintArea(QPainter& painter, const QPainterPath& path, QPoint first, const TPaintPolygon& look,
                const std::vector<QImage>& brushImages) {
+    const int size = ToInteger(look.fontSize);
     painter.save();
     FillByBrush(painter, path, look, brushImages);
     painter.strokePath(path, QPen(DrawingColor(look.edgeColor), 1));
-    PaintLabel(painter, first + look.labelOffset, look);
+    PaintLabel(painter, first + look.labelOffset, size, look);
     painter.restore();
 }
 

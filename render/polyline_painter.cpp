@@ -113,6 +113,7 @@ void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const T
     const std::vector<CubicSegment> spline = CardinalSpline(points, false);
     if (spline.empty())
         return;
+    const int size = ToInteger(r.FontSize);
     painter.save();
     const QPainterPath path = SplinePath(spline, false);
     const int w1 = DrawnWidth(r.Width1, r.Style1);
@@ -126,7 +127,6 @@ void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const T
     }
     const int h = std::max(w1, w2) / 2;
 
-    const int size = ToInteger(r.FontSize);
     const LetterMetrics& metrics = LetterMetrics::OfSize(size);
     const GuideLine guide(FlattenSpline(spline, kFlatness));
     const double hy = metrics.LineHeight();
