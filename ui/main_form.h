@@ -40,8 +40,6 @@ public:
     // The brush pictures in use (ImageList1).
     const std::vector<QImage>& BrushImages() const { return brushImages_; }
 
-    // The preview window of the open file, or null before the first load.
-    PreviewForm* Preview() const { return preview_.get(); }
     // Draws the page the preview window shows; does nothing without a preview window.
     void RedrawPreview();
 
@@ -75,7 +73,7 @@ private:
     void LoadFile(const QString& path);
     void ShowLoadedFile();
     void CreatePreview();
-    void ReportPreviewError(const std::string& message);
+    void ReportPreviewError(std::string& reported, const std::string& message);
     bool SaveCommand();
     void SaveAsCommand(void (*saveAs)(EditorState&));
     bool ConfirmClose();
@@ -104,7 +102,8 @@ private:
     bool filling_ = false;
     std::vector<QImage> brushImages_;
     std::unique_ptr<PreviewForm> preview_;
-    std::string previewError_; // the preview error last reported, empty after a clean redraw
+    // Per page, the drawing error last reported, empty after a clean redraw of that page.
+    std::array<std::string, 3> previewErrors_;
 
     QTreeWidget* tree_ = nullptr;
     std::vector<QTreeWidgetItem*> treeNodes_; // node of each absolute index

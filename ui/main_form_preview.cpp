@@ -21,22 +21,24 @@ void MainForm::RedrawPreview() {
     if (!preview_)
         return;
     const PreviewPage page = preview_->PreviewPage();
+    std::string& reported = previewErrors_[size_t(page) - 1];
     QImage surface = NewSurface(state_);
     try {
         DrawPreviewPage(state_, page, brushImages_, surface);
-        previewError_.clear();
+        reported.clear();
     } catch (const PelvarError& error) {
         // What was drawn before the object that does not read stays on the surface.
-        ReportPreviewError(error.what());
+        ReportPreviewError(reported, error.what());
     }
     preview_->Surface(page).SetImage(std::move(surface));
 }
 
-void MainForm::ReportPreviewError(const std::string& message) {
-    // A value the preview cannot read must not stop editing with a box on every change.
-    if (message == previewError_)
+void MainForm::ReportPreviewError(std::string& reported, const std::string& message) {
+    // A value the preview cannot read must not stop editing with a box on every change, nor
+    // each time the user comes back to its page.
+    if (message == reported)
         return;
-    previewError_ = message;
+    reported = message;
     dialogs_->ShowError(this, QString::fromStdString(message));
 }
 

@@ -270,6 +270,8 @@ private slots:
         TypeColour(editor, QStringLiteral("00FF00"));
         QCOMPARE(editor.dialogs().errors.size(), 1);
         QVERIFY(editor.state().FileModified);
+        Click(editor, "Button1", 3); // back to the map through the pages that draw
+        QCOMPARE(editor.dialogs().errors.size(), 1);
         QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(470, 630), QColor(0x00, 0xFF, 0x00));
         editor.Save(editor.PathInWorkFolder(QStringLiteral("saved.skin")));
         QVERIFY(!editor.state().FileModified);
