@@ -12,10 +12,13 @@ namespace {
 
 const std::map<std::string, Command> kCommands = {
     {"dump", Command::Dump},       {"info", Command::Info},   {"save", Command::Save},
-    {"convert", Command::Convert}, {"check", Command::Check},
+    {"convert", Command::Convert}, {"check", Command::Check}, {"render", Command::Render},
 };
 
 const std::map<std::string, int> kTargetVersions = {{"1.1", 11}, {"1.2", 12}, {"1.3", 13}};
+
+const std::map<std::string, int> kPages = {{"map", 1}, {"route", 2}, {"satellites", 3}};
+constexpr int kLastScale = 29;
 
 // Walks the arguments; options may stand before or after the command.
 class Parser {
@@ -55,6 +58,10 @@ private:
             result_.json = true;
         else if (arg == "--all")
             result_.all = true;
+        else if (arg == "--page")
+            SetPage(Value(arg));
+        else if (arg == "--scale")
+            SetScale(Value(arg));
         else if (arg.size() > 1 && arg.front() == '-')
             throw UsageError("unknown option: " + arg);
         else
@@ -89,6 +96,24 @@ private:
         if (result_.targetVersion != 0)
             throw UsageError("--to given twice");
         result_.targetVersion = found->second;
+    }
+
+    void SetPage(const std::string& value) {
+        const auto found = kPages.find(value);
+        if (found == kPages.end())
+            throw UsageError("--page takes map, route or satellites, not " + value);
+        if (result_.page != 0)
+            throw UsageError("--page given twice");
+        result_.page = found->second;
+    }
+
+    void SetScale(const std::string& value) {
+        const std::optional<int32_t> scale = ParseDecimal(value);
+        if (!scale || *scale < 1 || *scale > kLastScale)
+            throw UsageError("--scale takes 1 to " + std::to_string(kLastScale) + ", not " + value);
+        if (result_.scale != 0)
+            throw UsageError("--scale given twice");
+        result_.scale = *scale;
     }
 
     // KEY=TEXT or, for a value, KEY[k]=TEXT.
@@ -138,11 +163,16 @@ private:
     }
 
     void CheckCommandOptions() const {
+        const bool renders = result_.command == Command::Render;
         const bool writes = result_.command == Command::Save || result_.command == Command::Convert;
-        if (writes && result_.output.empty())
+        if ((writes || renders) && result_.output.empty())
             throw UsageError(positional_[0] + " needs -o OUT");
-        if (!writes && (!result_.output.empty() || !result_.edits.empty()))
+        if (!writes && !renders && (!result_.output.empty() || !result_.edits.empty()))
             throw UsageError(positional_[0] + " takes no -o, --set or --comment");
+        if (renders && !result_.edits.empty())
+            throw UsageError("render takes no --set or --comment");
+        if (!renders && (result_.page != 0 || result_.scale != 0))
+            throw UsageError(positional_[0] + " takes no --page or --scale");
         const bool converts = result_.command == Command::Convert;
         if (converts && result_.targetVersion == 0)
             throw UsageError("convert needs --to 1.1, 1.2 or 1.3");
@@ -177,6 +207,9 @@ Commands:
   check FILE [--json] [--all]      what would go wrong: FILE:LINE: error|warning: message
                                    lines (--json: a JSON array; --all: also the parameters
                                    the file lacks); exit 1 when there is an error
+  render FILE -o OUT.png [--page map|route|satellites] [--scale N]
+                                   draw one page of the preview as the editor's preview window
+                                   shows it (default the map page at scale 1, 5 m; N 1 to 29)
 
 Options:
   --data DIR   folder of the catalogue and tree layout files

@@ -12,7 +12,7 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
-enum class Command { Dump, Info, Save, Convert, Check };
+enum class Command { Dump, Info, Save, Convert, Check, Render };
 
 // One of the EDITS, as typed (UTF-8).
 struct Edit {
@@ -36,6 +36,8 @@ struct Arguments {
     std::vector<Edit> edits;
     bool json = false; // check: the findings as JSON
     bool all = false;  // check: also the parameters the file lacks
+    int page = 0;      // render: 1 map, 2 route, 3 satellites; 0 when not given (the map)
+    int scale = 0;     // render: PreviewScale 1..29; 0 when not given (1)
 };
 
 // The arguments after the program name. Throws UsageError.

@@ -6,6 +6,7 @@
 #include "cli/edits.h"
 #include "cli/info_report.h"
 #include "cli/model_json.h"
+#include "cli/render_command.h"
 #include "core/model/editor_state.h"
 #include "core/model/errors.h"
 #include "core/reading/open_skin.h"
@@ -50,6 +51,9 @@ int Run(EditorState& state, const Arguments& args) {
         break;
     case Command::Check:
         return RunCheck(state, args);
+    case Command::Render:
+        RenderPreview(state, args);
+        break;
     }
     return kExitDone;
 }

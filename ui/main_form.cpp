@@ -1,7 +1,7 @@
 #include "ui/main_form.h"
 
+#include "render/brush_patterns.h"
 #include "ui/brush_combo.h"
-#include "ui/brush_patterns.h"
 #include "ui/client_area.h"
 #include "ui/colour_panel.h"
 #include "ui/colour_thickness_panel.h"
@@ -14,6 +14,7 @@
 #include "ui/polyline12_panel.h"
 #include "ui/polyline13_panel.h"
 #include "ui/polyline14_panel.h"
+#include "ui/preview_form.h"
 #include "ui/size_flag_panel.h"
 #include "ui/tab_order.h"
 #include "ui/widget_dialogs.h"
@@ -212,6 +213,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     DoneEditorState(state_);
+    preview_.reset();
     event->accept();
 }
 

@@ -23,6 +23,7 @@ namespace pelvar {
 class ClientArea;
 class EditPanel;
 class PolygonPanel;
+class PreviewForm;
 
 // The editor's main window: the parameter tree, the nine editing panels and the menu commands.
 // It owns the editor state and the dialogs every command goes through.
@@ -39,6 +40,9 @@ public:
     QTreeWidgetItem* NodeItem(int k) const;
     // The brush pictures in use (ImageList1).
     const std::vector<QImage>& BrushImages() const { return brushImages_; }
+
+    // Draws the page the preview window shows; does nothing without a preview window.
+    void RedrawPreview();
 
     // Opens a file without asking for it, as the load command does after its open dialog.
     void OpenFile(const QString& path);
@@ -70,6 +74,8 @@ private:
     void LoadCommand();
     void LoadFile(const QString& path);
     void ShowLoadedFile();
+    void CreatePreview();
+    void ReportPreviewError(std::string& reported, const std::string& message);
     bool SaveCommand();
     void SaveAsCommand(void (*saveAs)(EditorState&));
     bool ConfirmClose();
@@ -97,6 +103,9 @@ private:
     int visibleKind_ = 0; // TYPEITEM of the visible panel, 0 for none
     bool filling_ = false;
     std::vector<QImage> brushImages_;
+    std::unique_ptr<PreviewForm> preview_;
+    // Per page, the drawing error last reported, empty after a clean redraw of that page.
+    std::array<std::string, 3> previewErrors_;
 
     ClientArea* client_ = nullptr;
     QTreeWidget* tree_ = nullptr;

@@ -83,9 +83,11 @@ void MainForm::LoadCommand() {
 
 void MainForm::LoadFile(const QString& path) {
     DialogPrompts prompts(*dialogs_, this);
-    // A refused file leaves the editor as it was, the shown entry included.
-    if (OpenSkinFile(state_, prompts, path.toStdString()))
+    // A refused file leaves the editor as it was, the shown entry and the preview included.
+    if (OpenSkinFile(state_, prompts, path.toStdString())) {
         ShowLoadedFile();
+        CreatePreview();
+    }
     ShowEntryOfCurrentItem();
 }
 

@@ -83,7 +83,8 @@ void MainForm::ApplyVisiblePanel() {
     if (currentItem_ == -1 || !VisiblePanel())
         return;
     VisiblePanel()->Read(panelStates_);
-    ApplyPanelEdits(state_, currentItem_, panelStates_);
+    if (ApplyPanelEdits(state_, currentItem_, panelStates_))
+        RedrawPreview();
 }
 
 void MainForm::HidePanels() {
@@ -115,8 +116,10 @@ void MainForm::React(const ReactionStep& step) {
     RunPanelAction([this, &step] {
         if (step && !step(panelStates_))
             return;
-        ApplyPanelEdits(state_, currentItem_, panelStates_);
+        const bool changed = ApplyPanelEdits(state_, currentItem_, panelStates_);
         RefreshEditedLines(state_, currentItem_, panelStates_);
+        if (changed)
+            RedrawPreview();
     });
 }
 
@@ -128,16 +131,25 @@ void MainForm::PickColour(int button) {
             return std::nullopt;
         return ToDialogColour(*chosen);
     };
-    RunPanelAction([&] { PickColor(state_, currentItem_, panelStates_, button, dialog); });
+    RunPanelAction([&] {
+        if (PickColor(state_, currentItem_, panelStates_, button, dialog))
+            RedrawPreview();
+    });
 }
 
 void MainForm::ScaleRowSelected(int row) {
-    RunPanelAction([&] { CheckListBox1Click(state_, currentItem_, panelStates_, row); });
+    RunPanelAction([&] {
+        if (CheckListBox1Click(state_, currentItem_, panelStates_, row))
+            RedrawPreview();
+    });
 }
 
 void MainForm::ScaleRowToggled(int row, bool checked) {
-    RunPanelAction(
-        [&] { CheckListBox1ClickCheck(state_, currentItem_, panelStates_.panel9, row, checked); });
+    // Checking a row gives it a definition, which the preview may show at its scale.
+    RunPanelAction([&] {
+        CheckListBox1ClickCheck(state_, currentItem_, panelStates_.panel9, row, checked);
+        RedrawPreview();
+    });
 }
 
 } // namespace pelvar

@@ -1,6 +1,6 @@
 #include "ui/polygon_panel.h"
 
-#include "ui/brush_patterns.h"
+#include "render/brush_patterns.h"
 #include "ui/colour_edit.h"
 #include "ui/panel_host.h"
 #include "ui/panel_kit.h"

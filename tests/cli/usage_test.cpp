@@ -39,7 +39,30 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrongUsage,
     testing::Values(
         UsageCase{"NoArguments", {}, "no command given"},
-        UsageCase{"RenderIsUnknown", {"render", kSkin, "-o", "OUT"}, "unknown command: render"},
+        UsageCase{"BrushesAreNotKnownYet",
+                  {"render", kSkin, "-o", "OUT", "--brushes", "strip.png"},
+                  "unknown option: --brushes"},
+        UsageCase{"RenderWithoutOutput", {"render", kSkin}, "render needs -o OUT"},
+        UsageCase{"RenderWithEdit",
+                  {"render", kSkin, "-o", "OUT", "--set", "LogPixel=2"},
+                  "render takes no --set or --comment"},
+        UsageCase{
+            "ScaleZero", {"render", kSkin, "-o", "OUT", "--scale", "0"}, "--scale takes 1 to 29"},
+        UsageCase{"ScaleThirty",
+                  {"render", kSkin, "-o", "OUT", "--scale", "30"},
+                  "--scale takes 1 to 29"},
+        UsageCase{"ScaleNotANumber",
+                  {"render", kSkin, "-o", "OUT", "--scale", "5m"},
+                  "--scale takes 1 to 29"},
+        UsageCase{"ScaleTwice",
+                  {"render", kSkin, "-o", "OUT", "--scale", "2", "--scale", "3"},
+                  "--scale given twice"},
+        UsageCase{"UnknownPage",
+                  {"render", kSkin, "-o", "OUT", "--page", "jams"},
+                  "--page takes map, route or satellites"},
+        UsageCase{"SaveWithPage",
+                  {"save", kSkin, "-o", "OUT", "--page", "map"},
+                  "save takes no --page or --scale"},
         UsageCase{"UnknownCommand", {"print", kSkin}, "unknown command: print"},
         UsageCase{"UnknownOption", {"--verbose", "dump", kSkin}, "unknown option: --verbose"},
         UsageCase{"DumpWithoutFile", {"dump"}, "dump needs a FILE"},
@@ -82,7 +105,9 @@ TEST(Help, PrintsUsageOnStdoutAndExitsZero) {
     const CliResult result = RunCli({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("Usage: pelvar-cli"), std::string::npos);
-    EXPECT_EQ(result.out.find("render"), std::string::npos) << "render is not offered yet";
+    EXPECT_NE(result.out.find("render FILE -o OUT.png"), std::string::npos);
+    EXPECT_EQ(result.out.find("--brushes"), std::string::npos)
+        << "brush strips are not offered yet";
     EXPECT_EQ(result.err, "");
 }
 

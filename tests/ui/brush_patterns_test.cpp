@@ -1,7 +1,7 @@
 // The standard brush pictures and the brush picker built from them.
+#include "render/brush_patterns.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/brush_combo.h"
-#include "ui/brush_patterns.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(images[25].pixel(30, 30), qRgb(0, 0xFF, 0));
         const QImage& verticalLines = images[18];
         for (int y = 0; y < 32; ++y) {
-            QCOMPARE(verticalLines.pixel(8, y), qRgb(0, 0, 0xFF));
+            QCOMPARE(verticalLines.pixel(12, y), qRgb(0, 0, 0xFF));
             QVERIFY(IsTransparent(verticalLines.pixel(10, y)));
         }
         const QImage& horizontalLines = images[23];

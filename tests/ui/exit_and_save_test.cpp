@@ -116,6 +116,8 @@ private slots:
             ReplaceInFile(path, "1 0 solid 12 A05000", "1 0 solid thick A05000");
         editor.Load(path);
         Edit(editor);
+        // The preview has already reported a width it cannot draw; only the save's box counts.
+        editor.dialogs().errors.clear();
         const QString target = editor.PathInWorkFolder(
             folderExists ? QStringLiteral("out.skin") : QStringLiteral("no/such/folder/out.skin"));
         editor.dialogs().saveAnswers.push_back(target);

@@ -1,4 +1,4 @@
-#include "ui/brush_patterns.h"
+#include "render/brush_patterns.h"
 
 #include <QColor>
 
@@ -62,12 +62,12 @@ Design Checkerboard(char c) {
     return design;
 }
 
-// Lines two image pixels wide every eight pixels.
+// Lines two image pixels wide every eight pixels, none through the bottom-left pixel.
 Design Stripes(bool vertical) {
     Design design(16, std::string(16, '.'));
     for (int row = 0; row < 16; ++row)
         for (int column = 0; column < 16; ++column)
-            if ((vertical ? column : row) % 4 == 0)
+            if ((vertical ? column + 2 : row) % 4 == 0)
                 design[row][column] = 'b';
     return design;
 }
@@ -107,10 +107,10 @@ std::vector<Design> PatternDesigns() {
         TopLeft({"........", "k..k..k.", ".k.k.k..", ".k.k.k..", "..kkk...", "...k....", "........",
                  "........"}),
         // 10: blue lines with bushes on them
-        {"................", "...k............", "..kkk.......kk..", "bbbbbbbbbbbbbbbb",
-         "................", "........k.......", ".......kkk......", "bbbbbbbbbbbbbbbb",
-         "................", ".............k..", "..kk........kkk.", "bbbbbbbbbbbbbbbb",
-         "................", ".....k..........", "....kkk.........", "bbbbbbbbbbbbbbbb"},
+        {"...k............", "..kkk.......kk..", "bbbbbbbbbbbbbbbb", "................",
+         "........k.......", ".......kkk......", "bbbbbbbbbbbbbbbb", "................",
+         ".............k..", "..kk........kkk.", "bbbbbbbbbbbbbbbb", "................",
+         ".....k..........", "....kkk.........", "bbbbbbbbbbbbbbbb", "................"},
         // 11: two short vertical strokes
         Diagonal({"........", "........", "..k.k...", "..k.k...", "........", "........",
                   "........", "........"}),
@@ -124,10 +124,10 @@ std::vector<Design> PatternDesigns() {
         TopLeft({"...22...", "..2322..", ".222222.", "..2222..", "...kk...", "...kk...", "..kkkk..",
                  "........"}),
         // 15: blue lines with tufts in two quarters
-        {"................", "................", "................", "bbbbbbbbbbbbbbbb",
-         "................", ".k.k.k..........", "..kkk...........", "bbbbbbbbbbbbbbbb",
-         "................", "................", "................", "bbbbbbbbbbbbbbbb",
-         "................", ".........k.k.k..", "..........kkk...", "bbbbbbbbbbbbbbbb"},
+        {"................", "................", "bbbbbbbbbbbbbbbb", "................",
+         ".k.k.k..........", "..kkk...........", "bbbbbbbbbbbbbbbb", "................",
+         "................", "................", "bbbbbbbbbbbbbbbb", "................",
+         ".........k.k.k..", "..........kkk...", "bbbbbbbbbbbbbbbb", "................"},
         // 16: reeds with blue strokes beside them
         Diagonal({"........", "...k....", "...k....", ".k.k.k..", "..kkk...", "bb...bb.",
                   "........", "........"}),
@@ -185,6 +185,20 @@ std::vector<QImage> StandardBrushImages() {
     for (const Design& design : PatternDesigns())
         images.push_back(DrawDesign(design));
     return images;
+}
+
+QImage WithoutKeyColour(const QImage& picture) {
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    if (keyed.isNull())
+        return keyed;
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return keyed;
 }
 
 } // namespace pelvar

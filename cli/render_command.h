@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/arguments.h"
+#include "core/model/editor_state.h"
+
+namespace pelvar::cli {
+
+// Draws the page args asks for at its scale, as the preview window would show it for the loaded
+// state, and writes it as a PNG file to args.output. A page whose words do not read ends the
+// command (PelvarError) without writing the file.
+void RenderPreview(EditorState& state, const Arguments& args);
+
+} // namespace pelvar::cli

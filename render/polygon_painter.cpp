@@ -1,0 +1,62 @@
+#include "render/polygon_painter.h"
+
+#include "core/model/text.h"
+#include "render/brush_patterns.h"
+#include "render/cardinal_spline.h"
+#include "render/drawing_colour.h"
+#include "render/label_font.h"
+
+#include <QPainterPath>
+#include <QPolygon>
+
+namespace pelvar {
+
+namespace {
+
+void FillByBrush(QPainter& painter, const QPainterPath& path, const TPaintPolygon& look,
+                 const std::vector<QImage>& brushImages) {
+    if (look.brush <= -2)
+        return;
+    painter.fillPath(path, DrawingColor(look.fillColor));
+    const size_t picture = size_t(look.brush) + 1;
+    if (look.brush >= 0 && picture < brushImages.size())
+        painter.fillPath(path, QBrush(WithoutKeyColour(brushImages[picture])));
+}
+
+void PaintLabel(QPainter& painter, QPoint origin, int size, const TPaintPolygon& look) {
+    painter.setPen(QPen(DrawingColor(look.labelEdge), 1));
+    painter.setBrush(DrawingColor(look.labelFill));
+    painter.drawPath(TextOutline(look.text, size).translated(origin));
+}
+
+void PaintArea(QPainter& painter, const QPainterPath& path, QPoint first, const TPaintPolygon& look,
+               const std::vector<QImage>& brushImages) {
+    const int size = ToInteger(look.fontSize);
+    painter.save();
+    FillByBrush(painter, path, look, brushImages);
+    painter.strokePath(path, QPen(DrawingColor(look.edgeColor), 1));
+    PaintLabel(painter, first + look.labelOffset, size, look);
+    painter.restore();
+}
+
+} // namespace
+
+void PaintPolygon(QPainter& painter, const std::vector<QPoint>& points, const TPaintPolygon& look,
+                  const std::vector<QImage>& brushImages) {
+    if (points.empty())
+        return;
+    QPainterPath path;
+    path.addPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
+    path.closeSubpath();
+    PaintArea(painter, path, points.front(), look, brushImages);
+}
+
+void PaintCurvedPolygon(QPainter& painter, const std::vector<QPoint>& points,
+                        const TPaintPolygon& look, const std::vector<QImage>& brushImages) {
+    if (points.empty())
+        return;
+    const QPainterPath path = SplinePath(CardinalSpline(points, true), true);
+    PaintArea(painter, path, points.front(), look, brushImages);
+}
+
+} // namespace pelvar

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "render/polyline_record.h"
+
+#include <QPainter>
+#include <QPoint>
+
+#include <vector>
+
+namespace pelvar {
+
+// The line object through the points: its two lines along the open cardinal spline, its label
+// along the line and its arrow; arrows and label sizes for VGA or QVGA. Throws the conversion
+// error of a font size that is no integer.
+void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const TPaintPolyline& r,
+                   bool vga);
+
+} // namespace pelvar

@@ -1,0 +1,125 @@
+#include "tests/cli/cli_runner.h"
+
+#include "core/model/text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace pelvar::cli_test {
+namespace {
+
+struct PngSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size in the header of a PNG file; zero when the bytes are no PNG.
+PngSize SizeOfPng(const std::string& bytes) {
+    const std::string signature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 || bytes.compare(12, 4, "IHDR"))
+        return {};
+    auto word = [&bytes](size_t at) {
+        int value = 0;
+        for (size_t k = at; k < at + 4; ++k)
+            value = value * 256 + static_cast<unsigned char>(bytes[k]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+struct RenderCase {
+    const char* name;
+    std::vector<std::string> args; // FILE stands for the fixture, OUT for the image
+    const char* fixture;
+    int width;
+    int height;
+};
+void PrintTo(const RenderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Render : public testing::TestWithParam<RenderCase> {};
+
+TEST_P(Render, WritesAPngOfThePageSize) {
+    TempDir dir;
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& arg : args) {
+        if (arg == "FILE")
+            arg = Fixture(GetParam().fixture);
+        if (arg == "OUT")
+            arg = dir.File("page.png");
+    }
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    const PngSize size = SizeOfPng(ReadBytes(dir.File("page.png")));
+    EXPECT_EQ(size.width, GetParam().width);
+    EXPECT_EQ(size.height, GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Render,
+    testing::Values(
+        RenderCase{"Version11", {"render", "FILE", "-o", "OUT"}, "v11.skin", 480, 640},
+        RenderCase{"Version11Single", {"render", "FILE", "-o", "OUT"}, "v11_single.skin", 480, 640},
+        RenderCase{"Version12", {"render", "FILE", "-o", "OUT"}, "v12.skin", 480, 640},
+        RenderCase{"Version13", {"render", "FILE", "-o", "OUT"}, "v13.skin", 480, 640},
+        RenderCase{"Version14", {"render", "FILE", "-o", "OUT"}, "v14.skin", 480, 640},
+        RenderCase{"Qvga11", {"--qvga", "render", "FILE", "-o", "OUT"}, "v11.skin", 240, 320},
+        RenderCase{"Qvga14", {"render", "FILE", "--qvga", "-o", "OUT"}, "v14.skin", 240, 320},
+        RenderCase{
+            "RoutePage", {"render", "FILE", "-o", "OUT", "--page", "route"}, "v12.skin", 480, 640},
+        RenderCase{"SatellitePage",
+                   {"--qvga", "render", "FILE", "-o", "OUT", "--page", "satellites"},
+                   "v13.skin",
+                   240,
+                   320},
+        RenderCase{
+            "LastScale", {"render", "FILE", "--scale", "29", "-o", "OUT"}, "v14.skin", 480, 640}),
+    [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+
+std::string RenderedBytes(const std::vector<std::string>& options) {
+    TempDir dir;
+    std::vector<std::string> args = {"render", Fixture("v14.skin"), "-o", dir.File("page.png")};
+    args.insert(args.end(), options.begin(), options.end());
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return ReadBytes(dir.File("page.png"));
+}
+
+// Polyline 1 of v14.skin has definitions for scales 3 and 5 and a default.
+TEST(Render, ScaleChoosesTheDefinitionsOfVersion14) {
+    const std::string first = RenderedBytes({});
+    EXPECT_EQ(RenderedBytes({"--scale", "3"}), first) << "scale 1 finds the row of scale 3";
+    EXPECT_NE(RenderedBytes({"--scale", "4"}), first);
+    EXPECT_NE(RenderedBytes({"--scale", "6"}), RenderedBytes({"--scale", "4"}));
+    EXPECT_NE(RenderedBytes({"--page", "route"}), first);
+}
+
+TEST(Render, AWordThePreviewCannotReadExitsOneWithoutAnImage) {
+    TempDir dir;
+    WriteBytes(dir.File("in.skin"), "NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\n"
+                                    "POLYGONS\r\n6c 0 x E6D2B4 black white\r\nPOLYLINES\r\n"
+                                    "POINTS\r\n");
+    const CliResult result = RunCli({"render", dir.File("in.skin"), "-o", dir.File("page.png")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("\"x\""), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("page.png")));
+}
+
+TEST(Render, ARefusedFileOrAnUnwritableImageExitsOne) {
+    TempDir dir;
+    WriteBytes(dir.File("in.skin"), "NAVITEL Skin Version 1.5\r\nNAVITELSKINVERSION 1.5\r\n");
+    const CliResult refused = RunCli({"render", dir.File("in.skin"), "-o", dir.File("a.png")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("a.png")));
+    const CliResult unwritable =
+        RunCli({"render", Fixture("v12.skin"), "-o", dir.File("no/such/folder/a.png")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("a.png"), std::string::npos) << unwritable.err;
+}
+
+} // namespace
+} // namespace pelvar::cli_test

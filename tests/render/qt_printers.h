@@ -1,0 +1,15 @@
+// Test failures name Qt values as a reader writes them, not as their bytes.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+
+#include <ostream>
+
+inline void PrintTo(const QColor& colour, std::ostream* os) {
+    *os << colour.name().toStdString();
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* os) {
+    *os << "(" << point.x() << ", " << point.y() << ")";
+}

@@ -1,0 +1,290 @@
+// The preview window: created by each load beside the main window, its pages and scale buttons,
+// a surface that follows every applied edit, and preview errors that never stop editing.
+#include "tests/ui/ui_test_support.h"
+#include "ui/preview_form.h"
+#include "ui/preview_surface.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace pelvar;
+using namespace pelvar::test;
+
+namespace {
+
+PreviewForm* PreviewOf(EditorFixture& editor) {
+    return editor.form().findChild<PreviewForm*>(QStringLiteral("PreviewForm"));
+}
+
+template <typename T> T* InPreview(EditorFixture& editor, const char* name) {
+    return PreviewOf(editor)->findChild<T*>(QString::fromLatin1(name));
+}
+
+void Click(EditorFixture& editor, const char* button, int times = 1) {
+    for (int k = 0; k < times; ++k)
+        InPreview<QPushButton>(editor, button)->click();
+}
+
+QString PageLabel(EditorFixture& editor) {
+    return InPreview<QLabel>(editor, "Label1")->text();
+}
+
+QString ScaleLabel(EditorFixture& editor) {
+    return InPreview<QLabel>(editor, "Label2")->text();
+}
+
+const QImage& SurfaceImage(EditorFixture& editor, const char* name) {
+    return InPreview<PreviewSurface>(editor, name)->Image();
+}
+
+int CountColour(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+// Types a colour into the colour edit of the shown kind-2 panel.
+void TypeColour(EditorFixture& editor, const QString& colour) {
+    auto* edit = editor.Find<QLineEdit>("Edit2");
+    edit->selectAll();
+    QTest::keyClicks(edit, colour);
+}
+
+QString WriteSkin(EditorFixture& editor, const char* name, const QByteArray& text) {
+    const QString path = editor.PathInWorkFolder(QString::fromLatin1(name));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+} // namespace
+
+class PreviewWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void NoPreviewBeforeTheFirstLoad() {
+        EditorFixture editor;
+        QVERIFY(PreviewOf(editor) == nullptr);
+        editor.form().RedrawPreview(); // nothing to draw on, and no error
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    void LoadShowsThePreviewLeftOfTheMainWindow_data() {
+        QTest::addColumn<bool>("vga");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("surface");
+        QTest::newRow("VGA") << true << QSize(490, 672) << QSize(480, 640);
+        QTest::newRow("QVGA") << false << QSize(250, 352) << QSize(240, 320);
+    }
+
+    void LoadShowsThePreviewLeftOfTheMainWindow() {
+        QFETCH(bool, vga);
+        QFETCH(QSize, client);
+        QFETCH(QSize, surface);
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"), vga);
+        PreviewForm* preview = PreviewOf(editor);
+        QVERIFY(preview != nullptr);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Просмотр"));
+        QCOMPARE(preview->size(), client);
+        QVERIFY(!(preview->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(preview->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        const QRect frame = preview->frameGeometry();
+        QCOMPARE(editor.form().frameGeometry().left(), frame.left() + frame.width() + 2);
+        for (const char* name : {"pMap", "pRoute", "pSatell"})
+            QCOMPARE(InPreview<PreviewSurface>(editor, name)->geometry(), QRect({5, 25}, surface));
+        QVERIFY(InPreview<QWidget>(editor, "pMap")->isVisible());
+        QVERIFY(!InPreview<QWidget>(editor, "pRoute")->isVisible());
+        QVERIFY(!InPreview<QWidget>(editor, "pSatell")->isVisible());
+        QCOMPARE(InPreview<QPushButton>(editor, "Button2")->geometry(), QRect(8, 1, 33, 23));
+        QCOMPARE(InPreview<QPushButton>(editor, "Button2")->text(), QStringLiteral("<<"));
+        QCOMPARE(InPreview<QPushButton>(editor, "Button1")->geometry(), QRect(103, 1, 33, 23));
+        QCOMPARE(InPreview<QPushButton>(editor, "Button3")->geometry(), QRect(148, 1, 25, 23));
+        QCOMPARE(InPreview<QPushButton>(editor, "Button4")->geometry(), QRect(174, 1, 25, 23));
+        QCOMPARE(InPreview<QLabel>(editor, "Label1")->geometry(), QRect(41, 6, 61, 13));
+        QCOMPARE(InPreview<QLabel>(editor, "Label2")->pos(), QPoint(204, 6));
+        QCOMPARE(PageLabel(editor), QStringLiteral("Карта"));
+        // The map was drawn at once: the white background of the file shows.
+        QVERIFY(CountColour(SurfaceImage(editor, "pMap"), Qt::white) > surface.width());
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    void WithoutShowPreviewTheWindowIsMadeButStaysHidden() {
+        EditorFixture editor;
+        const QPoint place = editor.form().pos();
+        editor.state().ShowPreview = false;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        QVERIFY(PreviewOf(editor) != nullptr);
+        QVERIFY(!PreviewOf(editor)->isVisible());
+        QCOMPARE(editor.form().pos(), place);
+        // Edits still draw, whether the window shows or not.
+        editor.SelectEntry("BackgroundColor");
+        TypeColour(editor, QStringLiteral("12ab34"));
+        QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(470, 630), QColor(0x12, 0xAB, 0x34));
+    }
+
+    void PagesCycleBothWays() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"));
+        const QStringList names = {QStringLiteral("Карта"), QStringLiteral("Маршрут"),
+                                   QStringLiteral("Спутники")};
+        const char* surfaces[] = {"pMap", "pRoute", "pSatell"};
+        for (int press = 1; press <= 3; ++press) {
+            Click(editor, "Button1");
+            const int page = press % 3;
+            QCOMPARE(PageLabel(editor), names[page]);
+            QCOMPARE(int(PreviewOf(editor)->PreviewPage()), page + 1);
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(InPreview<QWidget>(editor, surfaces[k])->isVisible(), k == page);
+        }
+        Click(editor, "Button2");
+        QCOMPARE(PageLabel(editor), names[2]);
+        Click(editor, "Button1");
+        QCOMPARE(PageLabel(editor), names[0]);
+        Click(editor, "Button2", 2);
+        QCOMPARE(PageLabel(editor), names[1]);
+        // The route page shows the background colour alone.
+        const QImage& route = SurfaceImage(editor, "pRoute");
+        QCOMPARE(CountColour(route, Qt::white), route.width() * route.height());
+        Click(editor, "Button1");
+        const QImage& satellites = SurfaceImage(editor, "pSatell");
+        QCOMPARE(satellites.pixelColor(240, 320), QColor(Qt::white)); // DlgBgColor1
+        QVERIFY(satellites.pixelColor(0, 0) != QColor(Qt::white));    // towards DlgBgColor2
+    }
+
+    void ScaleButtonsStopAtTheFirstAndTheLastScale() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v14.skin"));
+        auto* plus = InPreview<QPushButton>(editor, "Button3");
+        auto* minus = InPreview<QPushButton>(editor, "Button4");
+        QCOMPARE(ScaleLabel(editor), QStringLiteral("5м"));
+        QVERIFY(!plus->isEnabled());
+        QVERIFY(minus->isEnabled());
+        const QImage first = SurfaceImage(editor, "pMap");
+        Click(editor, "Button4", 3);
+        QCOMPARE(editor.state().PreviewScale, 4);
+        QCOMPARE(ScaleLabel(editor), QStringLiteral("20м"));
+        QVERIFY(SurfaceImage(editor, "pMap") != first); // road 1 shows its row of scale 5
+        Click(editor, "Button4", 25);
+        QCOMPARE(editor.state().PreviewScale, 29);
+        QCOMPARE(ScaleLabel(editor), QStringLiteral("2000км"));
+        QVERIFY(!minus->isEnabled());
+        QVERIFY(plus->isEnabled());
+        Click(editor, "Button3");
+        QCOMPARE(ScaleLabel(editor), QStringLiteral("1200км"));
+        QVERIFY(minus->isEnabled());
+    }
+
+    void ReloadMakesANewWindowAtTheSameScale() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v14.skin"));
+        Click(editor, "Button4", 6);
+        Click(editor, "Button1");
+        QPointer<PreviewForm> old = PreviewOf(editor);
+        editor.LoadFixture(QStringLiteral("v13.skin"), false);
+        QVERIFY(old.isNull());
+        QCOMPARE(editor.form().findChildren<PreviewForm*>().size(), 1);
+        QCOMPARE(PreviewOf(editor)->size(), QSize(250, 352));
+        QCOMPARE(editor.state().PreviewScale, 7);
+        QCOMPARE(ScaleLabel(editor), QStringLiteral("80м"));
+        QCOMPARE(PageLabel(editor), QStringLiteral("Карта"));
+        QVERIFY(InPreview<QWidget>(editor, "pMap")->isVisible());
+    }
+
+    void CancelledOrRefusedLoadKeepsThePreview() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        Click(editor, "Button1");
+        QPointer<PreviewForm> preview = PreviewOf(editor);
+        editor.dialogs().openAnswers.push_back(std::nullopt);
+        editor.form().N3Click();
+        QVERIFY(!preview.isNull());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(PageLabel(editor), QStringLiteral("Маршрут"));
+        editor.Load(WriteSkin(editor, "v15.skin",
+                              "NAVITEL Skin Version 1.5\r\nNAVITELSKINVERSION 1.5\r\n"));
+        QCOMPARE(editor.dialogs().errors.size() + editor.dialogs().warnings.size(), 1);
+        QVERIFY(!preview.isNull());
+        QVERIFY(preview->isVisible());
+    }
+
+    void AppliedColourEditRedrawsTheSurfaceAtOnce() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const QImage before = SurfaceImage(editor, "pMap");
+        const int white = CountColour(before, Qt::white);
+        editor.SelectEntry("BackgroundColor");
+        TypeColour(editor, QStringLiteral("12ab34"));
+        const QImage& after = SurfaceImage(editor, "pMap");
+        QCOMPARE(before.pixelColor(470, 630), QColor(Qt::white));
+        QCOMPARE(after.pixelColor(470, 630), QColor(0x12, 0xAB, 0x34));
+        // White stays only where objects draw white (labels' outlines, white roads).
+        QVERIFY(CountColour(after, QColor(0x12, 0xAB, 0x34)) > white * 9 / 10);
+        // The route page shows the same value.
+        Click(editor, "Button1");
+        QCOMPARE(SurfaceImage(editor, "pRoute").pixelColor(10, 10), QColor(0x12, 0xAB, 0x34));
+    }
+
+    void PolygonBrushChangeRedrawsTheSurface() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const QColor house = SurfaceImage(editor, "pMap").pixelColor(30, 70);
+        QVERIFY(house != QColor(Qt::white));
+        editor.SelectEntry("p6c");
+        auto* picker = editor.Find<QComboBox>("JvImageComboBox1");
+        picker->setCurrentIndex(0); // "Нет заливки (-2)"
+        emit picker->activated(0);
+        QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(30, 70), QColor(Qt::white));
+    }
+
+    void SurfaceRepaintsFromItsImage() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"));
+        auto* map = InPreview<PreviewSurface>(editor, "pMap");
+        const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, map->Image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void PreviewErrorIsReportedOnceAndEditingGoesOn() {
+        EditorFixture editor;
+        editor.Load(WriteSkin(editor, "bad.skin",
+                              "NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\n"
+                              "BackgroundColor FFFFFF\r\nPOLYGONS\r\n"
+                              "6d 0 x E6D2B4 black white\r\nPOLYLINES\r\nPOINTS\r\n"));
+        QVERIFY(editor.state().FileLoaded);
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+        QVERIFY(editor.dialogs().errors.front().contains(QStringLiteral("\"x\"")));
+        // The house of row 1 was drawn before the object that does not read.
+        QVERIFY(SurfaceImage(editor, "pMap").pixelColor(30, 70) != QColor(Qt::white));
+        editor.SelectEntry("BackgroundColor");
+        TypeColour(editor, QStringLiteral("000000"));
+        TypeColour(editor, QStringLiteral("00FF00"));
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+        QVERIFY(editor.state().FileModified);
+        Click(editor, "Button1", 3); // back to the map through the pages that draw
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+        QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(470, 630), QColor(0x00, 0xFF, 0x00));
+        editor.Save(editor.PathInWorkFolder(QStringLiteral("saved.skin")));
+        QVERIFY(!editor.state().FileModified);
+    }
+
+    void ClosingTheMainWindowDestroysThePreview() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        QPointer<PreviewForm> preview = PreviewOf(editor);
+        QVERIFY(editor.form().close());
+        QVERIFY(preview.isNull());
+    }
+};
+
+QTEST_MAIN(PreviewWindowTest)
+#include "preview_window_test.moc"
