@@ -4,21 +4,14 @@
 #include "core/model/value_grammar.h"
 #include "core/model/word_kinds.h"
 #include "core/model/words.h"
+#include "render/map_scene.h"
 
-#include <array>
 #include <set>
 #include <string_view>
 
 namespace pelvar::cli {
 
 namespace {
-
-// The keys of the map page's scene (the route and satellite pages read colours only).
-constexpr std::array<std::string_view, 6> kDrawnPolygons = {"p6c", "p6d", "p6e",
-                                                            "p6f", "p17", "p48"};
-constexpr std::array<std::string_view, 19> kDrawnPolylines = {
-    "l5", "l4", "l2", "l1", "l3",  "l43", "l9",  "l8",  "la", "l6",
-    "l7", "l0", "lc", "lb", "l14", "l16", "l3f", "l44", "l46"};
 
 const std::string kStops = "предпросмотр остановится: ";
 
@@ -113,13 +106,19 @@ void CheckLabelFonts(CheckedSkin& skin, const std::set<std::string>& sizes) {
 void CheckPreview(CheckedSkin& skin) {
     const EditorState& state = skin.State();
     CheckFontSize(skin, "PolygonLabelFont", "полигонах");
-    for (std::string_view key : kDrawnPolygons)
-        if (const TRecItem* entry = Entry(state, key))
-            CheckPolygon(skin, *entry);
+    // The map page's scene: the route and satellite pages read colours only. A key drawn
+    // twice is checked once.
+    std::set<std::string_view> seen;
     std::set<std::string> sizes;
-    for (std::string_view key : kDrawnPolylines)
-        if (const TRecItem* entry = Entry(state, key))
+    for (const SceneRow& row : MapScene()) {
+        const TRecItem* entry = seen.insert(row.key).second ? Entry(state, row.key) : nullptr;
+        if (!entry)
+            continue;
+        if (row.kind == SceneKind::Polygon || row.kind == SceneKind::CurvedPolygon)
+            CheckPolygon(skin, *entry);
+        else
             sizes.merge(CheckPolyline(skin, *entry));
+    }
     CheckLabelFonts(skin, sizes);
 }
 
