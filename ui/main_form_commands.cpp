@@ -65,7 +65,7 @@ Answer MainForm::AskSaveChanges() {
     return dialogs_->AskYesNoCancel(this, QStringLiteral("Сохранить изменения?"));
 }
 
-void MainForm::LoadCommand() {
+void MainForm::LoadCommand(const std::optional<QString>& chosen) {
     ApplyVisiblePanel();
     if (state_.FileModified) {
         const Answer answer = AskSaveChanges();
@@ -75,7 +75,7 @@ void MainForm::LoadCommand() {
             return;
         }
     }
-    if (const std::optional<QString> path = dialogs_->ChooseOpenFile(this))
+    if (const std::optional<QString> path = chosen ? chosen : dialogs_->ChooseOpenFile(this))
         LoadFile(*path);
     else
         ShowEntryOfCurrentItem();
@@ -100,6 +100,7 @@ void MainForm::ShowLoadedFile() {
     tree_->show();
     tree_->setFocus(); // the keyboard goes on from the tree
     UpdateSaveAsMenu();
+    history_.Clear();
 }
 
 bool MainForm::SaveCommand() {
@@ -118,6 +119,7 @@ bool MainForm::SaveCommand() {
     state_.SaveFileName = path->toStdString();
     SaveSkinFile(state_);
     state_.FileModified = false;
+    history_.MarkSaved();
     return true;
 }
 
@@ -131,6 +133,7 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
         state_.SaveFileName = path->toStdString();
         saveAs(state_);
         state_.FileModified = false;
+        history_.MarkSaved();
     });
 }
 

@@ -83,7 +83,7 @@ void MainForm::ApplyVisiblePanel() {
     if (currentItem_ == -1 || !VisiblePanel())
         return;
     VisiblePanel()->Read(panelStates_);
-    ApplyPanelEdits(state_, currentItem_, panelStates_);
+    TrackEdit([this] { ApplyPanelEdits(state_, currentItem_, panelStates_); });
 }
 
 void MainForm::HidePanels() {
@@ -106,7 +106,7 @@ void MainForm::RunPanelAction(const std::function<void()>& action) {
         return;
     RunCommand([this, &action] {
         VisiblePanel()->Read(panelStates_);
-        action();
+        TrackEdit(action);
         WriteVisiblePanel();
     });
 }

@@ -61,8 +61,12 @@ bool EditHistory::Continues(const EditStep& step) const {
     if (!lastRecorded_ || steps_.empty() || position_ != steps_.size() || saved_ == position_)
         return false;
     const EditStep& last = steps_.back();
-    return last.entry == step.entry && last.node == step.node && OnlyCommentChanges(last) &&
-           OnlyCommentChanges(step);
+    if (last.entry != step.entry || last.node != step.node)
+        return false;
+    // A checked scale row takes a copy of another row's definition and marks nothing; the apply
+    // that follows gives the copy its own scale number. Apart, undoing only the apply would
+    // leave a copy that its row does not show.
+    return !last.marksModified || (OnlyCommentChanges(last) && OnlyCommentChanges(step));
 }
 
 void EditHistory::Record(EditStep step) {

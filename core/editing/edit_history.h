@@ -42,7 +42,8 @@ class EditHistory {
 public:
     // Runs change, an edit of the entry of tree node node, and records what it changed of that
     // entry. Records nothing when the entry stays as it was. Typing into a comment goes on in the
-    // step of the previous keystroke, so one undo takes back the whole text typed.
+    // step of the previous keystroke, so one undo takes back the whole text typed; a checked scale
+    // row and the apply that completes it are one step too.
     void Track(EditorState& state, int node, const std::function<void()>& change);
 
     bool CanUndo() const { return position_ > 0; }
@@ -60,7 +61,7 @@ public:
 
 private:
     void Record(EditStep step);
-    // Whether the step just recorded takes this one, more typing into the same comment.
+    // Whether the last step takes this one in: it goes on with the same change of the same entry.
     bool Continues(const EditStep& step) const;
     bool ModifiedSinceSaved() const;
 

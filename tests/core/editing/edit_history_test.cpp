@@ -207,6 +207,32 @@ TEST(EditHistory, ACheckedScaleRowIsAStepThatLeavesFileModifiedAlone) {
     EXPECT_FALSE(bench.state.FileModified);
 }
 
+// The check copies a definition, the apply on leaving the row gives it its own scale number:
+// undone together, the row is empty again and shows unchecked.
+TEST(EditHistory, ACheckedScaleRowAndItsApplyAreOneStep) {
+    PanelBench bench;
+    bench.state.SkinVersion = 14;
+    TRecItem polyline = MakeEntry("1", 9, "");
+    polyline.ItsPolyline = true;
+    polyline.Values[30] = "solid 3 red 1 black small black white false";
+    const int node = bench.Add(polyline);
+    bench.Show(node);
+    EditHistory history;
+    history.Track(bench.state, node, [&] {
+        CheckListBox1ClickCheck(bench.state, node, bench.panels.panel9, 2, true);
+    });
+    history.Track(bench.state, node,
+                  [&] { CheckListBox1Click(bench.state, node, bench.panels, kScaleRows - 1); });
+    EXPECT_EQ(bench.Entry(node).Values[3], "solid 3 red 1 black small black white false none 3");
+    EXPECT_TRUE(bench.state.FileModified);
+    history.Undo(bench.state);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(bench.Entry(node).Values[3], "");
+    EXPECT_FALSE(bench.state.FileModified);
+    bench.Show(node);
+    EXPECT_FALSE(bench.panels.panel9.CheckListBox1[2]);
+}
+
 // FileModified after each operation of a session: E an edit, C a change that does not mark the
 // file (a checked scale row), S a save, U undo, R redo.
 struct ModifiedCase {
@@ -267,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ModifiedCase{"AnEditAfterUndoLosesTheSavedState", "ESUEUU", "M-MMMM"},
                       ModifiedCase{"AnEditAfterUndoKeepsAnEarlierSave", "SEEUEUU", "-MMMMM-"},
                       ModifiedCase{"ChangesThatDoNotMarkStayUnmarked", "CURCU", "-----"},
-                      ModifiedCase{"AnEditAmongChangesThatDoNotMark", "CECUUUR", "-MMM---"}),
+                      ModifiedCase{"AnEditAmongChangesThatDoNotMark", "CECUUUR", "-MMM--M"},
+                      ModifiedCase{"AChangeThatDoesNotMarkAfterASave", "ESCUU", "M---M"}),
     [](const ::testing::TestParamInfo<ModifiedCase>& info) {
         return std::string(info.param.name);
     });
