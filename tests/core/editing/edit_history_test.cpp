@@ -183,54 +183,63 @@ TEST(EditHistory, ClearLeavesNothingToUndoOrRedo) {
     EXPECT_FALSE(h.history.CanRedo());
 }
 
-// A row of a 1.4 polyline checked and the definition copied into it, through the scale list.
-TEST(EditHistory, ACheckedScaleRowIsAStepThatLeavesFileModifiedAlone) {
+// A 1.4 polyline whose only definition is the default row, shown, and its history.
+struct ScaleHistoryBench {
+    static constexpr const char* kDefinition = "solid 3 red 1 black small black white false";
     PanelBench bench;
-    bench.state.SkinVersion = 14;
-    TRecItem polyline = MakeEntry("1", 9, "");
-    polyline.ItsPolyline = true;
-    polyline.Values[30] = "solid 3 red 1 black small black white false";
-    const int node = bench.Add(polyline);
-    bench.Show(node);
     EditHistory history;
-    history.Track(bench.state, node, [&] {
-        CheckListBox1ClickCheck(bench.state, node, bench.panels.panel9, 2, true);
-    });
-    EXPECT_FALSE(bench.state.FileModified);
-    ASSERT_TRUE(history.CanUndo());
-    const EditStep* step = history.Undo(bench.state);
+    int node = -1;
+
+    ScaleHistoryBench() {
+        bench.state.SkinVersion = 14;
+        TRecItem polyline = MakeEntry("1", 9, "");
+        polyline.ItsPolyline = true;
+        polyline.Values[30] = kDefinition;
+        node = bench.Add(polyline);
+        bench.Show(node);
+    }
+
+    // The user checks row in the scale list; it takes a copy of the default definition.
+    void CheckRow(int row) {
+        history.Track(bench.state, node, [&] {
+            CheckListBox1ClickCheck(bench.state, node, bench.panels.panel9, row, true);
+        });
+    }
+    void SelectRow(int row) {
+        history.Track(bench.state, node,
+                      [&] { CheckListBox1Click(bench.state, node, bench.panels, row); });
+    }
+    const std::string& Row(int row) { return bench.Entry(node).Values[size_t(row) + 1]; }
+};
+
+TEST(EditHistory, ACheckedScaleRowIsAStepThatLeavesFileModifiedAlone) {
+    ScaleHistoryBench s;
+    s.CheckRow(2);
+    EXPECT_FALSE(s.bench.state.FileModified);
+    ASSERT_TRUE(s.history.CanUndo());
+    const EditStep* step = s.history.Undo(s.bench.state);
     EXPECT_EQ(ChangedScaleRow(*step), 2);
-    EXPECT_EQ(bench.Entry(node).Values[3], "");
-    EXPECT_FALSE(bench.state.FileModified);
-    history.Redo(bench.state);
-    EXPECT_EQ(bench.Entry(node).Values[3], polyline.Values[30]);
-    EXPECT_FALSE(bench.state.FileModified);
+    EXPECT_EQ(s.Row(2), "");
+    EXPECT_FALSE(s.bench.state.FileModified);
+    s.history.Redo(s.bench.state);
+    EXPECT_EQ(s.Row(2), ScaleHistoryBench::kDefinition);
+    EXPECT_FALSE(s.bench.state.FileModified);
 }
 
 // The check copies a definition, the apply on leaving the row gives it its own scale number:
 // undone together, the row is empty again and shows unchecked.
 TEST(EditHistory, ACheckedScaleRowAndItsApplyAreOneStep) {
-    PanelBench bench;
-    bench.state.SkinVersion = 14;
-    TRecItem polyline = MakeEntry("1", 9, "");
-    polyline.ItsPolyline = true;
-    polyline.Values[30] = "solid 3 red 1 black small black white false";
-    const int node = bench.Add(polyline);
-    bench.Show(node);
-    EditHistory history;
-    history.Track(bench.state, node, [&] {
-        CheckListBox1ClickCheck(bench.state, node, bench.panels.panel9, 2, true);
-    });
-    history.Track(bench.state, node,
-                  [&] { CheckListBox1Click(bench.state, node, bench.panels, kScaleRows - 1); });
-    EXPECT_EQ(bench.Entry(node).Values[3], "solid 3 red 1 black small black white false none 3");
-    EXPECT_TRUE(bench.state.FileModified);
-    history.Undo(bench.state);
-    EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(bench.Entry(node).Values[3], "");
-    EXPECT_FALSE(bench.state.FileModified);
-    bench.Show(node);
-    EXPECT_FALSE(bench.panels.panel9.CheckListBox1[2]);
+    ScaleHistoryBench s;
+    s.CheckRow(2);
+    s.SelectRow(kScaleRows - 1);
+    EXPECT_EQ(s.Row(2), std::string(ScaleHistoryBench::kDefinition) + " none 3");
+    EXPECT_TRUE(s.bench.state.FileModified);
+    s.history.Undo(s.bench.state);
+    EXPECT_FALSE(s.history.CanUndo());
+    EXPECT_EQ(s.Row(2), "");
+    EXPECT_FALSE(s.bench.state.FileModified);
+    s.bench.Show(s.node);
+    EXPECT_FALSE(s.bench.panels.panel9.CheckListBox1[2]);
 }
 
 // FileModified after each operation of a session: E an edit, C a change that does not mark the
