@@ -93,7 +93,7 @@ private:
     // Runs change, an edit of the entry showing, and records it in the history.
     void TrackEdit(const std::function<void()>& change);
     // Undo or redo: the step's entry changes back or again and is shown.
-    void StepHistory(const EditStep* (EditHistory::*step)(EditorState&));
+    void StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&));
     void ShowStepEntry(const EditStep& step);
     // The window title names the open file and marks unsaved changes; undo and redo are
     // enabled as the history allows.

@@ -23,9 +23,9 @@ void MainForm::TrackEdit(const std::function<void()>& change) {
     history_.Track(state_, currentItem_, change);
 }
 
-void MainForm::StepHistory(const EditStep* (EditHistory::*step)(EditorState&)) {
+void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&)) {
     ApplyVisiblePanel(); // text not applied yet (Edit27) becomes a step of its own first
-    const EditStep* stepped = (history_.*step)(state_);
+    const std::optional<EditStep> stepped = (history_.*step)(state_);
     if (!stepped)
         return;
     ShowStepEntry(*stepped);

@@ -84,24 +84,24 @@ void EditHistory::Record(EditStep step) {
     lastRecorded_ = true;
 }
 
-const EditStep* EditHistory::Undo(EditorState& state) {
+std::optional<EditStep> EditHistory::Undo(EditorState& state) {
     if (!CanUndo())
-        return nullptr;
+        return std::nullopt;
     const EditStep& step = steps_[--position_];
     PutContent(state.ItemsForEditing[static_cast<size_t>(step.entry)], step.before);
     state.FileModified = ModifiedSinceSaved();
     lastRecorded_ = false;
-    return &step;
+    return step;
 }
 
-const EditStep* EditHistory::Redo(EditorState& state) {
+std::optional<EditStep> EditHistory::Redo(EditorState& state) {
     if (!CanRedo())
-        return nullptr;
+        return std::nullopt;
     const EditStep& step = steps_[position_++];
     PutContent(state.ItemsForEditing[static_cast<size_t>(step.entry)], step.after);
     state.FileModified = ModifiedSinceSaved();
     lastRecorded_ = false;
-    return &step;
+    return step;
 }
 
 void EditHistory::Clear() {

@@ -49,10 +49,10 @@ public:
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ < steps_.size(); }
     // Puts the entry of the last applied step back as it was before that step and sets
-    // FileModified from the history. Returns that step; null when there is nothing to undo.
-    const EditStep* Undo(EditorState& state);
-    // Applies the next undone step again. Returns it; null when there is nothing to redo.
-    const EditStep* Redo(EditorState& state);
+    // FileModified from the history. Returns that step; none when there is nothing to undo.
+    std::optional<EditStep> Undo(EditorState& state);
+    // Applies the next undone step again. Returns it; none when there is nothing to redo.
+    std::optional<EditStep> Redo(EditorState& state);
 
     // A file was loaded: nothing to undo, its state as loaded counts as saved.
     void Clear();

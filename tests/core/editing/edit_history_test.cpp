@@ -47,21 +47,21 @@ TEST(EditHistory, UndoPutsTheEntryBackAndRedoAppliesTheEditAgain) {
     ASSERT_TRUE(h.history.CanUndo());
     EXPECT_FALSE(h.history.CanRedo());
 
-    const EditStep* undone = h.history.Undo(h.bench.state);
-    ASSERT_NE(undone, nullptr);
+    const std::optional<EditStep> undone = h.history.Undo(h.bench.state);
+    ASSERT_TRUE(undone);
     EXPECT_EQ(undone->node, h.node);
     EXPECT_EQ(undone->entry, h.bench.state.TreeItemIndex[size_t(h.node)]);
     EXPECT_EQ(h.Entry().Values[1], "FFFFFF");
     EXPECT_FALSE(h.Entry().Edited);
     EXPECT_FALSE(h.bench.state.FileModified);
     EXPECT_FALSE(h.history.CanUndo());
-    EXPECT_EQ(h.history.Undo(h.bench.state), nullptr);
+    EXPECT_FALSE(h.history.Undo(h.bench.state));
 
-    ASSERT_NE(h.history.Redo(h.bench.state), nullptr);
+    ASSERT_TRUE(h.history.Redo(h.bench.state));
     EXPECT_EQ(h.Entry().Values[1], "00FF00");
     EXPECT_TRUE(h.Entry().Edited);
     EXPECT_TRUE(h.bench.state.FileModified);
-    EXPECT_EQ(h.history.Redo(h.bench.state), nullptr);
+    EXPECT_FALSE(h.history.Redo(h.bench.state));
 }
 
 TEST(EditHistory, AnApplyThatChangesNothingIsNoStep) {
@@ -91,8 +91,8 @@ TEST(EditHistory, AStepRecordsEveryValueOfTheEntry) {
         h.Entry().Edited = true;
         h.bench.state.FileModified = true;
     });
-    const EditStep* step = h.history.Undo(h.bench.state);
-    ASSERT_NE(step, nullptr);
+    const std::optional<EditStep> step = h.history.Undo(h.bench.state);
+    ASSERT_TRUE(step);
     EXPECT_EQ(ChangedScaleRow(*step), 4);
     EXPECT_EQ(h.Entry().Values[5], "");
     EXPECT_EQ(h.Entry().Comment, " fond");
@@ -104,8 +104,8 @@ TEST(EditHistory, AStepRecordsEveryValueOfTheEntry) {
 TEST(EditHistory, AStepOfTheCommentAloneChangesNoScaleRow) {
     HistoryBench h;
     h.TypeComment(" new");
-    const EditStep* step = h.history.Undo(h.bench.state);
-    ASSERT_NE(step, nullptr);
+    const std::optional<EditStep> step = h.history.Undo(h.bench.state);
+    ASSERT_TRUE(step);
     EXPECT_EQ(ChangedScaleRow(*step), std::nullopt);
 }
 
@@ -138,7 +138,7 @@ TEST(EditHistory, TypingIntoACommentStartsAStepAfterAnythingElse) {
 
     const std::vector<std::string> commentsBack = {" abc", " ab", " ab", " a", " a", " fond"};
     for (const std::string& comment : commentsBack) {
-        ASSERT_NE(h.history.Undo(h.bench.state), nullptr) << comment;
+        ASSERT_TRUE(h.history.Undo(h.bench.state)) << comment;
         EXPECT_EQ(h.Entry().Comment, comment);
     }
     EXPECT_FALSE(h.history.CanUndo());
@@ -169,7 +169,7 @@ TEST(EditHistory, AFailingChangeIsRecordedAsFarAsItWentAndStillFails) {
     };
     EXPECT_THROW(h.history.Track(h.bench.state, h.node, failing), std::runtime_error);
     EXPECT_TRUE(h.bench.state.FileModified);
-    ASSERT_NE(h.history.Undo(h.bench.state), nullptr);
+    ASSERT_TRUE(h.history.Undo(h.bench.state));
     EXPECT_EQ(h.Entry().Values[1], "FFFFFF");
 }
 
@@ -217,7 +217,8 @@ TEST(EditHistory, ACheckedScaleRowIsAStepThatLeavesFileModifiedAlone) {
     s.CheckRow(2);
     EXPECT_FALSE(s.bench.state.FileModified);
     ASSERT_TRUE(s.history.CanUndo());
-    const EditStep* step = s.history.Undo(s.bench.state);
+    const std::optional<EditStep> step = s.history.Undo(s.bench.state);
+    ASSERT_TRUE(step);
     EXPECT_EQ(ChangedScaleRow(*step), 2);
     EXPECT_EQ(s.Row(2), "");
     EXPECT_FALSE(s.bench.state.FileModified);
