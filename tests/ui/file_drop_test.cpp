@@ -54,6 +54,9 @@ QString MakeModified(EditorFixture& editor) {
 
 } // namespace
 
+// Declared before the test functions use it as a data column.
+Q_DECLARE_METATYPE(pelvar::Answer)
+
 class FileDropTest : public QObject {
     Q_OBJECT
 private slots:
@@ -147,7 +150,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(pelvar::Answer)
 
 QTEST_MAIN(FileDropTest)
 #include "file_drop_test.moc"
