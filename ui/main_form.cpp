@@ -49,7 +49,6 @@ QMenu* NamedMenu(QMenu* menu, const char* name) {
 MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<WidgetDialogs>()) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Редактор файлов .skin для НН"));
     setFont(EditorFont());
     BuildFrame();
     BuildMenu();
@@ -59,6 +58,9 @@ MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
     FillBrushCombo();
     InitEditorState(state_);
     state_.DataDir = FindDataDir(QCoreApplication::applicationDirPath());
+    setAcceptDrops(true);
+    KeepKeysAndDropsForTheWindow();
+    ShowFileState();
 
     adjustSize(); // the documented size, also the smallest; the window can grow and be maximised
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -136,6 +138,7 @@ void MainForm::BuildMenu() {
     QAction* exit = NamedAction(file->addAction(QStringLiteral("&Выход")), "N6");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &MainForm::N6Click);
+    BuildEditMenu();
 
     // The options dialog is not part of this editor yet: the entry shows, greyed out.
     NamedAction(bar->addAction(QStringLiteral("&Настройки")), "N2")->setEnabled(false);
@@ -145,6 +148,18 @@ void MainForm::BuildMenu() {
     NamedAction(help->addSeparator(), "N9");
     QAction* about = NamedAction(help->addAction(QStringLiteral("&О программе")), "N10");
     connect(about, &QAction::triggered, this, &MainForm::N10Click);
+}
+
+// "Правка", after "Файл": undo and redo of the applied edits.
+void MainForm::BuildEditMenu() {
+    QMenu* edit = NamedMenu(menuBar()->addMenu(QStringLiteral("П&равка")), "EditMenu");
+    undo_ = NamedAction(edit->addAction(QStringLiteral("&Отменить")), "Undo");
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undo_, &QAction::triggered, this, &MainForm::UndoClick);
+    redo_ = NamedAction(edit->addAction(QStringLiteral("&Повторить")), "Redo");
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redo_, &QAction::triggered, this, &MainForm::RedoClick);
 }
 
 void MainForm::BuildPanels() {
@@ -197,13 +212,15 @@ void MainForm::UpdateSaveAsMenu() {
 }
 
 bool MainForm::RunCommand(const std::function<void()>& command) {
+    bool done = true;
     try {
         command();
-        return true;
     } catch (const std::exception& error) {
         dialogs_->ShowError(this, QString::fromUtf8(error.what()));
-        return false;
+        done = false;
     }
+    ShowFileState(); // a command may have loaded, changed or saved the file
+    return done;
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/edit_history.h"
 #include "core/editing/panel_state.h"
 #include "core/model/editor_state.h"
 #include "ui/dialogs.h"
@@ -11,9 +12,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -55,6 +59,8 @@ public:
     void N111Click(); // Сохранить как: файл версии 1.1
     void N121Click(); // ... 1.2
     void N131Click(); // ... 1.3
+    void UndoClick(); // Правка: Отменить
+    void RedoClick(); // Правка: Повторить
 
     void UpdateSaveAsMenu();
     void FillBrushCombo();
@@ -62,16 +68,22 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The panels' edits leave the keys of undo and redo and dropped skin files to the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
+    void BuildEditMenu();
     void BuildPanels();
     void BuildFrame();
 
     // Runs a command; an error ends it with an error box. Returns false after an error.
     bool RunCommand(const std::function<void()>& command);
 
-    void LoadCommand();
+    // A file dropped onto the window comes chosen; otherwise the open dialog asks for one.
+    void LoadCommand(const std::optional<QString>& chosen = std::nullopt);
     void LoadFile(const QString& path);
     void ShowLoadedFile();
     void CreatePreview();
@@ -84,6 +96,15 @@ private:
     void JvTreeViewSelectionChange();
     void ShowEntryOfCurrentItem();
     void ApplyVisiblePanel();
+    // Runs change, an edit of the entry showing, and records it in the history.
+    void TrackEdit(const std::function<void()>& change);
+    // Undo or redo: the step's entry changes back or again and is shown.
+    void StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&));
+    void ShowStepEntry(const EditStep& step);
+    // The window title names the open file and marks unsaved changes; undo and redo are
+    // enabled as the history allows.
+    void ShowFileState();
+    void KeepKeysAndDropsForTheWindow();
     void HidePanels();
     EditPanel* VisiblePanel() const;
 
@@ -98,6 +119,7 @@ private:
 
     std::unique_ptr<Dialogs> dialogs_;
     EditorState state_;
+    EditHistory history_;
     PanelStates panelStates_;
     int currentItem_ = -1;
     int visibleKind_ = 0; // TYPEITEM of the visible panel, 0 for none
@@ -118,6 +140,8 @@ private:
     QAction* saveAs11_ = nullptr;
     QAction* saveAs12_ = nullptr;
     QAction* saveAs13_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 } // namespace pelvar

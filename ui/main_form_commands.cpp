@@ -65,7 +65,7 @@ Answer MainForm::AskSaveChanges() {
     return dialogs_->AskYesNoCancel(this, QStringLiteral("Сохранить изменения?"));
 }
 
-void MainForm::LoadCommand() {
+void MainForm::LoadCommand(const std::optional<QString>& chosen) {
     ApplyVisiblePanel();
     if (state_.FileModified) {
         const Answer answer = AskSaveChanges();
@@ -75,7 +75,7 @@ void MainForm::LoadCommand() {
             return;
         }
     }
-    if (const std::optional<QString> path = dialogs_->ChooseOpenFile(this))
+    if (const std::optional<QString> path = chosen ? chosen : dialogs_->ChooseOpenFile(this))
         LoadFile(*path);
     else
         ShowEntryOfCurrentItem();
@@ -102,6 +102,7 @@ void MainForm::ShowLoadedFile() {
     tree_->show();
     tree_->setFocus(); // the keyboard goes on from the tree
     UpdateSaveAsMenu();
+    history_.Clear();
 }
 
 bool MainForm::SaveCommand() {
@@ -120,6 +121,7 @@ bool MainForm::SaveCommand() {
     state_.SaveFileName = path->toStdString();
     SaveSkinFile(state_);
     state_.FileModified = false;
+    history_.MarkSaved();
     return true;
 }
 
@@ -133,6 +135,7 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
         state_.SaveFileName = path->toStdString();
         saveAs(state_);
         state_.FileModified = false;
+        history_.MarkSaved();
     });
 }
 

@@ -83,7 +83,9 @@ void MainForm::ApplyVisiblePanel() {
     if (currentItem_ == -1 || !VisiblePanel())
         return;
     VisiblePanel()->Read(panelStates_);
-    if (ApplyPanelEdits(state_, currentItem_, panelStates_))
+    bool changed = false;
+    TrackEdit([&] { changed = ApplyPanelEdits(state_, currentItem_, panelStates_); });
+    if (changed)
         RedrawPreview();
 }
 
@@ -107,7 +109,7 @@ void MainForm::RunPanelAction(const std::function<void()>& action) {
         return;
     RunCommand([this, &action] {
         VisiblePanel()->Read(panelStates_);
-        action();
+        TrackEdit(action);
         WriteVisiblePanel();
     });
 }

@@ -144,6 +144,7 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QChar>("letter");
         QTest::newRow("Файл") << "N1" << QChar(u'Ф');
+        QTest::newRow("Правка") << "EditMenu" << QChar(u'Р');
         QTest::newRow("Помощь") << "N8" << QChar(u'П');
     }
 

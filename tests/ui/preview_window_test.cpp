@@ -4,6 +4,7 @@
 #include "ui/preview_form.h"
 #include "ui/preview_surface.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -232,6 +233,17 @@ private slots:
         // The route page shows the same value.
         Click(editor, "Button1");
         QCOMPARE(SurfaceImage(editor, "pRoute").pixelColor(10, 10), QColor(0x12, 0xAB, 0x34));
+    }
+
+    void UndoAndRedoRedrawTheSurface() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        editor.SelectEntry("BackgroundColor");
+        TypeColour(editor, QStringLiteral("12ab34"));
+        editor.Find<QAction>("Undo")->trigger();
+        QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(470, 630), QColor(Qt::white));
+        editor.Find<QAction>("Redo")->trigger();
+        QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(470, 630), QColor(0x12, 0xAB, 0x34));
     }
 
     void PolygonBrushChangeRedrawsTheSurface() {
