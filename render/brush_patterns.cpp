@@ -179,12 +179,16 @@ QImage DrawDesign(const Design& design) {
 } // namespace
 
 std::vector<QImage> StandardBrushImages() {
-    QImage ownColour(kBrushImageSize, kBrushImageSize, QImage::Format_ARGB32);
-    ownColour.fill(QColor(0x00, 0xFF, 0x00));
-    std::vector<QImage> images{ownColour};
+    std::vector<QImage> images{OwnColourImage()};
     for (const Design& design : PatternDesigns())
         images.push_back(DrawDesign(design));
     return images;
+}
+
+QImage OwnColourImage() {
+    QImage ownColour(kBrushImageSize, kBrushImageSize, QImage::Format_ARGB32);
+    ownColour.fill(QColor(0x00, 0xFF, 0x00));
+    return ownColour;
 }
 
 QImage WithoutKeyColour(const QImage& picture) {

@@ -15,6 +15,9 @@ constexpr int kStandardBrushCount = 28;
 // The preview keys out the colour of a picture's bottom-left pixel: every design leaves it empty.
 std::vector<QImage> StandardBrushImages();
 
+// Standard image 0: the solid green square that stands for filling with the polygon's colour.
+QImage OwnColourImage();
+
 // A brush picture as the preview tiles it over polygons: every pixel of the colour of its
 // bottom-left pixel made transparent.
 QImage WithoutKeyColour(const QImage& picture);

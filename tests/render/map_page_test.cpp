@@ -2,9 +2,13 @@
 // line widths and styles, the arrow at the start of row 13.
 #include "core/model/errors.h"
 #include "render/brush_patterns.h"
+#include "render/brush_strip.h"
 #include "render/drawing_colour.h"
 #include "render/preview_pages.h"
+#include "tests/render/brush_strips.h"
 #include "tests/render/render_state.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +139,25 @@ TEST(MapPage, StandardCheckerboardPatternShowsTheFillBetweenItsCells) {
     const int green = CountColour(map, kGreen, inside);
     EXPECT_EQ(yellow + green, inside.width() * inside.height());
     EXPECT_NEAR(yellow, green, inside.width() * inside.height() / 10);
+}
+
+// Tile 1 of a strip of 16-pixel tiles: its top-left 8 x 8 in the tile colour, the rest white.
+TEST(MapPage, StripTileLiesOverTheFillWithItsWhiteTransparent) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brushes.png"));
+    ASSERT_TRUE(strip_test::WriteFile(path, strip_test::StripPng(3, 16)));
+    const std::optional<std::vector<QImage>> strip = ReadBrushStrip(path);
+    ASSERT_TRUE(strip.has_value());
+    const QImage map = MapOf(HouseState(true, "1 green black white"), *strip);
+    const QColor tile(strip_test::TileColour(1));
+    // Tiled from the surface's origin, inside the house from (11,11) to (49,89), below its label.
+    EXPECT_EQ(Pixel(map, 33, 33), tile);
+    EXPECT_EQ(Pixel(map, 39, 71), tile);
+    EXPECT_EQ(Pixel(map, 41, 33), kGreen);
+    EXPECT_EQ(Pixel(map, 33, 41), kGreen);
+    const QRect inside(32, 32, 16, 48);
+    EXPECT_EQ(CountColour(map, tile, inside), inside.width() * inside.height() / 4);
+    EXPECT_EQ(CountColour(map, kGreen, inside), inside.width() * inside.height() * 3 / 4);
 }
 
 TEST(MapPage, BrushWithoutPictureFillsWithTheColourOnly) {
