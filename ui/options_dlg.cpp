@@ -5,7 +5,6 @@
 #include "ui/file_name_edit.h"
 #include "ui/fixed_dialog.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,20 +15,11 @@ namespace pelvar {
 
 namespace {
 
-constexpr int kTab = 1;      // RadioGroup1: "Табуляция"
-constexpr int kFromFile = 1; // RadioGroup2: "Из файла"
-
 QGroupBox* NamedGroup(QWidget* parent, const char* name, const QString& title, QRect geometry) {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(QString::fromLatin1(name));
     group->setGeometry(geometry);
     return group;
-}
-
-QRadioButton* AddItem(QButtonGroup& items, QGroupBox* group, const QString& text) {
-    auto* item = new QRadioButton(text, group);
-    items.addButton(item, int(items.buttons().size()));
-    return item;
 }
 
 } // namespace
@@ -46,24 +36,24 @@ OptionsDlg::OptionsDlg(QWidget* owner, Dialogs& dialogs) : QDialog(owner), dialo
 void OptionsDlg::BuildSeparatorGroup() {
     QGroupBox* group = NamedGroup(this, "RadioGroup1", QStringLiteral("Разделитель параметров"),
                                   QRect(8, 8, 303, 53));
-    radioGroup1_ = new QButtonGroup(group);
+    space_ = new QRadioButton(QStringLiteral("Пробел"), group);
+    tab_ = new QRadioButton(QStringLiteral("Табуляция"), group);
     auto* columns = new QHBoxLayout(group);
-    columns->addWidget(AddItem(*radioGroup1_, group, QStringLiteral("Пробел")));
-    columns->addWidget(AddItem(*radioGroup1_, group, QStringLiteral("Табуляция")));
+    columns->addWidget(space_);
+    columns->addWidget(tab_);
 }
 
 void OptionsDlg::BuildBrushesGroup() {
     QGroupBox* group = NamedGroup(this, "RadioGroup2",
                                   QStringLiteral("Использование шаблонов кистей для полигонов"),
                                   QRect(8, 64, 303, 63));
-    radioGroup2_ = new QButtonGroup(group);
-    AddItem(*radioGroup2_, group, QStringLiteral("Стандартное"))->setGeometry(8, 16, 200, 20);
+    standard_ = new QRadioButton(QStringLiteral("Стандартное"), group);
+    standard_->setGeometry(8, 16, 200, 20);
     // "Из файла" ends where the file box begins, on the same line.
-    AddItem(*radioGroup2_, group, QStringLiteral("Из файла"))->setGeometry(8, 37, 72, 20);
-    connect(radioGroup2_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            RadioGroup2Click();
-    });
+    fromFile_ = new QRadioButton(QStringLiteral("Из файла"), group);
+    fromFile_->setGeometry(8, 37, 72, 20);
+    // Also the arrow keys choose an item.
+    connect(fromFile_, &QRadioButton::toggled, this, &OptionsDlg::RadioGroup2Click);
 
     brushesEdit_ = new FileNameEdit(group);
     brushesEdit_->setObjectName(QStringLiteral("BrushesEdit"));
@@ -95,19 +85,19 @@ void OptionsDlg::BuildButtons() {
 }
 
 void OptionsDlg::Preset(const EditorState& state) {
-    radioGroup1_->button(state.ParamSeparator != " " ? kTab : 0)->setChecked(true);
-    radioGroup2_->button(state.StandardBrushes ? 0 : kFromFile)->setChecked(true);
+    (state.ParamSeparator != " " ? tab_ : space_)->setChecked(true);
+    (state.StandardBrushes ? standard_ : fromFile_)->setChecked(true);
     if (!state.StandardBrushes)
         brushesEdit_->SetFileName(QString::fromStdString(state.BrushesFileName));
     checkBox1_->setChecked(state.ShowPreview);
 }
 
 bool OptionsDlg::TabSeparator() const {
-    return radioGroup1_->checkedId() == kTab;
+    return tab_->isChecked();
 }
 
 QString OptionsDlg::BrushesFile() const {
-    return radioGroup2_->checkedId() == kFromFile ? brushesEdit_->FileName() : QString();
+    return fromFile_->isChecked() ? brushesEdit_->FileName() : QString();
 }
 
 bool OptionsDlg::ShowPreview() const {
@@ -115,9 +105,8 @@ bool OptionsDlg::ShowPreview() const {
 }
 
 void OptionsDlg::RadioGroup2Click() {
-    const bool fromFile = radioGroup2_->checkedId() == kFromFile;
-    brushesEdit_->setEnabled(fromFile);
-    if (!fromFile)
+    brushesEdit_->setEnabled(fromFile_->isChecked());
+    if (!fromFile_->isChecked())
         brushesEdit_->SetFileName(QString());
 }
 

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-class QButtonGroup;
 class QCheckBox;
+class QRadioButton;
 
 namespace pelvar {
 
@@ -42,8 +42,10 @@ private:
     void BrowseBrushes();
 
     Dialogs& dialogs_;
-    QButtonGroup* radioGroup1_ = nullptr;
-    QButtonGroup* radioGroup2_ = nullptr;
+    QRadioButton* space_ = nullptr;    // RadioGroup1 item 0
+    QRadioButton* tab_ = nullptr;      // RadioGroup1 item 1
+    QRadioButton* standard_ = nullptr; // RadioGroup2 item 0
+    QRadioButton* fromFile_ = nullptr; // RadioGroup2 item 1
     FileNameEdit* brushesEdit_ = nullptr;
     QCheckBox* checkBox1_ = nullptr;
 };

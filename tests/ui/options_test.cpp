@@ -190,6 +190,17 @@ private slots:
         });
     }
 
+    // The bar item itself is the command: Alt+Н runs it.
+    void AltKeyRunsTheCommand() {
+        EditorFixture editor;
+        const auto key = Qt::Key(QChar(u'Н').unicode());
+        QTest::sendKeyEvent(QTest::Press, &editor.form(), key, QStringLiteral("Н"),
+                            Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, &editor.form(), key, QStringLiteral("Н"),
+                            Qt::AltModifier);
+        QTRY_COMPARE(editor.dialogs().modalRuns, 1);
+    }
+
     void PresetsFollowTheStateAndComeBack() {
         EditorFixture editor;
         const QString strip = Strip(editor, "brushes.png", StripPng(27, 10));
