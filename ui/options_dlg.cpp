@@ -52,7 +52,7 @@ void OptionsDlg::BuildBrushesGroup() {
     // "Из файла" ends where the file box begins, on the same line.
     fromFile_ = new QRadioButton(QStringLiteral("Из файла"), group);
     fromFile_->setGeometry(8, 37, 72, 20);
-    // Also the arrow keys choose an item.
+    // On toggled rather than clicked, so that choosing with the arrow keys counts too.
     connect(fromFile_, &QRadioButton::toggled, this, &OptionsDlg::RadioGroup2Click);
 
     brushesEdit_ = new FileNameEdit(group);
