@@ -62,6 +62,8 @@ private:
             SetPage(Value(arg));
         else if (arg == "--scale")
             SetScale(Value(arg));
+        else if (arg == "--brushes")
+            SetOnce(result_.brushes, Value(arg), arg);
         else if (arg.size() > 1 && arg.front() == '-')
             throw UsageError("unknown option: " + arg);
         else
@@ -173,6 +175,8 @@ private:
             throw UsageError("render takes no --set or --comment");
         if (!renders && (result_.page != 0 || result_.scale != 0))
             throw UsageError(positional_[0] + " takes no --page or --scale");
+        if (!renders && !result_.brushes.empty())
+            throw UsageError(positional_[0] + " takes no --brushes");
         const bool converts = result_.command == Command::Convert;
         if (converts && result_.targetVersion == 0)
             throw UsageError("convert needs --to 1.1, 1.2 or 1.3");
@@ -207,9 +211,11 @@ Commands:
   check FILE [--json] [--all]      what would go wrong: FILE:LINE: error|warning: message
                                    lines (--json: a JSON array; --all: also the parameters
                                    the file lacks); exit 1 when there is an error
-  render FILE -o OUT.png [--page map|route|satellites] [--scale N]
+  render FILE -o OUT.png [--page map|route|satellites] [--scale N] [--brushes STRIP.png]
                                    draw one page of the preview as the editor's preview window
-                                   shows it (default the map page at scale 1, 5 m; N 1 to 29)
+                                   shows it (default the map page at scale 1, 5 m; N 1 to 29);
+                                   --brushes: the polygon brush patterns from a PNG strip of
+                                   square tiles, as the editor's options take them
 
 Options:
   --data DIR   folder of the catalogue and tree layout files

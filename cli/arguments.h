@@ -38,6 +38,8 @@ struct Arguments {
     bool all = false;  // check: also the parameters the file lacks
     int page = 0;      // render: 1 map, 2 route, 3 satellites; 0 when not given (the map)
     int scale = 0;     // render: PreviewScale 1..29; 0 when not given (1)
+    // render: the PNG strip of the brush patterns; empty for the standard ones
+    std::string brushes;
 };
 
 // The arguments after the program name. Throws UsageError.

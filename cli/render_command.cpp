@@ -3,8 +3,10 @@
 #include "cli/cli_prompts.h"
 #include "core/model/errors.h"
 #include "render/brush_patterns.h"
+#include "render/brush_strip.h"
 #include "render/preview_pages.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -45,14 +47,28 @@ void WritePng(const QImage& image, const std::string& path) {
                           ".");
 }
 
+// The standard brush patterns, or those of the strip, checked as the editor's options check it.
+std::vector<QImage> BrushImages(const std::string& strip) {
+    if (strip.empty())
+        return StandardBrushImages();
+    const QString path = QString::fromStdString(strip);
+    if (!QFileInfo::exists(path))
+        throw PelvarError("Файл кистей \"" + strip + "\" не найден.");
+    std::optional<std::vector<QImage>> pictures = ReadBrushStrip(path);
+    if (!pictures)
+        throw PelvarError("Файл кистей \"" + strip + "\": Неправильный формат файла!");
+    return std::move(*pictures);
+}
+
 } // namespace
 
 void RenderPreview(EditorState& state, const Arguments& args) {
     const std::unique_ptr<QGuiApplication> gui = StartGui();
     state.PreviewScale = args.scale == 0 ? 1 : args.scale;
     const PreviewPage page = args.page == 0 ? PreviewPage::Map : PreviewPage(args.page);
+    const std::vector<QImage> brushes = BrushImages(args.brushes);
     QImage surface = NewSurface(state);
-    DrawPreviewPage(state, page, StandardBrushImages(), surface);
+    DrawPreviewPage(state, page, brushes, surface);
     WritePng(surface, args.output);
 }
 

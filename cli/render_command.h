@@ -5,9 +5,10 @@
 
 namespace pelvar::cli {
 
-// Draws the page args asks for at its scale, as the preview window would show it for the loaded
-// state, and writes it as a PNG file to args.output. A page whose words do not read ends the
-// command (PelvarError) without writing the file.
+// Draws the page args asks for at its scale, with the standard brush patterns or those of
+// args.brushes, as the preview window would show it for the loaded state, and writes it as a PNG
+// file to args.output. A strip that is missing or no brush strip, or a page whose words do not
+// read, ends the command (PelvarError) without writing the file.
 void RenderPreview(EditorState& state, const Arguments& args);
 
 } // namespace pelvar::cli

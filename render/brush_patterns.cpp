@@ -62,7 +62,7 @@ Design Checkerboard(char c) {
     return design;
 }
 
-// Lines two image pixels wide every eight pixels, none through the bottom-left pixel.
+// Lines two image pixels wide every eight pixels.
 Design Stripes(bool vertical) {
     Design design(16, std::string(16, '.'));
     for (int row = 0; row < 16; ++row)
@@ -179,26 +179,16 @@ QImage DrawDesign(const Design& design) {
 } // namespace
 
 std::vector<QImage> StandardBrushImages() {
-    QImage ownColour(kBrushImageSize, kBrushImageSize, QImage::Format_ARGB32);
-    ownColour.fill(QColor(0x00, 0xFF, 0x00));
-    std::vector<QImage> images{ownColour};
+    std::vector<QImage> images{OwnColourImage()};
     for (const Design& design : PatternDesigns())
         images.push_back(DrawDesign(design));
     return images;
 }
 
-QImage WithoutKeyColour(const QImage& picture) {
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    if (keyed.isNull())
-        return keyed;
-    const QRgb key = keyed.pixel(0, keyed.height() - 1);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if (line[x] == key)
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return keyed;
+QImage OwnColourImage() {
+    QImage ownColour(kBrushImageSize, kBrushImageSize, QImage::Format_ARGB32);
+    ownColour.fill(QColor(0x00, 0xFF, 0x00));
+    return ownColour;
 }
 
 } // namespace pelvar

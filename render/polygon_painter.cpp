@@ -1,7 +1,6 @@
 #include "render/polygon_painter.h"
 
 #include "core/model/text.h"
-#include "render/brush_patterns.h"
 #include "render/cardinal_spline.h"
 #include "render/drawing_colour.h"
 #include "render/label_font.h"
@@ -20,7 +19,9 @@ void FillByBrush(QPainter& painter, const QPainterPath& path, const TPaintPolygo
     painter.fillPath(path, DrawingColor(look.fillColor));
     const size_t picture = size_t(look.brush) + 1;
     if (look.brush >= 0 && picture < brushImages.size())
-        painter.fillPath(path, QBrush(WithoutKeyColour(brushImages[picture])));
+        // The fill shows where the picture is transparent: the ground of a standard design, the
+        // white of a strip's tile.
+        painter.fillPath(path, QBrush(brushImages[picture]));
 }
 
 void PaintLabel(QPainter& painter, QPoint origin, int size, const TPaintPolygon& look) {

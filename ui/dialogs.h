@@ -28,6 +28,11 @@ public:
     virtual void ShowInformation(QWidget* parent, const QString& text) = 0;
     virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // A plain message box with an OK button.
+    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // The file dialog of the brush strip box, starting at the file it names; the chosen path, or
+    // nothing when the user cancelled.
+    virtual std::optional<QString> ChooseBrushesFile(QWidget* parent, const QString& current) = 0;
     // The full colour dialog; the confirmed colour, or nothing when cancelled.
     virtual std::optional<QColor> ChooseColor(QWidget* parent, const QString& title,
                                               const QColor& start) = 0;

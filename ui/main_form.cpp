@@ -140,8 +140,9 @@ void MainForm::BuildMenu() {
     connect(exit, &QAction::triggered, this, &MainForm::N6Click);
     BuildEditMenu();
 
-    // The options dialog is not part of this editor yet: the entry shows, greyed out.
-    NamedAction(bar->addAction(QStringLiteral("&Настройки")), "N2")->setEnabled(false);
+    // The bar item itself runs the command; it has no menu.
+    QAction* options = NamedAction(bar->addAction(QStringLiteral("&Настройки")), "N2");
+    connect(options, &QAction::triggered, this, &MainForm::N2Click);
 
     QMenu* help = NamedMenu(bar->addMenu(QStringLiteral("&Помощь")), "N8");
     help->setSeparatorsCollapsible(false);

@@ -56,6 +56,7 @@ public:
     void N4Click();   // Сохранить
     void N6Click();   // Выход
     void N10Click();  // О программе
+    void N2Click();   // Настройки
     void N111Click(); // Сохранить как: файл версии 1.1
     void N121Click(); // ... 1.2
     void N131Click(); // ... 1.3
@@ -92,6 +93,14 @@ private:
     void SaveAsCommand(void (*saveAs)(EditorState&));
     bool ConfirmClose();
     Answer AskSaveChanges();
+
+    // The options command and its steps.
+    void OptionsCommand();
+    bool TakeBrushes(const QString& stripFile);
+    bool LoadCustomBrushes(const QString& fileName);
+    void LoadStandardBrushes();
+    void RebuildBrushPicker();
+    void ApplyShowPreview(bool show);
 
     void JvTreeViewSelectionChange();
     void ShowEntryOfCurrentItem();

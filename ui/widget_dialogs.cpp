@@ -4,6 +4,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -26,12 +27,16 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
     box.exec();
 }
 
-std::optional<QString> RunFileDialog(QFileDialog& dialog) {
-    dialog.setNameFilter(kSkinFilter);
+std::optional<QString> ExecFileDialog(QFileDialog& dialog) {
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog) {
+    dialog.setNameFilter(kSkinFilter);
+    return ExecFileDialog(dialog);
 }
 
 } // namespace
@@ -80,6 +85,22 @@ void WidgetDialogs::ShowWarning(QWidget* parent, const QString& text) {
 
 void WidgetDialogs::ShowError(QWidget* parent, const QString& text) {
     ShowBox(parent, QMessageBox::Critical, QStringLiteral("Ошибка"), text);
+}
+
+void WidgetDialogs::ShowMessage(QWidget* parent, const QString& text) {
+    ShowBox(parent, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text);
+}
+
+std::optional<QString> WidgetDialogs::ChooseBrushesFile(QWidget* parent, const QString& current) {
+    QFileDialog dialog(parent, QStringLiteral("Выбор файла кистей для заливки полигонов"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString png = QStringLiteral("PNG files (*.png)");
+    dialog.setNameFilters({QStringLiteral("All files (*.*)"), png});
+    dialog.selectNameFilter(png);
+    if (!current.isEmpty())
+        dialog.selectFile(current);
+    return ExecFileDialog(dialog);
 }
 
 std::optional<QColor> WidgetDialogs::ChooseColor(QWidget* parent, const QString& title,

@@ -14,6 +14,8 @@ public:
     void ShowInformation(QWidget* parent, const QString& text) override;
     void ShowWarning(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    std::optional<QString> ChooseBrushesFile(QWidget* parent, const QString& current) override;
     std::optional<QColor> ChooseColor(QWidget* parent, const QString& title,
                                       const QColor& start) override;
     bool ChooseVGA(QWidget* parent, bool currentVGA) override;

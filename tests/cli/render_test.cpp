@@ -121,5 +121,74 @@ TEST(Render, ARefusedFileOrAnUnwritableImageExitsOne) {
     EXPECT_NE(unwritable.err.find("a.png"), std::string::npos) << unwritable.err;
 }
 
+// The first house (6c) of the map page with brush pattern 1.
+std::string PolygonSkin(const TempDir& dir) {
+    const std::string path = dir.File("polygons.skin");
+    WriteBytes(path, "NAVITEL Skin Version 1.2\r\nNAVITELSKINVERSION 1.2\r\nPOLYGONS\r\n"
+                     "6c 0 1 00FF00 000000 FFFFFF\r\nPOLYLINES\r\nPOINTS\r\n");
+    return path;
+}
+
+TEST(Render, BrushesFromAStripFillThePolygons) {
+    TempDir dir;
+    const std::string skin = PolygonSkin(dir);
+    const CliResult standard = RunCli({"render", skin, "-o", dir.File("standard.png")});
+    const CliResult strip = RunCli(
+        {"render", skin, "-o", dir.File("strip.png"), "--brushes", Fixture("brushes_3x10.png")});
+    EXPECT_EQ(standard.status, 0) << standard.err;
+    EXPECT_EQ(strip.status, 0) << strip.err;
+    EXPECT_EQ(strip.err, "");
+    EXPECT_EQ(SizeOfPng(ReadBytes(dir.File("strip.png"))).width, 480);
+    EXPECT_NE(ReadBytes(dir.File("strip.png")), ReadBytes(dir.File("standard.png")));
+}
+
+// The PNG signature and a header chunk of this size, and no picture.
+std::string PngHeaderOnly(unsigned width, unsigned height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (unsigned side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += char((side >> shift) & 0xFF);
+    return bytes + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
+struct StripCase {
+    const char* name;
+    std::string bytes; // empty: no file at all
+    const char* complaint;
+};
+void PrintTo(const StripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedStrip : public testing::TestWithParam<StripCase> {};
+
+TEST_P(RefusedStrip, ExitsOneWithTheMessageAndNoImage) {
+    TempDir dir;
+    const std::string strip = dir.File("brushes.png");
+    if (!GetParam().bytes.empty())
+        WriteBytes(strip, GetParam().bytes);
+    const CliResult result =
+        RunCli({"render", PolygonSkin(dir), "-o", dir.File("page.png"), "--brushes", strip});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    // The decoder may say what it found before.
+    const std::string message = "Файл кистей \"" + strip + "\"" + GetParam().complaint + "\n";
+    EXPECT_TRUE(result.err.ends_with(message)) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("page.png")));
+}
+
+const std::string kStrip = ReadBytes(Fixture("brushes_3x10.png"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedStrip,
+    testing::Values(
+        StripCase{"WidthNoMultiple100x30", PngHeaderOnly(100, 30), ": Неправильный формат файла!"},
+        StripCase{"Jpeg", "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0",
+                  ": Неправильный формат файла!"},
+        StripCase{"Truncated", kStrip.substr(0, kStrip.size() / 2), ": Неправильный формат файла!"},
+        StripCase{"Header70000x10", PngHeaderOnly(70000, 10), ": Неправильный формат файла!"},
+        StripCase{"Missing", "", " не найден."}),
+    [](const testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace pelvar::cli_test

@@ -39,9 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrongUsage,
     testing::Values(
         UsageCase{"NoArguments", {}, "no command given"},
-        UsageCase{"BrushesAreNotKnownYet",
-                  {"render", kSkin, "-o", "OUT", "--brushes", "strip.png"},
-                  "unknown option: --brushes"},
+        UsageCase{"BrushesTwice",
+                  {"render", kSkin, "-o", "OUT", "--brushes", "a.png", "--brushes", "b.png"},
+                  "--brushes given twice"},
+        UsageCase{"BrushesWithoutStrip",
+                  {"render", kSkin, "-o", "OUT", "--brushes"},
+                  "--brushes needs a value"},
+        UsageCase{"SaveWithBrushes",
+                  {"save", kSkin, "-o", "OUT", "--brushes", "strip.png"},
+                  "save takes no --brushes"},
         UsageCase{"RenderWithoutOutput", {"render", kSkin}, "render needs -o OUT"},
         UsageCase{"RenderWithEdit",
                   {"render", kSkin, "-o", "OUT", "--set", "LogPixel=2"},
@@ -106,8 +112,7 @@ TEST(Help, PrintsUsageOnStdoutAndExitsZero) {
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("Usage: pelvar-cli"), std::string::npos);
     EXPECT_NE(result.out.find("render FILE -o OUT.png"), std::string::npos);
-    EXPECT_EQ(result.out.find("--brushes"), std::string::npos)
-        << "brush strips are not offered yet";
+    EXPECT_NE(result.out.find("[--brushes STRIP.png]"), std::string::npos);
     EXPECT_EQ(result.err, "");
 }
 

@@ -2,9 +2,13 @@
 // line widths and styles, the arrow at the start of row 13.
 #include "core/model/errors.h"
 #include "render/brush_patterns.h"
+#include "render/brush_strip.h"
 #include "render/drawing_colour.h"
 #include "render/preview_pages.h"
+#include "tests/render/brush_strips.h"
 #include "tests/render/render_state.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -108,11 +112,11 @@ TEST(MapPage, BrushMinusOneFillsWithThePolygonColour) {
     EXPECT_EQ(Pixel(map, 30, 70), QColor(0xFF, 0x80, 0x00));
 }
 
-// Picture 1 (brush 0): its left half has the colour of its bottom-left pixel, the right half blue.
+// Picture 1 (brush 0): its left half transparent, the right half blue.
 std::vector<QImage> HalfBluePattern() {
     std::vector<QImage> brushes = StandardBrushImages();
     QImage picture(32, 32, QImage::Format_ARGB32);
-    picture.fill(kMagenta);
+    picture.fill(Qt::transparent);
     for (int y = 0; y < 32; ++y)
         for (int x = 16; x < 32; ++x)
             picture.setPixelColor(x, y, kBlue);
@@ -120,12 +124,11 @@ std::vector<QImage> HalfBluePattern() {
     return brushes;
 }
 
-TEST(MapPage, PatternLiesOverTheFillWithItsKeyColourTransparent) {
+TEST(MapPage, PatternLiesOverTheFillWhichShowsWhereItIsTransparent) {
     const QImage map = MapOf(HouseState(true, "0 green black white"), HalfBluePattern());
     // Tiled from the surface's origin: x 16..31 of every 32 is blue, the rest shows the fill.
     EXPECT_EQ(Pixel(map, 20, 70), kBlue);
     EXPECT_EQ(Pixel(map, 40, 70), kGreen);
-    EXPECT_EQ(CountColour(map, kMagenta, map.rect()), 0);
 }
 
 TEST(MapPage, StandardCheckerboardPatternShowsTheFillBetweenItsCells) {
@@ -135,6 +138,39 @@ TEST(MapPage, StandardCheckerboardPatternShowsTheFillBetweenItsCells) {
     const int green = CountColour(map, kGreen, inside);
     EXPECT_EQ(yellow + green, inside.width() * inside.height());
     EXPECT_NEAR(yellow, green, inside.width() * inside.height() / 10);
+}
+
+// Tile 1 of a strip of 16-pixel tiles: its top-left 8 x 8 in the tile colour, the rest white.
+TEST(MapPage, StripTileLiesOverTheFillWithItsWhiteTransparent) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brushes.png"));
+    ASSERT_TRUE(strip_test::WriteFile(path, strip_test::StripPng(3, 16)));
+    const std::optional<std::vector<QImage>> strip = ReadBrushStrip(path);
+    ASSERT_TRUE(strip.has_value());
+    const QImage map = MapOf(HouseState(true, "1 green black white"), *strip);
+    const QColor tile(strip_test::TileColour(1));
+    // Tiled from the surface's origin, inside the house from (11,11) to (49,89), below its label.
+    EXPECT_EQ(Pixel(map, 33, 33), tile);
+    EXPECT_EQ(Pixel(map, 39, 71), tile);
+    EXPECT_EQ(Pixel(map, 41, 33), kGreen);
+    EXPECT_EQ(Pixel(map, 33, 41), kGreen);
+    const QRect inside(32, 32, 16, 48);
+    EXPECT_EQ(CountColour(map, tile, inside), inside.width() * inside.height() / 4);
+    EXPECT_EQ(CountColour(map, kGreen, inside), inside.width() * inside.height() * 3 / 4);
+}
+
+// Only white is transparent in a strip: a tile's colour stays also where it reaches the tile's
+// bottom-left pixel, as vertical stripes at x 0..1 of every 8 do.
+TEST(MapPage, StripTileKeepsTheColourOfItsBottomLeftPixel) {
+    QImage strip(8, 8, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 2; ++x)
+            strip.setPixelColor(x, y, kMagenta);
+    const QImage map = MapOf(HouseState(true, "0 green black white"), BrushStripImages(strip));
+    const QRect inside(32, 32, 16, 48);
+    EXPECT_EQ(CountColour(map, kMagenta, inside), inside.width() * inside.height() / 4);
+    EXPECT_EQ(CountColour(map, kGreen, inside), inside.width() * inside.height() * 3 / 4);
 }
 
 TEST(MapPage, BrushWithoutPictureFillsWithTheColourOnly) {

@@ -1,14 +1,18 @@
 // pelvar-cli render draws the very image the preview window shows for the same file, screen
 // variant, page and scale, pixel for pixel.
 #include "tests/ui/ui_test_support.h"
+#include "ui/file_name_edit.h"
 #include "ui/preview_form.h"
 #include "ui/preview_surface.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace pelvar;
 using namespace pelvar::test;
@@ -18,13 +22,15 @@ namespace {
 const char* const kPageNames[] = {"map", "route", "satellites"};
 const char* const kSurfaces[] = {"pMap", "pRoute", "pSatell"};
 
-QImage RenderedByCli(const QString& skin, bool vga, int page, int scale, const QString& png) {
+QImage RenderedByCli(const QString& skin, bool vga, int page, int scale, const QString& png,
+                     const QStringList& options = {}) {
     QProcess cli;
     cli.start(QStringLiteral(PELVAR_CLI),
-              {vga ? QStringLiteral("--vga") : QStringLiteral("--qvga"), QStringLiteral("render"),
-               skin, QStringLiteral("-o"), png, QStringLiteral("--page"),
-               QString::fromLatin1(kPageNames[page - 1]), QStringLiteral("--scale"),
-               QString::number(scale)});
+              QStringList{vga ? QStringLiteral("--vga") : QStringLiteral("--qvga"),
+                          QStringLiteral("render"), skin, QStringLiteral("-o"), png,
+                          QStringLiteral("--page"), QString::fromLatin1(kPageNames[page - 1]),
+                          QStringLiteral("--scale"), QString::number(scale)} +
+                  options);
     if (!cli.waitForFinished(30000) || cli.exitCode() != 0)
         qWarning("pelvar-cli: %s", cli.readAllStandardError().constData());
     return QImage(png).convertToFormat(QImage::Format_RGB32);
@@ -95,6 +101,41 @@ private slots:
             RenderedByCli(skin, true, 1, 1, editor.PathInWorkFolder(QStringLiteral("p.png")));
         QCOMPARE(window.pixelColor(470, 630), QApplication::palette().color(QPalette::Button));
         QCOMPARE(cli.pixelColor(470, 630), window.pixelColor(470, 630));
+    }
+
+    // The strip chosen in the options and given to --brushes: the same tiles in the houses.
+    void StripTilesAreTheSame() {
+        EditorFixture editor;
+        const QString skin =
+            editor.WriteSkin(QStringLiteral("houses.skin"),
+                             {"NAVITEL Skin Version 1.2", "NAVITELSKINVERSION 1.2", "POLYGONS",
+                              "6c 0 0 00FF00 000000 FFFFFF", "6d 0 1 FF0000 000000 FFFFFF",
+                              "6e 0 2 0000FF 000000 FFFFFF", "POLYLINES", "POINTS"});
+        editor.Load(skin);
+        const QString strip = QStringLiteral(PELVAR_FIXTURES_DIR "/brushes_3x10.png");
+        editor.dialogs().brushesFileAnswers.push_back(strip);
+        editor.dialogs().onModal = [](QDialog& options) {
+            options.findChild<QGroupBox*>(QStringLiteral("RadioGroup2"))
+                ->findChildren<QRadioButton*>()
+                .at(1)
+                ->click();
+            options.findChild<FileNameEdit*>(QStringLiteral("BrushesEdit"))
+                ->BrowseButton()
+                ->click();
+            options.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        };
+        editor.form().N2Click();
+        QVERIFY(!editor.state().StandardBrushes);
+        auto* preview = editor.form().findChild<PreviewForm*>(QStringLiteral("PreviewForm"));
+        const QImage window = preview->findChild<PreviewSurface*>(QStringLiteral("pMap"))
+                                  ->Image()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage cli = RenderedByCli(skin, true, 1, 1, editor.PathInWorkFolder("p.png"),
+                                         {QStringLiteral("--brushes"), strip});
+        QVERIFY(cli == window);
+        const QImage standard = RenderedByCli(skin, true, 1, 1, editor.PathInWorkFolder("s.png"));
+        QVERIFY(standard != window);
+        QVERIFY(editor.dialogs().Quiet());
     }
 };
 

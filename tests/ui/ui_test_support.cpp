@@ -53,6 +53,16 @@ void ScriptedDialogs::ShowError(QWidget*, const QString& text) {
     errors << text;
 }
 
+void ScriptedDialogs::ShowMessage(QWidget*, const QString& text) {
+    messages << text;
+}
+
+std::optional<QString> ScriptedDialogs::ChooseBrushesFile(QWidget*, const QString& current) {
+    brushesFileStarts << current;
+    return Next(brushesFileAnswers, unexpected, QStringLiteral("brush file dialog"),
+                std::optional<QString>());
+}
+
 std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget*, const QString& title,
                                                    const QColor& start) {
     colourTitles << title;

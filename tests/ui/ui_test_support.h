@@ -27,11 +27,14 @@ public:
     std::deque<Answer> questionAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
     std::deque<bool> vgaAnswers; // empty: the chooser keeps the offered choice
+    std::deque<std::optional<QString>> brushesFileAnswers;
 
     QStringList questions;
     QStringList informations;
     QStringList warnings;
     QStringList errors;
+    QStringList messages;
+    QStringList brushesFileStarts; // the file each brush file dialog started at
     QStringList colourTitles;
     std::vector<QColor> colourStarts;
     std::vector<bool> vgaOffers;
@@ -47,13 +50,17 @@ public:
     void ShowInformation(QWidget* parent, const QString& text) override;
     void ShowWarning(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    std::optional<QString> ChooseBrushesFile(QWidget* parent, const QString& current) override;
     std::optional<QColor> ChooseColor(QWidget* parent, const QString& title,
                                       const QColor& start) override;
     bool ChooseVGA(QWidget* parent, bool currentVGA) override;
     void RunModal(QDialog& dialog) override;
 
     // Nothing was shown that the test did not expect to see.
-    bool Quiet() const { return unexpected.isEmpty() && errors.isEmpty() && warnings.isEmpty(); }
+    bool Quiet() const {
+        return unexpected.isEmpty() && errors.isEmpty() && warnings.isEmpty() && messages.isEmpty();
+    }
 };
 
 // A main window over scripted dialogs, shown (offscreen), with a private copy of the fixtures.

@@ -1,0 +1,29 @@
+#include "core/editing/brush_reselect.h"
+
+#include "core/editing/panel_terms.h"
+#include "core/model/text.h"
+#include "core/model/value_grammar.h"
+#include "core/model/words.h"
+
+#include <optional>
+
+namespace pelvar {
+
+BrushReselection ReselectBrush(const EditorState& state, int currentItem, int brushItemCount) {
+    const TRecItem* entry = ShownEntry(state, currentItem);
+    if (!entry)
+        return {};
+    const std::string brush = ParsePolygon12("0 " + TrimSpaces(entry->Values[1])).field[1];
+    const std::optional<int32_t> value = ParseInteger(brush);
+    const int largest = brushItemCount - 3;
+    if (!value || *value < -2)
+        return {};
+    if (*value <= largest)
+        return {*value + 2, {}};
+    return {0, Caption("Индекс для шаблона кисти заливки выбранного полигона\n\r"
+                       "больше, чем в списке шаблонов!\n\rИндекс = ") +
+                   brush + Caption(", Макс. в списке = ") + std::to_string(largest) +
+                   Caption("\n\rИндекс будет установлен равным -2 (Нет заливки)")};
+}
+
+} // namespace pelvar
