@@ -62,7 +62,7 @@ Design Checkerboard(char c) {
     return design;
 }
 
-// Lines two image pixels wide every eight pixels.
+// Lines two image pixels wide every eight pixels, none through the bottom-left pixel.
 Design Stripes(bool vertical) {
     Design design(16, std::string(16, '.'));
     for (int row = 0; row < 16; ++row)
@@ -189,6 +189,20 @@ QImage OwnColourImage() {
     QImage ownColour(kBrushImageSize, kBrushImageSize, QImage::Format_ARGB32);
     ownColour.fill(QColor(0x00, 0xFF, 0x00));
     return ownColour;
+}
+
+QImage WithoutKeyColour(const QImage& picture) {
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    if (keyed.isNull())
+        return keyed;
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return keyed;
 }
 
 } // namespace pelvar

@@ -1,6 +1,7 @@
 #include "render/polygon_painter.h"
 
 #include "core/model/text.h"
+#include "render/brush_patterns.h"
 #include "render/cardinal_spline.h"
 #include "render/drawing_colour.h"
 #include "render/label_font.h"
@@ -19,9 +20,7 @@ void FillByBrush(QPainter& painter, const QPainterPath& path, const TPaintPolygo
     painter.fillPath(path, DrawingColor(look.fillColor));
     const size_t picture = size_t(look.brush) + 1;
     if (look.brush >= 0 && picture < brushImages.size())
-        // The fill shows where the picture is transparent: the ground of a standard design, the
-        // white of a strip's tile.
-        painter.fillPath(path, QBrush(brushImages[picture]));
+        painter.fillPath(path, QBrush(WithoutKeyColour(brushImages[picture])));
 }
 
 void PaintLabel(QPainter& painter, QPoint origin, int size, const TPaintPolygon& look) {

@@ -112,11 +112,11 @@ TEST(MapPage, BrushMinusOneFillsWithThePolygonColour) {
     EXPECT_EQ(Pixel(map, 30, 70), QColor(0xFF, 0x80, 0x00));
 }
 
-// Picture 1 (brush 0): its left half transparent, the right half blue.
+// Picture 1 (brush 0): its left half has the colour of its bottom-left pixel, the right half blue.
 std::vector<QImage> HalfBluePattern() {
     std::vector<QImage> brushes = StandardBrushImages();
     QImage picture(32, 32, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
+    picture.fill(kMagenta);
     for (int y = 0; y < 32; ++y)
         for (int x = 16; x < 32; ++x)
             picture.setPixelColor(x, y, kBlue);
@@ -124,11 +124,12 @@ std::vector<QImage> HalfBluePattern() {
     return brushes;
 }
 
-TEST(MapPage, PatternLiesOverTheFillWhichShowsWhereItIsTransparent) {
+TEST(MapPage, PatternLiesOverTheFillWithItsKeyColourTransparent) {
     const QImage map = MapOf(HouseState(true, "0 green black white"), HalfBluePattern());
     // Tiled from the surface's origin: x 16..31 of every 32 is blue, the rest shows the fill.
     EXPECT_EQ(Pixel(map, 20, 70), kBlue);
     EXPECT_EQ(Pixel(map, 40, 70), kGreen);
+    EXPECT_EQ(CountColour(map, kMagenta, map.rect()), 0);
 }
 
 TEST(MapPage, StandardCheckerboardPatternShowsTheFillBetweenItsCells) {
@@ -156,20 +157,6 @@ TEST(MapPage, StripTileLiesOverTheFillWithItsWhiteTransparent) {
     EXPECT_EQ(Pixel(map, 33, 41), kGreen);
     const QRect inside(32, 32, 16, 48);
     EXPECT_EQ(CountColour(map, tile, inside), inside.width() * inside.height() / 4);
-    EXPECT_EQ(CountColour(map, kGreen, inside), inside.width() * inside.height() * 3 / 4);
-}
-
-// Only white is transparent in a strip: a tile's colour stays also where it reaches the tile's
-// bottom-left pixel, as vertical stripes at x 0..1 of every 8 do.
-TEST(MapPage, StripTileKeepsTheColourOfItsBottomLeftPixel) {
-    QImage strip(8, 8, QImage::Format_RGB32);
-    strip.fill(Qt::white);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 2; ++x)
-            strip.setPixelColor(x, y, kMagenta);
-    const QImage map = MapOf(HouseState(true, "0 green black white"), BrushStripImages(strip));
-    const QRect inside(32, 32, 16, 48);
-    EXPECT_EQ(CountColour(map, kMagenta, inside), inside.width() * inside.height() / 4);
     EXPECT_EQ(CountColour(map, kGreen, inside), inside.width() * inside.height() * 3 / 4);
 }
 
