@@ -22,18 +22,25 @@ const char* const kUnknownFormat = "Неизвестный формат файл
                                    "поддерживает версии 1.1, 1.2, 1.3 и 1.4";
 
 std::string ReadSkinBytes(const std::string& path) {
-    std::optional<std::string> bytes = ReadFileBytes(path);
+    std::string reason;
+    std::optional<std::string> bytes = ReadFileBytes(path, &reason);
     if (!bytes)
-        throw PelvarError("Не удалось прочитать файл \"" + path + "\".");
+        throw PelvarError("Не удалось прочитать файл \"" + path + "\": " + reason + ".");
     return std::move(*bytes);
 }
 
 // "1.3" gives 13; a text that is not three characters with a point in the middle gives -1, and
-// characters around the point that make no integer are a conversion error.
-int VersionNumber(std::string_view text) {
+// characters around the point that make no integer end the command with a message naming the
+// file, the line and the text.
+int VersionNumber(std::string_view text, size_t lineNumber, const std::string& path) {
     if (text.size() != 3 || text[1] != '.')
         return -1;
-    return ToDecimal(std::string{text[0], text[2]});
+    if (const std::optional<int32_t> number = ParseDecimal(std::string{text[0], text[2]}))
+        return *number;
+    const std::string line = std::to_string(lineNumber);
+    throw PelvarError((path.empty() ? "Строка " + line : "Файл \"" + path + "\", строка " + line) +
+                      ": номер версии \"" + Cp1251ToUtf8(text) +
+                      "\" не является числом вида \"1.3\".");
 }
 
 bool IsSupportedVersion(int version) {
@@ -88,22 +95,24 @@ void PutFileModel(EditorState& state, FileModel& model) {
 
 } // namespace
 
-int SkinVersionOfText(std::string_view text) {
-    for (const std::string& line : SplitLines(text)) {
-        const std::string converted = UpperCase(RemoveSpaces(TrimSpaces(line)));
+int SkinVersionOfText(std::string_view text, const std::string& path) {
+    const std::vector<std::string> lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string converted = UpperCase(RemoveSpaces(TrimSpaces(lines[i])));
         if (converted.find(kVersionKeyword) != std::string::npos)
-            return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()));
+            return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()), i + 1,
+                                 path);
     }
     return -1;
 }
 
 int DetectSkinVersion(const std::string& path) {
-    return SkinVersionOfText(ReadSkinBytes(path));
+    return SkinVersionOfText(ReadSkinBytes(path), path);
 }
 
 bool LoadSkinFile(EditorState& state, Prompts& prompts) {
     const std::string text = ReadSkinBytes(state.OpenFileName);
-    state.SkinVersion = SkinVersionOfText(text);
+    state.SkinVersion = SkinVersionOfText(text, state.OpenFileName);
     if (!IsSupportedVersion(state.SkinVersion)) {
         prompts.ShowError(kUnknownFormat);
         return false;
