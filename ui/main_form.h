@@ -70,6 +70,8 @@ private:
     void ShowLoadedFile();
     bool SaveCommand();
     void SaveAsCommand(void (*saveAs)(EditorState&));
+    // The save dialog, shown again while the user picks a read-only file; nothing when cancelled.
+    std::optional<QString> ChooseWritableSaveFile();
     bool ConfirmClose();
     Answer AskSaveChanges();
 
