@@ -4,12 +4,12 @@
 
 namespace pelvar {
 
-// An edit for a word of a value that reports a click into it; it takes no "#" and no control
-// characters.
+// An edit for one word of a value that reports a click into it; it takes no blank, no "#" and no
+// control character.
 class ClickEdit : public FilteredEdit {
     Q_OBJECT
 public:
-    explicit ClickEdit(QWidget* parent = nullptr) : FilteredEdit(&ValueCharAccepted, parent) {}
+    explicit ClickEdit(QWidget* parent = nullptr) : FilteredEdit(&WordCharAccepted, parent) {}
 
 signals:
     void Clicked();

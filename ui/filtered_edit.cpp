@@ -44,8 +44,8 @@ bool CommentCharAccepted(QChar c) {
     return AcceptedBy(c, &IsRefusedInComment);
 }
 
-bool ValueCharAccepted(QChar c) {
-    return AcceptedBy(c, &IsRefusedInValue);
+bool WordCharAccepted(QChar c) {
+    return AcceptedBy(c, &IsRefusedInWord);
 }
 
 bool ColourCharAccepted(QChar c) {

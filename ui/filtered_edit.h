@@ -42,9 +42,10 @@ private:
 };
 
 // The filters of the edit boxes: a comment refuses line breaks and other control characters, a
-// value also "#" (both as the skin file needs them); a colour code takes hexadecimal digits.
+// word of a value also "#" and blanks (as the skin file needs them); a colour code takes
+// hexadecimal digits.
 bool CommentCharAccepted(QChar c);
-bool ValueCharAccepted(QChar c);
+bool WordCharAccepted(QChar c);
 bool ColourCharAccepted(QChar c);
 
 } // namespace pelvar

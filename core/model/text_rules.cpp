@@ -11,6 +11,10 @@ bool IsRefusedInValue(char c) {
     return c == '#' || IsRefusedInComment(c);
 }
 
+bool IsRefusedInWord(char c) {
+    return c == ' ' || c == '\t' || IsRefusedInValue(c);
+}
+
 std::string RefusedCharacterName(char c) {
     switch (c) {
     case '\n':

@@ -11,6 +11,8 @@ namespace pelvar {
 // into a comment.
 bool IsRefusedInComment(char c);
 bool IsRefusedInValue(char c);
+// A box for one word of a value also refuses the blanks that would make it several words.
+bool IsRefusedInWord(char c);
 
 // What the character is, for a message: "перевод строки (LF)", "знак \"#\"" and the like (UTF-8).
 std::string RefusedCharacterName(char c);

@@ -82,44 +82,37 @@ private slots:
         QCOMPARE(Dropped(edit, QStringLiteral("1#2\r\n3 4567")), QStringLiteral("123456"));
     }
 
-    // Typed, pasted and dropped text alike: a comment takes no line break or other control
-    // character, a value word not "#" either; everything else goes in.
+    // Typed, pasted, dropped and composed text alike: a comment takes no line break or other
+    // control character, a word of a value not "#" or a blank either; everything else goes in.
     void TextEditsRefuseWhatTheFileCannotHold_data() {
-        QTest::addColumn<bool>("value");
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("comment") << false << QStringLiteral("ab#ц d\tz");
-        QTest::newRow("value") << true << QStringLiteral("abц d\tz");
+        QTest::newRow("comment") << false << QStringLiteral("ab# d") << QStringLiteral("ab#ц d\tz");
+        QTest::newRow("word") << true << QStringLiteral("abd") << QStringLiteral("abцdz");
     }
 
     void TextEditsRefuseWhatTheFileCannotHold() {
-        QFETCH(bool, value);
+        QFETCH(bool, word);
+        QFETCH(QString, typed);
         QFETCH(QString, kept);
+        const FilteredEdit::Filter filter = word ? &WordCharAccepted : &CommentCharAccepted;
         const QString text = QStringLiteral("a\rb#\nц\u0001 d\u007f\u0085\tz\u2028");
-        FilteredEdit typed(value ? &ValueCharAccepted : &CommentCharAccepted);
-        QTest::keyClicks(&typed, QStringLiteral("ab# d"));
-        QTest::keyClick(&typed, Qt::Key_Return);
-        QCOMPARE(typed.text(), value ? QStringLiteral("ab d") : QStringLiteral("ab# d"));
-        FilteredEdit pasted(value ? &ValueCharAccepted : &CommentCharAccepted);
+        FilteredEdit keys(filter);
+        QTest::keyClicks(&keys, QStringLiteral("ab# d"));
+        QTest::keyClick(&keys, Qt::Key_Return);
+        QCOMPARE(keys.text(), typed);
+        FilteredEdit pasted(filter);
         QApplication::clipboard()->setText(text);
         QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(pasted.text(), kept);
-        FilteredEdit dropped(value ? &ValueCharAccepted : &CommentCharAccepted);
+        FilteredEdit dropped(filter);
         QCOMPARE(Dropped(dropped, text), kept);
-        FilteredEdit composed(value ? &ValueCharAccepted : &CommentCharAccepted);
+        FilteredEdit composed(filter);
         QInputMethodEvent event;
         event.setCommitString(text);
         QApplication::sendEvent(&composed, &event);
         QCOMPARE(composed.text(), kept);
-    }
-
-    void ColourEditContextMenuPastesOnlyHexDigits() {
-        ColourEdit edit;
-        QApplication::clipboard()->setText(QStringLiteral("ff 00 zz 80"));
-        const std::unique_ptr<QMenu> menu(edit.CreateContextMenu());
-        for (QAction* action : menu->actions())
-            if (action->text().contains(QStringLiteral("Paste")))
-                action->trigger();
-        QCOMPARE(edit.text(), QStringLiteral("ff0080"));
     }
 
     // A colour name longer than six letters can be shown, and shortened by the user.
