@@ -1,6 +1,7 @@
 #include "core/reading/skin_reader.h"
 
 #include "core/model/errors.h"
+#include "core/model/item_text.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
 #include "core/model/words.h"
@@ -47,6 +48,30 @@ bool IsSupportedVersion(int version) {
     return version >= 11 && version <= 14;
 }
 
+// The version a text spells; -1 also when its version text makes no number.
+int VersionOrNone(std::string_view text) {
+    try {
+        return SkinVersionOfText(text);
+    } catch (const PelvarError&) {
+        return -1;
+    }
+}
+
+// Reading keeps the last of repeated lines, so the version line that gave the version may be gone
+// while another one, naming another version, stays: the saved file would then read as another
+// version, or as none.
+void RequireVersionKept(const EditorState& state, std::string_view text) {
+    std::string written;
+    for (const Item& item : state.SkinLines)
+        AppendItemLines(written, item, true);
+    if (VersionOrNone(written) == VersionOrNone(text))
+        return;
+    const std::string what = "строки версии называют разные версии; оставьте в файле одну строку "
+                             "\"NAVITELSKINVERSION\".";
+    throw PelvarError(state.OpenFileName.empty() ? "В файле " + what
+                                                 : "Файл \"" + state.OpenFileName + "\": " + what);
+}
+
 void ReadInto(EditorState& state, const std::string& text) {
     ItemList& lines = state.SkinLines;
     for (std::string& line : SplitLines(text))
@@ -63,6 +88,7 @@ void ReadInto(EditorState& state, const std::string& text) {
     RemoveDuplicateLines(state, lines);
     SplitSections(state);
     RebuildSkinLines(state);
+    RequireVersionKept(state, text);
 }
 
 // The parts of the state that reading a file replaces.

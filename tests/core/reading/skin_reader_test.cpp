@@ -265,6 +265,28 @@ TEST_F(BadInput, ARefusedTextLeavesTheStateAsItWas) {
     EXPECT_EQ(ModelOf(state), read);
 }
 
+// Of two version lines the reading keeps the later, which names another version than the one
+// found: the saved file would read as version 1.3 with the lines of a 1.4 file. (Found by the
+// pipeline fuzz target.)
+TEST_F(BadInput, VersionLinesThatDisagreeRefuseTheFile) {
+    ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2"));
+    const FileModel read = ModelOf(state);
+    state.OpenFileName = "/skins/two.skin";
+    try {
+        ReadSkinText(state, "NAVITELSKINVERSION 1.4\r\nA 1\r\nNAVITELSKINVERSION 1.3\r\n"
+                            "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n");
+        ADD_FAILURE() << "not refused";
+    } catch (const PelvarError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Файл \"/skins/two.skin\": строки версии называют разные версии; "
+                     "оставьте в файле одну строку \"NAVITELSKINVERSION\".");
+    }
+    EXPECT_EQ(ModelOf(state), read);
+    ReadSkinText(state, "NAVITELSKINVERSION 1.3\r\nNAVITELSKINVERSION 1.3\r\n"
+                        "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n");
+    EXPECT_EQ(state.ParamsList.size(), 1u);
+}
+
 TEST_F(BadInput, NulBytesAreKeptAsText) {
     const std::string general = std::string("Name\0 1\0\0 2\r\n", 13);
     ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2", general));
