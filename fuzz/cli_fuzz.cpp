@@ -1,10 +1,11 @@
 // Any command line of pelvar-cli: the arguments are parsed or refused as wrong usage, and the
 // edits they carry are applied to a loaded file or refused with a message. An applied edit
 // stores the text of the argument in code page 1251, without anything the file cannot hold; a
-// refused one changes nothing. The conversions between UTF-8 and code page 1251 keep every text
+// refused one ends the command. The conversions between UTF-8 and code page 1251 keep every text
 // they can hold.
 //
-// Input: the arguments, separated by NUL bytes; the first byte chooses the sample file.
+// Input: a byte choosing the sample file (versions 1.1 to 1.4), then the arguments, separated by
+// NUL bytes.
 #include "cli/arguments.h"
 #include "cli/edits.h"
 #include "core/model/errors.h"
@@ -13,27 +14,11 @@
 #include "fuzz/fuzz_support.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 using namespace pelvar;
 using fuzz::Require;
-
-const EditorState& Sample(uint8_t choice) {
-    static const std::array<EditorState, 2> samples = [] {
-        std::array<EditorState, 2> opened;
-        const std::array<const char*, 2> names = {"v12.skin", "v14.skin"};
-        for (size_t i = 0; i < names.size(); ++i) {
-            std::optional<EditorState> state =
-                fuzz::Opened(std::string(PELVAR_FIXTURES_DIR) + names[i], true, false);
-            Require(state.has_value());
-            opened[i] = std::move(*state);
-        }
-        return opened;
-    }();
-    return samples[choice % samples.size()];
-}
 
 std::vector<std::string> Arguments(std::string_view text) {
     std::vector<std::string> args;
@@ -115,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     RequireUsage(parsed);
-    const EditorState& sample = Sample(data[0]);
+    const EditorState& sample = fuzz::OpenedSample(data[0]);
     EditorState state = sample;
     try {
         cli::ApplyEdits(state, parsed.edits);

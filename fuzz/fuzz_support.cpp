@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,21 @@ std::optional<EditorState> Opened(const std::string& path, bool vga, bool tab) {
     } catch (const PelvarError&) {
     }
     return std::nullopt;
+}
+
+const EditorState& OpenedSample(uint8_t choice) {
+    static const std::array<EditorState, 4> samples = [] {
+        std::array<EditorState, 4> opened;
+        const std::array<const char*, 4> names = {"v11.skin", "v12.skin", "v13.skin", "v14.skin"};
+        for (size_t i = 0; i < names.size(); ++i) {
+            std::optional<EditorState> state =
+                Opened(std::string(PELVAR_FIXTURES_DIR) + names[i], true, false);
+            Require(state.has_value());
+            opened[i] = std::move(*state);
+        }
+        return opened;
+    }();
+    return samples[choice % samples.size()];
 }
 
 uint8_t InputReader::Byte() {

@@ -43,6 +43,10 @@ EditorState NewState(bool vga, bool tab);
 // PelvarError).
 std::optional<EditorState> Opened(const std::string& path, bool vga, bool tab);
 
+// The sample files of versions 1.1 to 1.4 opened once (VGA, words joined by a space); choice picks
+// one of them.
+const EditorState& OpenedSample(uint8_t choice);
+
 // Takes the fuzz input apart from its start; an exhausted input gives zeros and empty texts.
 class InputReader {
 public:

@@ -29,21 +29,6 @@ namespace {
 using namespace pelvar;
 using fuzz::Require;
 
-const EditorState& Sample(uint8_t choice) {
-    static const std::array<EditorState, 4> samples = [] {
-        std::array<EditorState, 4> opened;
-        const std::array<const char*, 4> names = {"v11.skin", "v12.skin", "v13.skin", "v14.skin"};
-        for (size_t i = 0; i < names.size(); ++i) {
-            std::optional<EditorState> state =
-                fuzz::Opened(std::string(PELVAR_FIXTURES_DIR) + names[i], true, false);
-            Require(state.has_value());
-            opened[i] = std::move(*state);
-        }
-        return opened;
-    }();
-    return samples[choice % samples.size()];
-}
-
 // One change of a control, as its widget makes it before the apply.
 struct Change {
     EditorState& state;
@@ -259,7 +244,7 @@ void RequireLookingChangesNothing(EditorState& state, int node, PanelStates& pan
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::InputReader input(data, size);
-    EditorState state = Sample(input.Byte());
+    EditorState state = fuzz::OpenedSample(input.Byte());
     const std::vector<int> nodes = EditableNodes(state);
     Require(!nodes.empty());
     const int node = nodes[input.Byte() % nodes.size()];

@@ -64,10 +64,11 @@ std::string Saved(EditorState& state, const std::string& name) {
     return fuzz::ReadBytes(state.SaveFileName);
 }
 
-// Saved, reopened and saved again: the second generation writes what the first did.
-void RequireStableAfterReopening(const std::string& path, const Flags& flags) {
+// Saved, reopened as the same version and saved again: the second generation writes what the
+// first did.
+void RequireStableAfterReopening(const std::string& path, int version, const Flags& flags) {
     std::optional<EditorState> reopened = fuzz::Opened(path, flags.vga, flags.tab);
-    Require(reopened.has_value());
+    Require(reopened.has_value() && reopened->SkinVersion == version);
     const std::string first = Saved(*reopened, "reopened.skin");
     std::optional<EditorState> again = fuzz::Opened(reopened->SaveFileName, flags.vga, flags.tab);
     Require(again.has_value());
@@ -121,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ApplyEdit(*state, edit);
     const std::string first = Saved(*state, "first.skin");
     Require(Saved(*state, "second.skin") == first);
-    RequireStableAfterReopening(fuzz::WorkDir() + "first.skin", flags);
+    RequireStableAfterReopening(fuzz::WorkDir() + "first.skin", state->SkinVersion, flags);
     RequireSaveAs(*state, flags);
     return 0;
 }

@@ -7,28 +7,10 @@
 #include "core/model/tree_layout.h"
 #include "fuzz/fuzz_support.h"
 
-#include <array>
-
 namespace {
 
 using namespace pelvar;
 using fuzz::Require;
-
-// The four sample files opened once, with the delivered catalogues and layouts.
-const EditorState& Sample(uint8_t choice) {
-    static const std::array<EditorState, 4> samples = [] {
-        std::array<EditorState, 4> opened;
-        const std::array<const char*, 4> names = {"v11.skin", "v12.skin", "v13.skin", "v14.skin"};
-        for (size_t i = 0; i < names.size(); ++i) {
-            std::optional<EditorState> state =
-                fuzz::Opened(std::string(PELVAR_FIXTURES_DIR) + names[i], true, false);
-            Require(state.has_value());
-            opened[i] = std::move(*state);
-        }
-        return opened;
-    }();
-    return samples[choice % samples.size()];
-}
 
 void RequireProperTree(const EditorState& state) {
     Require(state.TreeNodes.size() <= static_cast<size_t>(kTreeSize));
@@ -51,7 +33,7 @@ void RequireProperTree(const EditorState& state) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
-    EditorState state = Sample(data[0]);
+    EditorState state = fuzz::OpenedSample(data[0]);
     const std::string_view layout(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     std::vector<std::string> lines = SplitLines(layout);
