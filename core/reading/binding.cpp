@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 
 namespace pelvar {
 namespace {
@@ -177,19 +176,6 @@ void BindAbsentPolyline(const EditorState& state, TRecItem& entry, const std::st
     }
 }
 
-// The section entries stand for the header items. A line before a header that begins with the same
-// keyword is a general line (the last such line heads the section): binding the entry to it would
-// open the section's range at the wrong place.
-std::optional<int> HeaderLineOf(const EditorState& state, const std::string& name) {
-    if (SameText(name, "POLYGONS"))
-        return state.PolygonsLine;
-    if (SameText(name, "POLYLINES"))
-        return state.PolylinesLine;
-    if (SameText(name, "POINTS"))
-        return state.PointsLine;
-    return std::nullopt;
-}
-
 } // namespace
 
 const std::string& AbsentObjectComment() {
@@ -204,8 +190,7 @@ void BindGenericEntries(EditorState& state) {
         TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
         if (entry.SpecialLoad)
             continue;
-        const int j =
-            HeaderLineOf(state, entry.NAME).value_or(FindItem(state, entry.NAME, 0, lastLine));
+        const int j = FindItem(state, entry.NAME, 0, lastLine);
         if (j < 0)
             continue;
         const std::string rest = LineRest(state.SkinLines[static_cast<size_t>(j)], 1);

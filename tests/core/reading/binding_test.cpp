@@ -69,22 +69,6 @@ TEST(BindGenericEntries, BindsTheFirstItemOfTheNameInAnyLetterCase) {
     EXPECT_EQ(Entry(state, "points").LineIndex, state.PointsLine);
 }
 
-// Of several lines that begin with a section keyword the last heads the section; an earlier one
-// is a general line, and the section's entry still stands for the header, so the polygons bind
-// to the lines of the section. (Found by the pipeline fuzz target: a save bound them elsewhere
-// than the next load did.)
-TEST(BindGenericEntries, SectionEntriesBindTheHeaderAndNotAnEarlierLineOfTheKeyword) {
-    std::vector<SkinLine> lines = Sections({{"01", {"1 red black white"}}}, {});
-    lines.insert(lines.begin() + 1, {{"polygons", {"general"}}, {"01", {"2 blue black white"}}});
-    EditorState state = MakeState(12, lines);
-    BindGenericEntries(state);
-    BindPolygonEntries(state);
-    EXPECT_EQ(Entry(state, "polygons").LineIndex, state.PolygonsLine);
-    EXPECT_EQ(Entry(state, "polygons").Values[1], "AAAAAA");
-    EXPECT_EQ(Entry(state, "p01").LineIndex, state.PolygonsLine + 1);
-    EXPECT_EQ(Entry(state, "p01").Values[1], "1 red black white");
-}
-
 TEST(BindGenericEntries, LeavesAbsentAndSpeciallyLoadedEntriesAsReset) {
     EditorState state = MakeState(12, Sections({{"01", {"1 red black white"}}}, {}));
     BindGenericEntries(state);
