@@ -76,10 +76,15 @@ std::string MissingSectionsMessage(const EditorState& state,
     std::string names = missing.front();
     for (size_t i = 1; i < missing.size(); ++i)
         names += (i + 1 == missing.size() ? " и " : ", ") + missing[i];
-    const std::string what = (missing.size() == 1 ? "нет раздела " : "нет разделов ") + names;
-    if (state.OpenFileName.empty())
-        return "В файле " + what + ".";
-    return "Файл \"" + state.OpenFileName + "\": " + what + ".";
+    return FileMessage(state, (missing.size() == 1 ? "нет раздела " : "нет разделов ") + names);
+}
+
+int CountHeaders(const ItemList& lines, const Section& section) {
+    int count = 0;
+    for (const Item& line : lines)
+        if (SameText(GetWord(1, line.key, SpaceSet), section.keyword))
+            ++count;
+    return count;
 }
 
 } // namespace
@@ -112,6 +117,21 @@ void RequireSectionHeaders(const EditorState& state) {
             missing.emplace_back(section.keyword);
     if (!missing.empty())
         throw PelvarError(MissingSectionsMessage(state, missing));
+}
+
+std::string FileMessage(const EditorState& state, const std::string& what) {
+    if (state.OpenFileName.empty())
+        return "В файле " + what + ".";
+    return "Файл \"" + state.OpenFileName + "\": " + what + ".";
+}
+
+void RequireSingleSectionHeaders(const EditorState& state, const ItemList& lines) {
+    for (const Section& section : kSections)
+        if (CountHeaders(lines, section) > 1)
+            throw PelvarError(FileMessage(state, std::string("раздел ") + section.keyword +
+                                                     " начинается несколько раз; оставьте одну "
+                                                     "строку " +
+                                                     section.keyword));
 }
 
 void SplitSections(EditorState& state) {

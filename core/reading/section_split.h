@@ -18,6 +18,15 @@ int SectionEnd(const EditorState& state, int header, int count);
 // Throws the refusal of a file that lacks a section header; the message names the file.
 void RequireSectionHeaders(const EditorState& state);
 
+// Throws the refusal of a file in which a section keyword begins more than one line: the last of
+// them would head the section and the others be read as its neighbours' lines, which duplicate
+// removal drops or keeps depending on where they stand, so a saved file would not read back as
+// it was.
+void RequireSingleSectionHeaders(const EditorState& state, const ItemList& lines);
+
+// A message about the file being opened: "Файл "NAME": what." ("В файле what." without a name).
+std::string FileMessage(const EditorState& state, const std::string& what);
+
 // Moves the lines of SkinLines into the four section lists (empty beforehand): objects named by
 // their code with parts ["0", rest], headers and general lines with ["-1", rest]; the lines of
 // one polyline code become one item with a rest per line.

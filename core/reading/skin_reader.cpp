@@ -66,10 +66,8 @@ void RequireVersionKept(const EditorState& state, std::string_view text) {
         AppendItemLines(written, item, true);
     if (VersionOrNone(written) == VersionOrNone(text))
         return;
-    const std::string what = "строки версии называют разные версии; оставьте в файле одну строку "
-                             "\"NAVITELSKINVERSION\".";
-    throw PelvarError(state.OpenFileName.empty() ? "В файле " + what
-                                                 : "Файл \"" + state.OpenFileName + "\": " + what);
+    throw PelvarError(FileMessage(state, "строки версии называют разные версии; оставьте в файле "
+                                         "одну строку \"NAVITELSKINVERSION\""));
 }
 
 void ReadInto(EditorState& state, const std::string& text) {
@@ -82,6 +80,7 @@ void ReadInto(EditorState& state, const std::string& text) {
     CollapseBlanks(lines);
     FindSectionLines(state, lines);
     RequireSectionHeaders(state);
+    RequireSingleSectionHeaders(state, lines);
     ExpandPolygonRanges(state, lines);
     ExpandPointRanges(state, lines);
     ExpandPolylineRanges(state, lines);

@@ -87,6 +87,32 @@ TEST(RequireSectionHeaders, AcceptsAllThree) {
     EXPECT_NO_THROW(RequireSectionHeaders(state));
 }
 
+// A keyword that begins a second line, as a general line or as an object, refuses the file: which
+// of such lines survive depends on where they stand, so the saved file would not read back as it
+// was. (Found by the pipeline fuzz target.)
+TEST(RequireSingleSectionHeaders, RefusesAKeywordThatBeginsTwoLines) {
+    const MissingCase cases[] = {
+        {{"POLYGONS", "POLYLINES", "polylines 0 x", "POINTS"},
+         "Файл \"/d/a.skin\": раздел POLYLINES начинается несколько раз; оставьте одну строку "
+         "POLYLINES."},
+        {{"Points", "POLYGONS", "POLYLINES", "POINTS"},
+         "Файл \"/d/a.skin\": раздел POINTS начинается несколько раз; оставьте одну строку "
+         "POINTS."},
+    };
+    for (const MissingCase& c : cases) {
+        EditorState state;
+        state.OpenFileName = "/d/a.skin";
+        try {
+            RequireSingleSectionHeaders(state, RawLines(c.keys));
+            ADD_FAILURE() << "not refused: " << c.message;
+        } catch (const PelvarError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+    EXPECT_NO_THROW(RequireSingleSectionHeaders(
+        EditorState(), RawLines({"x POLYGONS", "POLYGONS", "POLYLINESX", "POLYLINES", "POINTS"})));
+}
+
 // Lines as RemoveDuplicateLines leaves them, split into the lists and rebuilt.
 EditorState Split(const Lines& lines) {
     EditorState state;
