@@ -156,7 +156,7 @@ private:
         if (command == kCommands.end())
             throw UsageError("unknown command: " + positional_[0]);
         result_.command = command->second;
-        if (positional_.size() < 2)
+        if (positional_.size() < 2 || positional_[1].empty())
             throw UsageError(positional_[0] + " needs a FILE");
         if (positional_.size() > 2)
             throw UsageError("unexpected argument: " + positional_[2]);

@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/text.h"
+#include "core/model/text_rules.h"
 
 namespace pelvar::cli {
 
@@ -29,16 +30,29 @@ void CheckWritten(const EditorState& state, const TRecItem& entry, const Edit& e
                           "]) есть только у полилиний файла версии 1.4");
 }
 
+// A line break in a value or comment would give the written file lines of its own (a second
+// section header, say), and "#" in a value would turn its tail into a comment on the next load.
+void CheckCharacters(const Edit& edit, const std::string& text) {
+    const bool value = edit.kind == Edit::Kind::Value;
+    for (char c : text)
+        if (value ? IsRefusedInValue(c) : IsRefusedInComment(c))
+            throw PelvarError((value ? "Значение параметра " : "Комментарий параметра ") +
+                              edit.key + " содержит " + RefusedCharacterName(c) +
+                              ": так его записать в файл нельзя");
+}
+
 void ApplyEdit(EditorState& state, const Edit& edit) {
     const int index = FindEntryByKey(state, ToModelText(edit.key));
     if (index == 0)
         throw PelvarError("Неизвестный параметр: " + edit.key);
     TRecItem& entry = state.ItemsForEditing[index];
     CheckWritten(state, entry, edit);
+    const std::string text = ToModelText(edit.text);
+    CheckCharacters(edit, text);
     if (edit.kind == Edit::Kind::Value)
-        entry.Values[edit.index] = ToModelText(edit.text);
+        entry.Values[edit.index] = text;
     else
-        entry.Comment = ToModelText(edit.text);
+        entry.Comment = text;
     entry.Edited = true;
     state.FileModified = true;
 }

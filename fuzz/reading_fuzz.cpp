@@ -4,20 +4,16 @@
 #include "core/model/text.h"
 #include "core/model/words.h"
 #include "core/reading/skin_reader.h"
+#include "fuzz/fuzz_support.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
 using pelvar::EditorState;
 using pelvar::ItemList;
-
-void Require(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using pelvar::fuzz::Require;
 
 // Header item first, then objects with parts ["0", rest...] in ascending code order.
 void CheckSection(const ItemList& list, const char* keyword, bool severalRests) {

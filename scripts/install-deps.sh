@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev       # unit tests
     libbenchmark-dev                # benchmarks
     clang libclang-rt-14-dev        # fuzz targets (libFuzzer)
+    llvm                            # llvm-profdata and llvm-cov: the fuzz targets' coverage
     clang-format
     fonts-dejavu-core               # a sans-serif font for offscreen drawing
     desktop-file-utils              # checks the installed desktop entry

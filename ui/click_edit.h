@@ -1,21 +1,22 @@
 #pragma once
 
-#include <QLineEdit>
+#include "ui/filtered_edit.h"
 
 namespace pelvar {
 
-// A plain edit that reports a click into it.
-class ClickEdit : public QLineEdit {
+// An edit for one word of a value that reports a click into it; it takes no blank, no "#" and no
+// control character.
+class ClickEdit : public FilteredEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit ClickEdit(QWidget* parent = nullptr) : FilteredEdit(&WordCharAccepted, parent) {}
 
 signals:
     void Clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        QLineEdit::mousePressEvent(event);
+        FilteredEdit::mousePressEvent(event);
         emit Clicked();
     }
 };

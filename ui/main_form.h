@@ -91,6 +91,8 @@ private:
     void ReportPreviewError(std::string& reported, const std::string& message);
     bool SaveCommand();
     void SaveAsCommand(void (*saveAs)(EditorState&));
+    // The save dialog, shown again while the user picks a read-only file; nothing when cancelled.
+    std::optional<QString> ChooseWritableSaveFile();
     bool ConfirmClose();
     Answer AskSaveChanges();
 

@@ -2,6 +2,7 @@
 #include "ui/main_form.h"
 
 #include "core/reading/open_skin.h"
+#include "core/writing/atomic_file.h"
 #include "core/writing/save_as.h"
 #include "core/writing/skin_writer.h"
 #include "ui/about_dlg.h"
@@ -9,6 +10,7 @@
 #include "ui/tree_builder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -114,8 +116,7 @@ bool MainForm::SaveCommand() {
         dialogs_->ShowInformation(this, QStringLiteral("Файл не изменился!"));
         return false;
     }
-    const std::optional<QString> path =
-        dialogs_->ChooseSaveFile(this, Utf8(state_.OpenFileDir), Utf8(state_.OpenFileShortName));
+    const std::optional<QString> path = ChooseWritableSaveFile();
     if (!path)
         return false;
     state_.SaveFileName = path->toStdString();
@@ -128,8 +129,7 @@ bool MainForm::SaveCommand() {
 void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
     RunCommand([this, saveAs] {
         ApplyVisiblePanel();
-        const std::optional<QString> path = dialogs_->ChooseSaveFile(
-            this, Utf8(state_.OpenFileDir), Utf8(state_.OpenFileShortName));
+        const std::optional<QString> path = ChooseWritableSaveFile();
         if (!path)
             return;
         state_.SaveFileName = path->toStdString();
@@ -137,6 +137,23 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
         state_.FileModified = false;
         history_.MarkSaved();
     });
+}
+
+std::optional<QString> MainForm::ChooseWritableSaveFile() {
+    QString folder = Utf8(state_.OpenFileDir);
+    QString fileName = Utf8(state_.OpenFileShortName);
+    for (;;) {
+        const std::optional<QString> path = dialogs_->ChooseSaveFile(this, folder, fileName);
+        if (!path || !IsReadOnlyTarget(path->toStdString()))
+            return path;
+        // The writer would refuse it too; asking at once lets the user pick another name.
+        dialogs_->ShowWarning(this, QStringLiteral("Файл только для чтения:\n\r\"%1\"\n\r\n\r"
+                                                   "Выберите другое имя файла.")
+                                        .arg(*path));
+        const QFileInfo chosen(*path);
+        folder = chosen.absolutePath() + QLatin1Char('/');
+        fileName = chosen.fileName();
+    }
 }
 
 bool MainForm::ConfirmClose() {

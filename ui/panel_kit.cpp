@@ -4,6 +4,7 @@
 #include "core/model/tables.h"
 #include "core/model/text.h"
 #include "ui/colour_edit.h"
+#include "ui/filtered_edit.h"
 #include "ui/overlay_chooser.h"
 #include "ui/spin_button.h"
 #include "ui/spin_edit.h"
@@ -97,7 +98,7 @@ SpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, PanelHost& host) {
 }
 
 QLineEdit* MakeCommentEdit(QWidget* parent, const QString& name, PanelHost& host) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new FilteredEdit(&CommentCharAccepted, parent);
     edit->setObjectName(name);
     QObject::connect(edit, &QLineEdit::textEdited, parent, [&host] { host.React({}); });
     return edit;

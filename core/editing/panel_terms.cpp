@@ -57,7 +57,9 @@ std::string LastWord(std::string_view text) {
 }
 
 WidthParts SplitWidth(std::string_view width) {
-    if (width.find('/') == std::string_view::npos)
+    // A word without pixels before its "/" ("/", "/5m") is shown whole, so the apply writes it
+    // back instead of an empty or a changed word.
+    if (width.find('/') == std::string_view::npos || width.front() == '/')
         return {std::string(width), {}};
     std::string metres = GetWord(2, width, SlashSet);
     if (!metres.empty())

@@ -22,6 +22,16 @@ bool HasValueText(const Item& item) {
     return item.parts && item.parts->size() > 1;
 }
 
+void AppendItemLines(std::string& text, const Item& item, bool allValueTexts) {
+    if (!HasValueText(item))
+        return;
+    const std::vector<std::string>& parts = *item.parts;
+    const size_t last = allValueTexts ? parts.size() - 1 : 1;
+    const std::string head = parts[0] == "-1" ? item.key + " " : item.key + " " + parts[0] + " ";
+    for (size_t g = 1; g <= last; ++g)
+        text.append(head).append(parts[g]).append("\r\n");
+}
+
 int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end) {
     for (size_t i = from; i < std::min(end, lines.size()); ++i)
         if (SameText(lines[i].key, key))

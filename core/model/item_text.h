@@ -18,6 +18,11 @@ void SetValueText(Item& item, const std::string& text);
 // The item has a value text to write.
 bool HasValueText(const Item& item);
 
+// The file lines of an item as a saved file holds them, each ended by CR LF: one line per value
+// text (all of them, or the first only), the key, one space, the end code and one space for an
+// object, the value text. An item without a value text gives none.
+void AppendItemLines(std::string& text, const Item& item, bool allValueTexts);
+
 // Position of the first item in [from, end) whose key is key, letter case ignored; -1 for none.
 int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end);
 

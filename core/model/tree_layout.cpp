@@ -48,9 +48,11 @@ void DropEmptyFolders(std::vector<std::string>& lines) {
 
 std::vector<std::string> ReadLayoutLines(const EditorState& state) {
     const std::string path = TreeLayoutFileName(state);
-    const auto bytes = ReadFileBytes(path);
+    std::string reason;
+    const auto bytes = ReadFileBytes(path, &reason);
     if (!bytes)
-        throw PelvarError("Не удалось открыть файл дерева параметров \"" + path + "\".");
+        throw PelvarError("Не удалось открыть файл дерева параметров \"" + path + "\": " + reason +
+                          ".");
     return SplitLines(*bytes);
 }
 

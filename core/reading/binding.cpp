@@ -94,13 +94,20 @@ std::string AbsentPolyline13(const std::string& h, const std::string& sep) {
     return JoinWords({"solid", "1", h, "1", h, "medium", "black", "white", "false"}, sep);
 }
 
-int ScaleRow(const EditorState& state, const std::string& code, const std::string& word) {
-    const int row = ToInteger(word);
-    if (row < 1 || row > kValueCount)
-        throw PelvarError("Файл \"" + state.OpenFileName + "\": у линии \"" + Cp1251ToUtf8(code) +
-                          "\" номер масштаба " + std::to_string(row) +
-                          " вне допустимых пределов от 1 до " + std::to_string(kValueCount) + ".");
-    return row;
+// The Values row of a definition line's scale word. A word that is no integer or no row ends the
+// command with a message naming the file, the line and the word.
+int ScaleRow(const EditorState& state, const Item& item, const std::string& rest,
+             const std::string& word) {
+    const std::optional<int32_t> row = ParseInteger(word);
+    if (row && *row >= 1 && *row <= kValueCount)
+        return *row;
+    const std::string what =
+        row ? "номер масштаба " + std::to_string(*row) + " вне допустимых пределов от 1 до " +
+                  std::to_string(kValueCount)
+            : "номер масштаба \"" + Cp1251ToUtf8(word) + "\" не является целым числом";
+    throw PelvarError("Файл \"" + state.OpenFileName + "\": у линии \"" + Cp1251ToUtf8(item.key) +
+                      "\" в строке \"" + Cp1251ToUtf8(item.key + " 0 " + rest) + "\" " + what +
+                      ".");
 }
 
 void BindPolyline11(const EditorState& state, TRecItem& entry, const std::string& v) {
@@ -118,7 +125,7 @@ void BindPolyline14(const EditorState& state, TRecItem& entry, const Item& item)
         const TDefPolyline13 def = ParsePolyline13("0 " + ValuePart(rest));
         const std::string d = TrimRightSpaces(JoinFields(def, 11, state.ParamSeparator));
         const std::string& scale = def.field[11];
-        const int row = scale.empty() ? kValueCount : ScaleRow(state, item.key, scale);
+        const int row = scale.empty() ? kValueCount : ScaleRow(state, item, rest, scale);
         entry.Values[static_cast<size_t>(row)] = d;
         entry.Comment = CommentPart(rest);
     }

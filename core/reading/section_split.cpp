@@ -76,10 +76,7 @@ std::string MissingSectionsMessage(const EditorState& state,
     std::string names = missing.front();
     for (size_t i = 1; i < missing.size(); ++i)
         names += (i + 1 == missing.size() ? " и " : ", ") + missing[i];
-    const std::string what = (missing.size() == 1 ? "нет раздела " : "нет разделов ") + names;
-    if (state.OpenFileName.empty())
-        return "В файле " + what + ".";
-    return "Файл \"" + state.OpenFileName + "\": " + what + ".";
+    return FileMessage(state, (missing.size() == 1 ? "нет раздела " : "нет разделов ") + names);
 }
 
 } // namespace
@@ -112,6 +109,12 @@ void RequireSectionHeaders(const EditorState& state) {
             missing.emplace_back(section.keyword);
     if (!missing.empty())
         throw PelvarError(MissingSectionsMessage(state, missing));
+}
+
+std::string FileMessage(const EditorState& state, const std::string& what) {
+    if (state.OpenFileName.empty())
+        return "В файле " + what + ".";
+    return "Файл \"" + state.OpenFileName + "\": " + what + ".";
 }
 
 void SplitSections(EditorState& state) {

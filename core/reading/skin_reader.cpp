@@ -1,6 +1,7 @@
 #include "core/reading/skin_reader.h"
 
 #include "core/model/errors.h"
+#include "core/model/item_text.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
 #include "core/model/words.h"
@@ -22,22 +23,51 @@ const char* const kUnknownFormat = "Неизвестный формат файл
                                    "поддерживает версии 1.1, 1.2, 1.3 и 1.4";
 
 std::string ReadSkinBytes(const std::string& path) {
-    std::optional<std::string> bytes = ReadFileBytes(path);
+    std::string reason;
+    std::optional<std::string> bytes = ReadFileBytes(path, &reason);
     if (!bytes)
-        throw PelvarError("Не удалось прочитать файл \"" + path + "\".");
+        throw PelvarError("Не удалось прочитать файл \"" + path + "\": " + reason + ".");
     return std::move(*bytes);
 }
 
 // "1.3" gives 13; a text that is not three characters with a point in the middle gives -1, and
-// characters around the point that make no integer are a conversion error.
-int VersionNumber(std::string_view text) {
+// characters around the point that make no integer end the command with a message naming the
+// file, the line and the text.
+int VersionNumber(std::string_view text, size_t lineNumber, const std::string& path) {
     if (text.size() != 3 || text[1] != '.')
         return -1;
-    return ToDecimal(std::string{text[0], text[2]});
+    if (const std::optional<int32_t> number = ParseDecimal(std::string{text[0], text[2]}))
+        return *number;
+    const std::string line = std::to_string(lineNumber);
+    throw PelvarError((path.empty() ? "Строка " + line : "Файл \"" + path + "\", строка " + line) +
+                      ": номер версии \"" + Cp1251ToUtf8(text) +
+                      "\" не является числом вида \"1.3\".");
 }
 
 bool IsSupportedVersion(int version) {
     return version >= 11 && version <= 14;
+}
+
+// The version a text spells; -1 also when its version text makes no number.
+int VersionOrNone(std::string_view text) {
+    try {
+        return SkinVersionOfText(text);
+    } catch (const PelvarError&) {
+        return -1;
+    }
+}
+
+// Reading keeps the last of repeated lines, so the version line that gave the version may be gone
+// while another one, naming another version, stays: the saved file would then read as another
+// version, or as none.
+void RequireVersionKept(const EditorState& state, std::string_view text) {
+    std::string written;
+    for (const Item& item : state.SkinLines)
+        AppendItemLines(written, item, true);
+    if (VersionOrNone(written) == VersionOrNone(text))
+        return;
+    throw PelvarError(FileMessage(state, "строки версии называют разные версии; оставьте в файле "
+                                         "одну строку \"NAVITELSKINVERSION\""));
 }
 
 void ReadInto(EditorState& state, const std::string& text) {
@@ -45,6 +75,7 @@ void ReadInto(EditorState& state, const std::string& text) {
     RemoveDuplicateLines(state, state.SkinLines);
     SplitSections(state);
     RebuildSkinLines(state);
+    RequireVersionKept(state, text);
 }
 
 // The parts of the state that reading a file replaces.
@@ -94,22 +125,24 @@ ItemList NormaliseSkinText(EditorState& state, const std::string& text) {
     return lines;
 }
 
-int SkinVersionOfText(std::string_view text) {
-    for (const std::string& line : SplitLines(text)) {
-        const std::string converted = UpperCase(RemoveSpaces(TrimSpaces(line)));
+int SkinVersionOfText(std::string_view text, const std::string& path) {
+    const std::vector<std::string> lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string converted = UpperCase(RemoveSpaces(TrimSpaces(lines[i])));
         if (converted.find(kVersionKeyword) != std::string::npos)
-            return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()));
+            return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()), i + 1,
+                                 path);
     }
     return -1;
 }
 
 int DetectSkinVersion(const std::string& path) {
-    return SkinVersionOfText(ReadSkinBytes(path));
+    return SkinVersionOfText(ReadSkinBytes(path), path);
 }
 
 bool LoadSkinFile(EditorState& state, Prompts& prompts) {
     const std::string text = ReadSkinBytes(state.OpenFileName);
-    state.SkinVersion = SkinVersionOfText(text);
+    state.SkinVersion = SkinVersionOfText(text, state.OpenFileName);
     if (!IsSupportedVersion(state.SkinVersion)) {
         prompts.ShowError(kUnknownFormat);
         return false;

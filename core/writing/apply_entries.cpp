@@ -8,6 +8,7 @@
 #include "core/model/words.h"
 #include "core/writing/skin_writer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace pelvar {
@@ -73,11 +74,16 @@ std::vector<std::string> PolylineValueTexts(const EditorState& state, const TRec
     return texts;
 }
 
-void ReplaceValueTexts(Item& item, const std::vector<std::string>& texts) {
+// Version-1.4 entries hold every definition line of their item, one per scale. Before 1.4 an
+// entry holds the first one only: a second line of the same code (reading keeps one when only one
+// of the two has a comment) is written back as it was read.
+void ReplaceValueTexts(Item& item, const std::vector<std::string>& texts, bool holdsAll) {
     if (!item.parts)
         item.parts = MakeParts({"0"});
-    item.parts->resize(1);
-    item.parts->insert(item.parts->end(), texts.begin(), texts.end());
+    std::vector<std::string>& parts = *item.parts;
+    const size_t held = holdsAll ? parts.size() - 1 : std::min<size_t>(parts.size() - 1, 1);
+    parts.erase(parts.begin() + 1, parts.begin() + 1 + static_cast<std::ptrdiff_t>(held));
+    parts.insert(parts.begin() + 1, texts.begin(), texts.end());
 }
 
 int IndexOfShared(const ItemList& list, const LineParts& parts) {
@@ -170,7 +176,7 @@ void ApplyPolylineEntries(EditorState& state) {
     for (int i = range.first; i <= range.last; ++i) {
         const TRecItem& entry = Entry(state, i);
         if (Item* item = LineOf(state, entry))
-            ReplaceValueTexts(*item, PolylineValueTexts(state, entry));
+            ReplaceValueTexts(*item, PolylineValueTexts(state, entry), state.SkinVersion >= 14);
         else if (NeedsInsertion(entry))
             InsertObjectItem(state, state.PolylinesList, i, PolylineValueTexts(state, entry));
     }

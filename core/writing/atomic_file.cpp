@@ -1,90 +1,236 @@
 #include "core/writing/atomic_file.h"
 
 #include "core/model/errors.h"
+#include "core/model/system_errors.h"
+#include "core/model/unique_fd.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
+#include <optional>
 #include <random>
-#include <system_error>
 
 namespace pelvar {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr int kMaxLinks = 40; // as the system follows them
+const char* const kReadOnly = "файл только для чтения";
 
-[[noreturn]] void Fail(const std::string& path, const std::error_code& reason) {
-    throw PelvarError("Не удалось сохранить файл \"" + path + "\": " + reason.message() + ".");
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
+    throw PelvarError("Не удалось сохранить файл \"" + path + "\": " + reason + ".");
 }
 
-std::error_code LastError() {
-    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+[[noreturn]] void FailWithErrno(const std::string& path) {
+    Fail(path, SystemErrorText(errno != 0 ? errno : EIO));
 }
 
-// A link is replaced by writing the file it points to.
-fs::path ResolvedTarget(const std::string& path) {
-    std::error_code ignored;
-    const fs::path target(path);
-    if (fs::is_symlink(target, ignored)) {
-        const fs::path real = fs::canonical(target, ignored);
-        if (!real.empty())
-            return real;
+// The folder part of a path with its trailing "/", empty for a bare name.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::optional<std::string> LinkText(const std::string& link) {
+    std::string text(4096, '\0');
+    const ssize_t length = ::readlink(link.c_str(), text.data(), text.size());
+    if (length <= 0 || static_cast<size_t>(length) == text.size())
+        return std::nullopt;
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+// The file a save to path replaces: a link is followed to the file it names, even one that does
+// not exist yet, so the link stays a link. Nothing, with errno, when a link cannot be followed.
+std::optional<std::string> FinalTarget(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return target;
+        errno = ELOOP;
+        const std::optional<std::string> text = hops < kMaxLinks ? LinkText(target) : std::nullopt;
+        if (!text)
+            return std::nullopt;
+        target = text->front() == '/' ? *text : FolderOf(target) + *text;
     }
-    return target;
 }
 
-fs::path UnusedTempName(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::random_device random;
-    std::error_code ignored;
-    fs::path temp;
-    do {
-        temp = folder /
-               ("." + target.filename().string() + ".pelvar-" + std::to_string(random()) + ".tmp");
-    } while (fs::exists(temp, ignored));
-    return temp;
+// Why the user may not replace this existing file; empty when they may. A file that no one may
+// write counts as read-only also for a user whom the system would let write it anyway.
+std::string ReadOnlyReason(const std::string& target, const struct stat& status) {
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return kReadOnly;
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
+        return {};
+    return errno == EACCES ? kReadOnly : SystemErrorText(errno);
 }
 
-// Writes the new file; false with the reason when it could not be written completely.
-bool WriteNewFile(const fs::path& temp, std::string_view bytes, std::error_code& reason) {
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (out)
-        out.close();
-    if (out)
+// The existing file a save replaces, or nothing when there is none. Anything but a regular file
+// the user may write is refused.
+std::optional<struct stat> ExistingTarget(const std::string& path, const std::string& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        FailWithErrno(path);
+    }
+    if (S_ISDIR(status.st_mode))
+        Fail(path, SystemErrorText(EISDIR));
+    if (!S_ISREG(status.st_mode))
+        Fail(path, NotRegularFileText());
+    if (const std::string reason = ReadOnlyReason(target, status); !reason.empty())
+        Fail(path, reason);
+    return status;
+}
+
+// A short name, so a target name near the system's limit still leaves room for it.
+std::string TemporaryName(const std::string& folder) {
+    static std::mt19937 random{std::random_device{}()};
+    char name[32];
+    std::snprintf(name, sizeof name, ".pelvar-%08x.tmp", static_cast<unsigned>(random()));
+    return folder + name;
+}
+
+// A named temporary file, removed when the object goes unless it was renamed into place.
+class NamedTemporary {
+public:
+    NamedTemporary() = default;
+    ~NamedTemporary() {
+        if (!name_.empty())
+            ::unlink(name_.c_str());
+    }
+    NamedTemporary(const NamedTemporary&) = delete;
+    NamedTemporary& operator=(const NamedTemporary&) = delete;
+
+    // Runs make(name) with fresh names until it succeeds or fails for another reason than an
+    // existing name; false with errno then.
+    template <class Make> bool Create(const std::string& folder, Make make) {
+        for (;;) {
+            const std::string name = TemporaryName(folder);
+            if (make(name)) {
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+    }
+
+    // Renames the file over target; false with errno when that failed (the file is then removed).
+    bool RenameOver(const std::string& target) {
+        if (::rename(name_.c_str(), target.c_str()) != 0)
+            return false;
+        name_.clear();
         return true;
-    reason = LastError();
-    return false;
+    }
+
+private:
+    std::string name_;
+};
+
+// The new file: unnamed (O_TMPFILE) where the file system allows it, so nothing of it remains when
+// the program dies while writing; a named temporary file elsewhere.
+struct NewFile {
+    UniqueFd fd;
+    NamedTemporary named; // empty for an unnamed file
+    bool unnamed = false;
+};
+
+void CreateNewFile(const std::string& path, const std::string& folder, NewFile& file) {
+    const std::string dir = folder.empty() ? "." : folder;
+    file.fd = UniqueFd(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    file.unnamed = file.fd.IsOpen();
+    if (file.unnamed)
+        return;
+    // Old kernels answer EISDIR, file systems without the flag EOPNOTSUPP.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        FailWithErrno(path);
+    const bool created = file.named.Create(folder, [&file](const std::string& name) {
+        file.fd = UniqueFd(::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        return file.fd.IsOpen();
+    });
+    if (!created)
+        FailWithErrno(path);
 }
 
-void KeepPermissions(const fs::path& target, const fs::path& temp) {
-    std::error_code ignored;
-    const fs::file_status status = fs::status(target, ignored);
-    if (fs::is_regular_file(status))
-        fs::permissions(temp, status.permissions(), ignored);
+// The new file takes the old one's permissions.
+void KeepPermissions(int fd, const struct stat& old) {
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+bool LinkUnnamed(int fd, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    // Without /proc, the privileged may still link the descriptor itself.
+    return errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// Gives the written file the target's name. A new target is linked directly; an existing one is
+// replaced by a rename, so at every moment the target is the old file or the new one.
+void PutInPlace(const std::string& path, const std::string& target, const std::string& folder,
+                NewFile& file, bool replaces) {
+    if (file.unnamed) {
+        if (!replaces && LinkUnnamed(file.fd.Get(), target))
+            return;
+        if (!file.named.Create(folder, [&file](const std::string& name) {
+                return LinkUnnamed(file.fd.Get(), name);
+            }))
+            FailWithErrno(path);
+    }
+    if (!file.named.RenameOver(target))
+        FailWithErrno(path);
+}
+
+// The rename reaches the disk only with its folder. The file is in place by now, so a failure
+// here is no failed save.
+void SyncFolder(const std::string& folder) {
+    const UniqueFd dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.IsOpen())
+        ::fsync(dir.Get());
 }
 
 } // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const fs::path target = ResolvedTarget(path);
-    std::error_code ignored;
-    if (fs::is_directory(target, ignored))
-        Fail(path, std::make_error_code(std::errc::is_a_directory));
-    const fs::path temp = UnusedTempName(target);
-    std::error_code reason;
-    if (!WriteNewFile(temp, bytes, reason)) {
-        fs::remove(temp, ignored);
-        Fail(path, reason);
-    }
-    KeepPermissions(target, temp);
-    fs::rename(temp, target, reason);
-    if (reason) {
-        fs::remove(temp, ignored);
-        Fail(path, reason);
-    }
+    const std::optional<std::string> target = FinalTarget(path);
+    if (!target)
+        FailWithErrno(path);
+    const std::optional<struct stat> old = ExistingTarget(path, *target);
+    const std::string folder = FolderOf(*target);
+    NewFile file;
+    CreateNewFile(path, folder, file);
+    if (old)
+        KeepPermissions(file.fd.Get(), *old);
+    // The data reaches the disk before the name does: after a power loss the target is the old
+    // file or the new one, never an empty or partial one.
+    if (!WriteAll(file.fd.Get(), bytes) || ::fsync(file.fd.Get()) != 0)
+        FailWithErrno(path);
+    PutInPlace(path, *target, folder, file, old.has_value());
+    SyncFolder(folder);
+}
+
+bool IsReadOnlyTarget(const std::string& path) {
+    const std::optional<std::string> target = FinalTarget(path);
+    struct stat status {};
+    return target && ::stat(target->c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ReadOnlyReason(*target, status) == kReadOnly;
 }
 
 } // namespace pelvar

@@ -1,5 +1,6 @@
 #include "core/writing/skin_writer.h"
 
+#include "core/model/item_text.h"
 #include "core/model/tables.h"
 #include "core/writing/atomic_file.h"
 
@@ -9,16 +10,6 @@ namespace pelvar {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-void AppendItemLines(std::string& text, const Item& item, bool allValueTexts) {
-    if (!item.parts || item.parts->size() < 2)
-        return;
-    const std::vector<std::string>& parts = *item.parts;
-    const size_t last = allValueTexts ? parts.size() - 1 : 1;
-    const std::string head = parts[0] == "-1" ? item.key + " " : item.key + " " + parts[0] + " ";
-    for (size_t g = 1; g <= last; ++g)
-        text.append(head).append(parts[g]).append(kLineEnd);
-}
 
 void AppendCopy(ItemList& lines, ItemList section) {
     lines.insert(lines.end(), std::make_move_iterator(section.begin()),

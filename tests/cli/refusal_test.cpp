@@ -77,7 +77,7 @@ TEST(RefusedData, FolderWithoutDataFilesExitsOne) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("Не удалось открыть файл дерева параметров \"" + dir.File("") +
-                              "tv12.cfg\"."),
+                              "tv12.cfg\": нет такого файла или папки."),
               std::string::npos)
         << result.err;
 }

@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                       lines[4] = "LogPixel 1";
                       return lines;
                   }()},
+        WriteCase{"CommentMayHoldAHash",
+                  kSkin12,
+                  {"save", "--comment", "BackgroundColor=a # b"},
+                  Saved12With(3, "BackgroundColor FFFFFF # a # b")},
         WriteCase{"EmptyCommentIsNotWritten",
                   kSkin12,
                   {"save", "--comment", "BackgroundColor=   "},
@@ -243,34 +247,51 @@ TEST_P(FailedWrite, ExitsOneAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedWrite,
-    testing::Values(FailureCase{"UnknownKey",
-                                kSkin12,
-                                {"save", "--set", "LogPixel=1", "--set", "NoSuchKey=1"},
-                                "Неизвестный параметр: NoSuchKey"},
-                    FailureCase{"UnknownKeyOfAComment",
-                                kSkin12,
-                                {"convert", "--to", "1.3", "--comment", "Фон=x"},
-                                "Неизвестный параметр: Фон"},
-                    FailureCase{"GeneralParameterTheFileLacks",
-                                kSkin12,
-                                {"save", "--set", "HouseEdgeColor=000000"},
-                                "Параметра HouseEdgeColor нет в файле"},
-                    FailureCase{"ScaleValueOutsideVersion14",
-                                kSkin12,
-                                {"save", "--set",
-                                 "l1[3]=solid 5 FF0000 solid 3 00FF00 medium black white false"},
-                                "только у полилиний файла версии 1.4"},
-                    FailureCase{"TextOutsideCodePage1251",
-                                kSkin12,
-                                {"save", "--comment", "BackgroundColor=白"},
-                                "нельзя записать в кодировке 1251"},
-                    FailureCase{"PolylineWidthThatIsNoNumber",
-                                kSkin12,
-                                {"convert", "--to", "1.3", "--set",
-                                 "l1=solid thick FF0000 solid 3 00FF00 medium black white false"},
-                                "thick"},
-                    FailureCase{
-                        "Version14HasNoConversion", kSkin14, {"convert", "--to", "1.2"}, "1.4"}),
+    testing::Values(
+        FailureCase{"UnknownKey",
+                    kSkin12,
+                    {"save", "--set", "LogPixel=1", "--set", "NoSuchKey=1"},
+                    "Неизвестный параметр: NoSuchKey"},
+        FailureCase{"UnknownKeyOfAComment",
+                    kSkin12,
+                    {"convert", "--to", "1.3", "--comment", "Фон=x"},
+                    "Неизвестный параметр: Фон"},
+        FailureCase{"GeneralParameterTheFileLacks",
+                    kSkin12,
+                    {"save", "--set", "HouseEdgeColor=000000"},
+                    "Параметра HouseEdgeColor нет в файле"},
+        FailureCase{
+            "ScaleValueOutsideVersion14",
+            kSkin12,
+            {"save", "--set", "l1[3]=solid 5 FF0000 solid 3 00FF00 medium black white false"},
+            "только у полилиний файла версии 1.4"},
+        FailureCase{"TextOutsideCodePage1251",
+                    kSkin12,
+                    {"save", "--comment", "BackgroundColor=白"},
+                    "нельзя записать в кодировке 1251"},
+        FailureCase{"PolylineWidthThatIsNoNumber",
+                    kSkin12,
+                    {"convert", "--to", "1.3", "--set",
+                     "l1=solid thick FF0000 solid 3 00FF00 medium black white false"},
+                    "thick"},
+        FailureCase{"Version14HasNoConversion", kSkin14, {"convert", "--to", "1.2"}, "1.4"},
+        // A line break would give the file a line of its own, here a second header.
+        FailureCase{"ValueWithALineBreak",
+                    kSkin12,
+                    {"save", "--set", "BackgroundColor=000000\r\nPOINTS"},
+                    "Значение параметра BackgroundColor содержит возврат каретки (CR)"},
+        FailureCase{"ValueWithAHash",
+                    kSkin12,
+                    {"save", "--set", "BackgroundColor=000000 #1"},
+                    "Значение параметра BackgroundColor содержит знак \"#\""},
+        FailureCase{"CommentWithALineFeed",
+                    kSkin12,
+                    {"convert", "--to", "1.3", "--comment", "BackgroundColor=a\nb"},
+                    "Комментарий параметра BackgroundColor содержит перевод строки (LF)"},
+        FailureCase{"CommentWithAControlCharacter",
+                    kSkin12,
+                    {"save", "--comment", "BackgroundColor=a\x1b[2Jb"},
+                    "управляющий символ с кодом 27"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(FailedWrite, OutputFolderMissingExitsOne) {
@@ -279,8 +300,22 @@ TEST(FailedWrite, OutputFolderMissingExitsOne) {
     WriteBytes(in, Utf8ToCp1251(kSkin12));
     const CliResult result = RunCli({"save", in, "-o", dir.File("missing/out.skin")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("missing/out.skin"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("missing/out.skin\": нет такого файла или папки."), std::string::npos)
+        << result.err;
     EXPECT_FALSE(fs::exists(dir.File("missing")));
+}
+
+TEST(FailedWrite, ReadOnlyOutputIsRefusedAndLeftAlone) {
+    TempDir dir;
+    const std::string in = dir.File("in.skin");
+    const std::string out = dir.File("out.skin");
+    WriteBytes(in, Utf8ToCp1251(kSkin12));
+    WriteBytes(out, "old");
+    fs::permissions(out, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const CliResult result = RunCli({"save", in, "-o", out});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Не удалось сохранить файл \"" + out + "\": файл только для чтения.\n");
+    EXPECT_EQ(ReadBytes(out), "old");
 }
 
 } // namespace

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownCommand", {"print", kSkin}, "unknown command: print"},
         UsageCase{"UnknownOption", {"--verbose", "dump", kSkin}, "unknown option: --verbose"},
         UsageCase{"DumpWithoutFile", {"dump"}, "dump needs a FILE"},
+        // An empty FILE is wrong usage like an empty -o (found by the command-line fuzz target).
+        UsageCase{"EmptyFile", {"save", "", "-o", "OUT"}, "save needs a FILE"},
         UsageCase{"TwoFiles", {"dump", kSkin, kSkin}, "unexpected argument"},
         UsageCase{"DataWithoutDir", {"dump", kSkin, "--data"}, "--data needs a value"},
         UsageCase{"BothVariants", {"--vga", "--qvga", "dump", kSkin}, "exclude each other"},

@@ -6,6 +6,7 @@
 #include "ui/colour_edit.h"
 #include "ui/data_dir.h"
 #include "ui/dialog_prompts.h"
+#include "ui/filtered_edit.h"
 #include "ui/spin_edit.h"
 #include "ui/swatch.h"
 #include "ui/tree_builder.h"
@@ -15,8 +16,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +29,23 @@
 
 using namespace pelvar;
 using namespace pelvar::test;
+
+namespace {
+
+// Drops text at the end of the edit, as a drag from another program would; returns the text the
+// edit then holds.
+QString Dropped(QLineEdit& edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint end(edit.width() - 1, edit.height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &drop);
+    return edit.text();
+}
+
+} // namespace
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -57,17 +77,42 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit.text(), QStringLiteral("1234ab")); // nothing to insert: the text stays
         QCOMPARE(edits, 2);
-        QVERIFY(!edit.acceptDrops());
+        QCOMPARE(Dropped(edit, QStringLiteral("9z9")), QStringLiteral("1234ab"));
+        edit.clear();
+        QCOMPARE(Dropped(edit, QStringLiteral("1#2\r\n3 4567")), QStringLiteral("123456"));
     }
 
-    void ColourEditContextMenuPastesOnlyHexDigits() {
-        ColourEdit edit;
-        QApplication::clipboard()->setText(QStringLiteral("ff 00 zz 80"));
-        const std::unique_ptr<QMenu> menu(edit.CreateContextMenu());
-        for (QAction* action : menu->actions())
-            if (action->text().contains(QStringLiteral("Paste")))
-                action->trigger();
-        QCOMPARE(edit.text(), QStringLiteral("ff0080"));
+    // Typed, pasted, dropped and composed text alike: a comment takes no line break or other
+    // control character, a word of a value not "#" or a blank either; everything else goes in.
+    void TextEditsRefuseWhatTheFileCannotHold_data() {
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("comment") << false << QStringLiteral("ab# d") << QStringLiteral("ab#ц d\tz");
+        QTest::newRow("word") << true << QStringLiteral("abd") << QStringLiteral("abцdz");
+    }
+
+    void TextEditsRefuseWhatTheFileCannotHold() {
+        QFETCH(bool, word);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        const FilteredEdit::Filter filter = word ? &WordCharAccepted : &CommentCharAccepted;
+        const QString text = QStringLiteral("a\rb#\nц\u0001 d\u007f\u0085\tz\u2028");
+        FilteredEdit keys(filter);
+        QTest::keyClicks(&keys, QStringLiteral("ab# d"));
+        QTest::keyClick(&keys, Qt::Key_Return);
+        QCOMPARE(keys.text(), typed);
+        FilteredEdit pasted(filter);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(pasted.text(), kept);
+        FilteredEdit dropped(filter);
+        QCOMPARE(Dropped(dropped, text), kept);
+        FilteredEdit composed(filter);
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&composed, &event);
+        QCOMPARE(composed.text(), kept);
     }
 
     // A colour name longer than six letters can be shown, and shortened by the user.

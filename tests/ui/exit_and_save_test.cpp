@@ -145,6 +145,41 @@ private slots:
         QVERIFY(!QFile::exists(target));
     }
 
+    // A read-only target is refused before anything is written, and the save dialog comes again
+    // at the same place; cancelling it then keeps the changes.
+    void ReadOnlyTargetAsksForAnotherName_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("cancelSecond");
+        QTest::newRow("save") << "N4" << false;
+        QTest::newRow("save then cancel") << "N4" << true;
+        QTest::newRow("save as 1.3") << "N131" << false;
+    }
+
+    void ReadOnlyTargetAsksForAnotherName() {
+        QFETCH(QString, command);
+        QFETCH(bool, cancelSecond);
+        EditorFixture editor;
+        const QString path = editor.CopyOfFixture(QStringLiteral("v12.skin"));
+        editor.Load(path);
+        Edit(editor);
+        const QString before = ReadSkin(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QString other = editor.PathInWorkFolder(QStringLiteral("other.skin"));
+        editor.dialogs().saveAnswers = {path, cancelSecond ? std::optional<QString>() : other};
+        if (command == "N4")
+            editor.form().N4Click();
+        else
+            editor.Find<QAction>(qPrintable(command))->trigger();
+        QCOMPARE(editor.dialogs().warnings, QStringList{"Файл только для чтения:\n\r\"" + path +
+                                                        "\"\n\r\n\rВыберите другое имя файла."});
+        QVERIFY(editor.dialogs().errors.isEmpty());
+        QCOMPARE(editor.dialogs().saveOffers.size(), size_t(2));
+        QCOMPARE(editor.dialogs().saveOffers.back(), editor.dialogs().saveOffers.front());
+        QCOMPARE(ReadSkin(path), before);
+        QCOMPARE(QFile::exists(other), !cancelSecond);
+        QCOMPARE(editor.state().FileModified, cancelSecond);
+    }
+
     void SaveAsMenuFollowsTheVersion_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<bool>("offers11");

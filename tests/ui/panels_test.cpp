@@ -3,7 +3,9 @@
 #include "core/model/text.h"
 #include "tests/ui/ui_test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -291,6 +293,28 @@ private slots:
         TypeInto(editor.Find<QLineEdit>("Edit27"), QStringLiteral("4"));
         const std::string edited = "solid 8/24m FFC850 1 A07828 medium black white false none 4";
         QCOMPARE(SavedAndReopened(editor, "l2").Values[1], edited);
+    }
+
+    // Pasted text with line breaks, control characters, blanks and "#" reaches the value's word
+    // and the comment without what the file could not hold there, so the saved file gains no
+    // line and the value no word.
+    void EditBoxesTakeWhatTheFileCanHold() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"));
+        const int entry = editor.SelectEntry("l2");
+        auto* scaleIndex = editor.Find<QLineEdit>("Edit27");
+        scaleIndex->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("4# 5\r\nPOINTS\u0001"));
+        QTest::keyClick(scaleIndex, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(scaleIndex, Qt::LeftButton);
+        QCOMPARE(editor.Entry(entry).Values[1],
+                 std::string("solid 8/24m FFC850 1 A07828 medium black white false none 45POINTS"));
+        QApplication::clipboard()->setText(QStringLiteral("дорога\r\nPOINTS # 2"));
+        QTest::keyClick(editor.Find<QLineEdit>("Edit28"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Text(editor.Entry(entry).Comment), QStringLiteral("дорогаPOINTS # 2"));
+        const TRecItem reopened = SavedAndReopened(editor, "l2");
+        QCOMPARE(Text(reopened.Comment).trimmed(), QStringLiteral("дорогаPOINTS # 2"));
+        QCOMPARE(reopened.Values[1], editor.Entry(entry).Values[1]);
     }
 
     void ScaleRowsOfAVersion14Polyline() {

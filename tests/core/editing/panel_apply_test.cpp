@@ -50,6 +50,9 @@ TEST(ApplyPanelEdits, AnUnchangedPanelAppliesNothing) {
         {8, "solid 2 000000 1 none small FF0000 FFFFFF false 000000 3"},
         {8, "solid 2 red 1 black medium black white false"},
         {8, "dash 1/2m red 2/1m none small black white true"},
+        // A width without pixels stays a word (found by the panel fuzz target).
+        {4, "000000 /"},
+        {8, "solid /m red 1 black medium black white false"},
     };
     for (const char* sep : {" ", "\t"}) {
         for (const UntouchedCase& c : cases) {

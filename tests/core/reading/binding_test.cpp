@@ -321,15 +321,17 @@ TEST(BindPolylineEntries, Version14ScaleNumbersOutsideTheTableRefuseTheFile) {
     }
 }
 
-TEST(BindPolylineEntries, Version14ScaleWordThatIsNoIntegerIsAConversionError) {
+TEST(BindPolylineEntries, Version14ScaleWordThatIsNoIntegerNamesTheFileTheLineAndTheWord) {
     EditorState state = MakeState(
-        14, Sections({}, {{"1", {"solid 1 red 1 blue small black white false none x3"}}}));
+        14, Sections({}, {{"1", {"solid 1 red 1 blue small black white false none 1a # c"}}}));
     BindGenericEntries(state);
     try {
         BindPolylineEntries(state);
         FAIL() << "no error";
     } catch (const PelvarError& error) {
-        EXPECT_NE(std::string(error.what()).find("x3"), std::string::npos) << error.what();
+        EXPECT_STREQ(error.what(), "Файл \"/skins/night.skin\": у линии \"1\" в строке "
+                                   "\"1 0 solid 1 red 1 blue small black white false none 1a # c\" "
+                                   "номер масштаба \"1a\" не является целым числом.");
     }
 }
 

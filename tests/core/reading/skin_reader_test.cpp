@@ -74,9 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"Empty", "", -1}),
     [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
-TEST(VersionLine, LettersForDigitsAreAConversionError) {
-    EXPECT_THROW(SkinVersionOfText("NAVITELSKINVERSION A.B"), PelvarError);
-    EXPECT_THROW(SkinVersionOfText("NAVITELSKINVERSION 1.x"), PelvarError);
+// Letters for digits end the command with a message naming the file, the line and the text.
+TEST(VersionLine, LettersForDigitsNameTheFileTheLineAndTheText) {
+    const auto message = [](std::string_view text, const std::string& path) {
+        try {
+            SkinVersionOfText(text, path);
+        } catch (const PelvarError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message("NAVITEL\r\n# c\r\nNAVITELSKINVERSION A.B\r\n", "/skins/a.skin"),
+              "Файл \"/skins/a.skin\", строка 3: номер версии \"A.B\" не является числом вида "
+              "\"1.3\".");
+    EXPECT_EQ(message("navitelskinversion 1.x", ""),
+              "Строка 1: номер версии \"1.X\" не является числом вида \"1.3\".");
 }
 
 TEST(DetectSkinVersion, ReadsTheFile) {
@@ -84,14 +96,15 @@ TEST(DetectSkinVersion, ReadsTheFile) {
     EXPECT_EQ(DetectSkinVersion(Fixture("v14.skin")), 14);
 }
 
-TEST(DetectSkinVersion, AFileThatCannotBeReadIsAnErrorNamingIt) {
+TEST(DetectSkinVersion, AFileThatCannotBeReadIsAnErrorNamingItAndTheReason) {
     TempDir dir;
     const std::string path = dir.Dir() + "absent.skin";
     try {
         DetectSkinVersion(path);
         ADD_FAILURE() << "no error";
     } catch (const PelvarError& error) {
-        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        EXPECT_EQ(error.what(),
+                  "Не удалось прочитать файл \"" + path + "\": нет такого файла или папки.");
     }
 }
 
@@ -252,6 +265,28 @@ TEST_F(BadInput, ARefusedTextLeavesTheStateAsItWas) {
     const FileModel read = ModelOf(state);
     EXPECT_THROW(ReadSkinText(state, "POLYGONS\r\nPOINTS\r\n"), PelvarError);
     EXPECT_EQ(ModelOf(state), read);
+}
+
+// Of two version lines the reading keeps the later, which names another version than the one
+// found: the saved file would read as version 1.3 with the lines of a 1.4 file. (Found by the
+// pipeline fuzz target.)
+TEST_F(BadInput, VersionLinesThatDisagreeRefuseTheFile) {
+    ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2"));
+    const FileModel read = ModelOf(state);
+    state.OpenFileName = "/skins/two.skin";
+    try {
+        ReadSkinText(state, "NAVITELSKINVERSION 1.4\r\nA 1\r\nNAVITELSKINVERSION 1.3\r\n"
+                            "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n");
+        ADD_FAILURE() << "not refused";
+    } catch (const PelvarError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Файл \"/skins/two.skin\": строки версии называют разные версии; "
+                     "оставьте в файле одну строку \"NAVITELSKINVERSION\".");
+    }
+    EXPECT_EQ(ModelOf(state), read);
+    ReadSkinText(state, "NAVITELSKINVERSION 1.3\r\nNAVITELSKINVERSION 1.3\r\n"
+                        "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n");
+    EXPECT_EQ(state.ParamsList.size(), 1u);
 }
 
 TEST_F(BadInput, NulBytesAreKeptAsText) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string_view>
 
 namespace pelvar {
@@ -115,6 +117,62 @@ TEST(SaveSkinFile, TheCommentOfAScaledPolylineSurvivesSavingAndLoading) {
     EXPECT_EQ(EntryOf(reloaded, "l1").Comment, " road");
     EXPECT_EQ(Saved(reloaded, dir.Dir() + "second.skin"), first);
 }
+
+// Two lines of one polyline code, only one with a comment: reading keeps both (the comment makes
+// one duplicate key upper case, "3f" against "3F") in one item, whose entry holds the first. The
+// comment stands on the second line, so that the first line alone says whether a 1.1 file has
+// two variants.
+struct SecondLineCase {
+    const char* name;
+    const char* version;
+    const char* first;  // the definition of the first line
+    const char* second; // the line after it, which no entry holds; its comment follows
+    const char* edited; // the entry's new value
+    bool twoVariant;    // a 1.1 file whose polylines hold both screen variants
+};
+void PrintTo(const SecondLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SecondDefinitionLine : public ::testing::TestWithParam<SecondLineCase> {};
+
+TEST_P(SecondDefinitionLine, IsWrittenBackAsItWasRead) {
+    const SecondLineCase& c = GetParam();
+    const TempDir dir;
+    const std::string second = std::string("3f 0 ") + c.second + " # second";
+    dir.Write("in.skin", std::string("NAVITEL Skin Version ") + c.version +
+                             "\r\nPOLYGONS\r\nPOLYLINES\r\n3f 0 " + c.first + "\r\n" + second +
+                             "\r\nPOINTS\r\n");
+    EditorState state = Opened(dir.Dir() + "in.skin", true);
+    EXPECT_EQ(EntryOf(state, "l3f").SpecFor11, c.twoVariant);
+    Edit(state, "l3f", c.edited);
+    const std::string saved = Saved(state, dir.Dir() + "out.skin");
+    EXPECT_NE(saved.find("\r\n" + second + "\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(Saved(state, dir.Dir() + "again.skin"), saved);
+    EditorState reloaded = Opened(dir.Dir() + "out.skin", true);
+    EXPECT_EQ(EntryOf(reloaded, "l3f").Values[1], c.edited);
+    EXPECT_EQ(Saved(reloaded, dir.Dir() + "reloaded.skin"), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SecondDefinitionLine,
+    ::testing::Values(
+        SecondLineCase{"TwoVariant11", "1.1",
+                       "solid 2 4 111111 solid 1 2 222222 small 000000 FFFFFF false",
+                       "solid 3 6 333333 solid 2 4 444444 small 000000 FFFFFF false",
+                       "solid 5 121212 solid 3 222222 small 000000 FFFFFF false", true},
+        SecondLineCase{"SingleVariant11", "1.1", "solid 2 111111 solid 1 222222 small 0 F false",
+                       "solid 3 333333 solid 2 444444 small 0 F false",
+                       "solid 5 121212 solid 1 222222 small 0 F false", false},
+        SecondLineCase{"Version12", "1.2", "solid 2 111111 solid 1 222222 small 0 F false",
+                       "solid 3 333333 solid 2 444444 small 0 F false",
+                       "solid 5 121212 solid 1 222222 small 0 F false", false},
+        SecondLineCase{"Version13", "1.3", "solid 2 111111 1 222222 small 0 F false none 0",
+                       "solid 3 333333 1 444444 small 0 F false none 0",
+                       "solid 5 121212 1 222222 small 0 F false none 0", false}),
+    [](const ::testing::TestParamInfo<SecondLineCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace pelvar

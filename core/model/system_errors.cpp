@@ -1,0 +1,40 @@
+#include "core/model/system_errors.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace pelvar {
+
+std::string SystemErrorText(int error) {
+    switch (error) {
+    case ENOENT:
+        return "нет такого файла или папки";
+    case EACCES:
+    case EPERM:
+        return "доступ запрещён";
+    case ENOSPC:
+        return "на диске нет места";
+    case EDQUOT:
+        return "превышена дисковая квота";
+    case EROFS:
+        return "файловая система только для чтения";
+    case EISDIR:
+        return "это папка";
+    case ENOTDIR:
+        return "часть пути не является папкой";
+    case ENAMETOOLONG:
+        return "слишком длинное имя";
+    case ELOOP:
+        return "слишком много символических ссылок";
+    case EIO:
+        return "ошибка ввода-вывода";
+    default:
+        return std::generic_category().message(error);
+    }
+}
+
+std::string NotRegularFileText() {
+    return "это не обычный файл";
+}
+
+} // namespace pelvar

@@ -1,0 +1,86 @@
+#include "core/model/system_errors.h"
+#include "core/model/text_file.h"
+#include "tests/core/support/child_process.h"
+#include "tests/core/support/state_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+namespace pelvar {
+namespace {
+
+using testing::TempDir;
+
+TEST(ReadFileBytes, ReadsARegularFileByteForByte) {
+    const TempDir dir;
+    const std::string bytes("a\r\nb\0c\xff", 7);
+    dir.Write("file.skin", bytes);
+    std::string reason = "untouched";
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "file.skin", &reason), bytes);
+    EXPECT_EQ(reason, "untouched");
+}
+
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const std::string& path); // makes what stands at path
+    const char* below;                     // what is read: path followed by this
+    const char* reason;
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableFile : public ::testing::TestWithParam<UnreadableCase> {};
+
+// A FIFO without a writer would block an open or a read for ever: the read runs in a child that
+// an alarm ends, so a blocking read fails the test instead of hanging it.
+TEST_P(UnreadableFile, IsRefusedAtOnceWithTheReason) {
+    const TempDir dir;
+    GetParam().make(dir.Dir() + "input.skin");
+    const std::string path = dir.Dir() + "input.skin" + GetParam().below;
+    const std::string expected = GetParam().reason;
+    const testing::ChildEnd end = testing::RunInChild(
+        [&path, &expected] {
+            std::string reason;
+            return !ReadFileBytes(path, &reason) && reason == expected ? 0 : 1;
+        },
+        10);
+    EXPECT_EQ(end.signal, 0) << "the read blocked";
+    EXPECT_EQ(end.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFile,
+    ::testing::Values(
+        UnreadableCase{"Fifo", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }, "",
+                       "это не обычный файл"},
+        UnreadableCase{"Folder",
+                       [](const std::string& path) { std::filesystem::create_directory(path); }, "",
+                       "это папка"},
+        UnreadableCase{"Missing", [](const std::string&) {}, "", "нет такого файла или папки"},
+        UnreadableCase{"PathThroughAFile",
+                       [](const std::string& path) { std::ofstream(path) << "x"; }, "/inner",
+                       "часть пути не является папкой"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(SystemErrorText, TranslatesTheCommonReasonsAndKeepsTheOthers) {
+    EXPECT_EQ(SystemErrorText(ENOENT), "нет такого файла или папки");
+    EXPECT_EQ(SystemErrorText(EACCES), "доступ запрещён");
+    EXPECT_EQ(SystemErrorText(EPERM), "доступ запрещён");
+    EXPECT_EQ(SystemErrorText(ENOSPC), "на диске нет места");
+    EXPECT_EQ(SystemErrorText(EROFS), "файловая система только для чтения");
+    EXPECT_EQ(SystemErrorText(EISDIR), "это папка");
+    EXPECT_EQ(SystemErrorText(ENAMETOOLONG), "слишком длинное имя");
+    EXPECT_EQ(SystemErrorText(EXDEV), std::generic_category().message(EXDEV));
+}
+
+} // namespace
+} // namespace pelvar
