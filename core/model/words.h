@@ -29,11 +29,15 @@ std::string TabsToSpaces(std::string_view s, int n);
 
 // w := s up to its first space; s := the rest without leading spaces.
 void CutFirstWord(std::string& s, std::string& w);
+// The same on a view: returns w.
+std::string_view CutFirstWord(std::string_view& s);
 
 int CountWords(std::string_view s, DelimiterSet set);
 // 1-based position of the n-th word, 0 when there is none.
 int WordStart(int n, std::string_view s, DelimiterSet set);
 std::string GetWord(int n, std::string_view s, DelimiterSet set);
+// The n-th word as a view of s; empty when there is none.
+std::string_view WordView(int n, std::string_view s, DelimiterSet set);
 std::string GetWordAndPos(int n, std::string_view s, DelimiterSet set, int& pos);
 
 bool IsTrueText(std::string_view s);

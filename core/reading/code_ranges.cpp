@@ -44,8 +44,7 @@ std::string FileWhere(const EditorState& state) {
     return state.OpenFileName.empty() ? "В файле" : "Файл \"" + state.OpenFileName + "\":";
 }
 
-std::string RangeError(const EditorState& state, const std::string& line,
-                       const CodeFormat& format) {
+std::string RangeError(const EditorState& state, std::string_view line, const CodeFormat& format) {
     const std::string codes = GetWord(1, line, SpaceSet) + " " + GetWord(2, line, SpaceSet);
     return FileWhere(state) + " диапазон кодов \"" + Cp1251ToUtf8(codes) + "\" в разделе " +
            format.section + " выходит за пределы кодов раздела (0-" +
@@ -57,90 +56,106 @@ std::string SizeError(const EditorState& state, const CodeFormat& format) {
            std::to_string(kMaxAddedBytes >> 20) + " МБ строк.";
 }
 
-// The object lines of one section with their ranges written out.
+// The object lines of one section with their ranges written out; the lines made for a range are
+// kept by the raw lines.
 class SectionExpansion {
 public:
-    SectionExpansion(const EditorState& state, const CodeFormat& format)
-        : state_(state), format_(format) {}
+    SectionExpansion(const EditorState& state, RawLines& lines, const CodeFormat& format)
+        : state_(state), lines_(lines), format_(format) {}
 
     // The line itself, or one line per code of its range.
-    void Add(const std::string& line) {
-        const int first = HexTextToInt(GetWord(1, line, SpaceSet));
-        const int last = HexTextToInt(GetWord(2, line, SpaceSet));
+    void Add(std::string_view line) {
+        const int first = HexTextToInt(WordView(1, line, SpaceSet));
+        const int last = HexTextToInt(WordView(2, line, SpaceSet));
         if (last <= 0 || last <= first) {
-            lines_.push_back({line, nullptr});
+            objects_.push_back(line);
             return;
         }
         if (first < 0 || last > format_.maxCode)
             throw PelvarError(RangeError(state_, line, format_));
         const int restStart = WordStart(3, line, SpaceSet);
-        const std::string rest =
+        const std::string_view rest =
             restStart > 0 ? line.substr(static_cast<size_t>(restStart) - 1) : "";
         addedBytes_ += int64_t{last - first} * static_cast<int64_t>(rest.size() + 8);
         if (addedBytes_ > kMaxAddedBytes)
             throw PelvarError(SizeError(state_, format_));
-        lines_.push_back({GetWord(1, line, SpaceSet) + " 0 " + rest, nullptr});
+        objects_.push_back(lines_.Keep({WordView(1, line, SpaceSet), " 0 ", rest}));
         for (int code = first + 1; code <= last; ++code)
-            lines_.push_back({FormatCode(code, format_) + " 0 " + rest, nullptr});
+            objects_.push_back(lines_.Keep({FormatCode(code, format_), " 0 ", rest}));
     }
 
-    ItemList& Lines() { return lines_; }
+    std::vector<std::string_view>& Objects() { return objects_; }
 
 private:
     const EditorState& state_;
+    RawLines& lines_;
     const CodeFormat& format_;
-    ItemList lines_;
+    std::vector<std::string_view> objects_;
     int64_t addedBytes_ = 0;
 };
 
+// Code, then scale, in one number that compares as the pair does.
+uint64_t SortKey(std::string_view line, bool byScale) {
+    const auto code = static_cast<uint32_t>(HexTextToInt(WordView(1, line, SpaceSet)));
+    const int scale = byScale ? ScaleKey(line) : 0;
+    return (uint64_t{code ^ 0x80000000u} << 32) | static_cast<uint32_t>(scale + (1 << 16));
+}
+
 // Stable sort by code, then (for polylines) by scale.
-void SortByCode(ItemList& objects, bool byScale) {
-    std::vector<std::pair<std::pair<int, int>, Item>> sorted;
+void SortByCode(std::vector<std::string_view>& objects, bool byScale) {
+    std::vector<std::pair<uint64_t, std::string_view>> sorted;
     sorted.reserve(objects.size());
-    for (Item& object : objects) {
-        const int code = HexTextToInt(GetWord(1, object.key, SpaceSet));
-        sorted.push_back({{code, byScale ? ScaleKey(object.key) : 0}, std::move(object)});
-    }
+    for (std::string_view object : objects)
+        sorted.emplace_back(SortKey(object, byScale), object);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < sorted.size(); ++i)
-        objects[i] = std::move(sorted[i].second);
+        objects[i] = sorted[i].second;
 }
 
-void ExpandSection(EditorState& state, ItemList& lines, int header, const CodeFormat& format,
+// The headers after the section's own move by the lines its ranges added.
+void MoveLaterHeaders(EditorState& state, int header, int added) {
+    for (int* line : {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine})
+        if (*line > header)
+            *line += added;
+}
+
+void ExpandSection(EditorState& state, RawLines& rawLines, int header, const CodeFormat& format,
                    bool byScale) {
     if (header < 0)
         return;
+    std::vector<std::string_view>& lines = rawLines.Lines();
     const auto first = lines.begin() + header + 1;
     const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
-    SectionExpansion expansion(state, format);
+    SectionExpansion expansion(state, rawLines, format);
     for (auto line = first; line != end; ++line)
-        expansion.Add(line->key);
-    ItemList& objects = expansion.Lines();
+        expansion.Add(*line);
+    std::vector<std::string_view>& objects = expansion.Objects();
     SortByCode(objects, byScale);
+    const int added = static_cast<int>(objects.size() - static_cast<size_t>(end - first));
     const auto at = lines.erase(first, end);
-    lines.insert(at, std::make_move_iterator(objects.begin()),
-                 std::make_move_iterator(objects.end()));
-    FindSectionLines(state, lines);
+    lines.insert(at, objects.begin(), objects.end());
+    MoveLaterHeaders(state, header, added);
 }
 
 } // namespace
 
-void ExpandPolygonRanges(EditorState& state, ItemList& lines) {
+void ExpandPolygonRanges(EditorState& state, RawLines& lines) {
     ExpandSection(state, lines, state.PolygonsLine, kPolygonCodes, false);
 }
 
-void ExpandPointRanges(EditorState& state, ItemList& lines) {
+void ExpandPointRanges(EditorState& state, RawLines& lines) {
     ExpandSection(state, lines, state.PointsLine, kPointCodes, false);
 }
 
-void ExpandPolylineRanges(EditorState& state, ItemList& lines) {
+void ExpandPolylineRanges(EditorState& state, RawLines& lines) {
     ExpandSection(state, lines, state.PolylinesLine, kPolylineCodes, true);
 }
 
 int ScaleKey(std::string_view line) {
-    const std::string text = TrimRightSpaces(line.substr(0, line.find('#')));
-    const std::string word = text.substr(text.find_last_of(' ') + 1);
+    std::string_view text = line.substr(0, line.find('#'));
+    text = text.substr(0, text.find_last_not_of(' ') + 1);
+    const std::string_view word = text.substr(text.find_last_of(' ') + 1);
     if (word.size() > 2)
         return kNoScale;
     return ParseDecimal(word).value_or(kNoScale);

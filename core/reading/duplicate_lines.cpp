@@ -2,27 +2,105 @@
 
 #include "core/model/text.h"
 #include "core/model/words.h"
-#include "core/reading/section_split.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace pelvar {
 namespace {
 
-std::string LineKey(const std::string& line, bool withLastWord) {
-    const size_t hash = line.find('#');
-    const std::string text =
-        hash == std::string::npos ? line : UpperCase(TrimRightSpaces(line.substr(0, hash)));
-    std::string key = GetWord(1, text, SpaceSet);
-    if (withLastWord) {
-        key += ' ';
-        key += GetWord(CountWords(text, SpaceSet), text, SpaceSet);
-    }
-    return key;
+// The key of a line without a copy: its first word (and in 1.4 polylines its last), taken from the
+// text before the first "#" with trailing spaces removed; upper-cased when there was a "#".
+struct LineKey {
+    std::string_view first;
+    std::string_view last;
+    bool upper = false;
+};
+
+std::string_view LastWord(std::string_view text) {
+    const size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos)
+        return {};
+    const size_t start = text.find_last_of(' ', end) + 1;
+    return text.substr(start, end - start + 1);
 }
+
+LineKey KeyOf(std::string_view line, bool withLastWord) {
+    const size_t hash = line.find('#');
+    std::string_view text = line;
+    if (hash != std::string_view::npos) {
+        text = line.substr(0, hash);
+        text = text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+    return {WordView(1, text, SpaceSet), withLastWord ? LastWord(text) : std::string_view(),
+            hash != std::string_view::npos};
+}
+
+char KeyChar(char c, bool upper) {
+    return upper ? UpperChar(c) : c;
+}
+
+bool SameWord(std::string_view a, bool upperA, std::string_view b, bool upperB) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (KeyChar(a[i], upperA) != KeyChar(b[i], upperB))
+            return false;
+    return true;
+}
+
+bool SameKey(const LineKey& a, const LineKey& b) {
+    return SameWord(a.first, a.upper, b.first, b.upper) &&
+           SameWord(a.last, a.upper, b.last, b.upper);
+}
+
+uint32_t HashOf(const LineKey& key) {
+    uint32_t hash = 2166136261u; // FNV-1a
+    const auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u; };
+    for (char c : key.first)
+        add(KeyChar(c, key.upper));
+    add(' ');
+    for (char c : key.last)
+        add(KeyChar(c, key.upper));
+    return hash;
+}
+
+// The keys of one part of the file seen so far, each by the line that holds it: one lookup per
+// line, no key copied.
+class SeenKeys {
+public:
+    SeenKeys(const std::vector<std::string_view>& lines, size_t count, bool withLastWord)
+        : lines_(lines), withLastWord_(withLastWord), slots_(std::bit_ceil(2 * count + 2)) {}
+
+    // False when an equal key was there already.
+    bool Insert(int line) {
+        const LineKey key = KeyOf(lines_[static_cast<size_t>(line)], withLastWord_);
+        const uint32_t hash = HashOf(key);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.line < 0) {
+                slot = {hash, line};
+                return true;
+            }
+            if (slot.hash == hash &&
+                SameKey(KeyOf(lines_[static_cast<size_t>(slot.line)], withLastWord_), key))
+                return false;
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t hash = 0;
+        int line = -1;
+    };
+    const std::vector<std::string_view>& lines_;
+    bool withLastWord_;
+    std::vector<Slot> slots_;
+};
 
 // The indexes where the parts begin: 0 and each section header, ascending.
 std::vector<int> PartStarts(const EditorState& state) {
@@ -42,25 +120,38 @@ bool IsHeader(const EditorState& state, int i) {
 // Marks in drop every line of [begin, end) that a later line of equal key replaces; the line at
 // end (the next part's header), when there is one, takes part in the comparison. Lines that the
 // collapsing of blanks left empty take no part and go.
-void MarkReplacedLines(const EditorState& state, const ItemList& lines, int begin, int end,
-                       std::vector<bool>& drop) {
+void MarkReplacedLines(const EditorState& state, const std::vector<std::string_view>& lines,
+                       int begin, int end, std::vector<bool>& drop) {
     const bool withLastWord = state.SkinVersion == 14 && begin == state.PolylinesLine;
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
-    std::vector<std::string> keys;
-    keys.reserve(static_cast<size_t>(last - begin + 1));
-    std::unordered_map<std::string, int> lastOfKey;
-    for (int i = begin; i <= last; ++i) {
-        keys.push_back(LineKey(lines[i].key, withLastWord));
-        if (!lines[i].key.empty())
-            lastOfKey[keys.back()] = i;
+    SeenKeys seen(lines, static_cast<size_t>(last - begin + 1), withLastWord);
+    for (int i = last; i >= begin; --i) {
+        const bool empty = lines[static_cast<size_t>(i)].empty();
+        const bool replaced = !empty && !seen.Insert(i);
+        if (i < end)
+            drop[static_cast<size_t>(i)] = empty || (replaced && !IsHeader(state, i));
     }
-    for (int i = begin; i < end; ++i)
-        drop[i] = lines[i].key.empty() || (lastOfKey[keys[i - begin]] != i && !IsHeader(state, i));
+}
+
+// Deletes the dropped lines; the header indexes follow.
+void DeleteDropped(EditorState& state, std::vector<std::string_view>& lines,
+                   const std::vector<bool>& drop) {
+    int* headers[] = {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine};
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (int* header : headers)
+            if (*header == static_cast<int>(i))
+                *header = static_cast<int>(kept);
+        if (!drop[i])
+            lines[kept++] = lines[i];
+    }
+    lines.resize(kept);
 }
 
 } // namespace
 
-void RemoveDuplicateLines(EditorState& state, ItemList& lines) {
+void RemoveDuplicateLines(EditorState& state, RawLines& rawLines) {
+    std::vector<std::string_view>& lines = rawLines.Lines();
     const int count = static_cast<int>(lines.size());
     const std::vector<int> starts = PartStarts(state);
     std::vector<bool> drop(lines.size(), false);
@@ -68,13 +159,7 @@ void RemoveDuplicateLines(EditorState& state, ItemList& lines) {
         const int end = p + 1 < starts.size() ? starts[p + 1] : count;
         MarkReplacedLines(state, lines, starts[p], end, drop);
     }
-    ItemList kept;
-    kept.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (!drop[i])
-            kept.push_back(std::move(lines[i]));
-    lines = std::move(kept);
-    FindSectionLines(state, lines);
+    DeleteDropped(state, lines, drop);
 }
 
 } // namespace pelvar

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/editor_state.h"
-#include "core/model/item.h"
+#include "core/reading/raw_lines.h"
 
 namespace pelvar {
 
@@ -9,7 +9,7 @@ namespace pelvar {
 // the header that follows the part taking part too), only the last is kept. A key is the first
 // word of the line's value (upper-cased when the line has a comment); in the POLYLINES section of
 // a version-1.4 file, the first and the last word, so each scale keeps its own line. Section
-// headers are always kept; empty lines are deleted. Refreshes the section header indexes.
-void RemoveDuplicateLines(EditorState& state, ItemList& lines);
+// headers are always kept; empty lines are deleted. The section header indexes follow.
+void RemoveDuplicateLines(EditorState& state, RawLines& lines);
 
 } // namespace pelvar

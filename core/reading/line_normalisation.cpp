@@ -2,51 +2,65 @@
 
 #include "core/model/words.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace pelvar {
 namespace {
 
-std::string TrimTabs(std::string_view s) {
-    const size_t first = s.find_first_not_of('\t');
+std::string_view Trim(std::string_view s, char c) {
+    const size_t first = s.find_first_not_of(c);
     if (first == std::string_view::npos)
         return {};
-    return std::string(s.substr(first, s.find_last_not_of('\t') - first + 1));
+    return s.substr(first, s.find_last_not_of(c) - first + 1);
 }
 
-std::string JoinBlankWords(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+// Already words joined by single spaces: nothing to rewrite.
+bool IsCollapsed(std::string_view s) {
+    if (s.empty())
+        return true;
+    if (s.front() == ' ' || s.back() == ' ')
+        return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '\t' || (s[i] == ' ' && s[i + 1] == ' '))
+            return false;
+    return true;
+}
+
+// The words of s joined by single spaces, written over s itself: never longer than s.
+std::string_view CollapseInPlace(std::string_view s, char* out) {
+    size_t size = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         if (BlankSet.Contains(s[i]))
             continue;
-        if (!out.empty() && BlankSet.Contains(s[i - 1]))
-            out += ' ';
-        out += s[i];
+        if (size > 0 && BlankSet.Contains(s[i - 1]))
+            out[size++] = ' ';
+        out[size++] = s[i];
     }
-    return out;
+    return {out, size};
 }
 
 } // namespace
 
-void TrimLineEnds(ItemList& lines) {
-    for (Item& line : lines)
-        line.key = TrimTabs(TrimSpaces(line.key));
+void TrimLineEnds(RawLines& lines) {
+    for (std::string_view& line : lines.Lines())
+        line = Trim(Trim(line, ' '), '\t');
 }
 
-void DropCommentLines(ItemList& lines) {
-    for (Item& line : lines)
-        if (!line.key.empty() && line.key.front() == '#')
-            line.key.clear();
+void DropCommentLines(RawLines& lines) {
+    for (std::string_view& line : lines.Lines())
+        if (!line.empty() && line.front() == '#')
+            line = {};
 }
 
-void DeleteEmptyLines(ItemList& lines) {
-    std::erase_if(lines, [](const Item& line) { return line.key.empty(); });
+void DeleteEmptyLines(RawLines& lines) {
+    std::erase_if(lines.Lines(), [](std::string_view line) { return line.empty(); });
 }
 
-void CollapseBlanks(ItemList& lines) {
-    for (Item& line : lines)
-        line.key = JoinBlankWords(line.key);
+void CollapseBlanks(RawLines& lines) {
+    for (std::string_view& line : lines.Lines())
+        if (!IsCollapsed(line))
+            line = CollapseInPlace(line, lines.Writable(line));
 }
 
 } // namespace pelvar

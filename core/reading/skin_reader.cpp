@@ -1,9 +1,9 @@
 #include "core/reading/skin_reader.h"
 
 #include "core/model/errors.h"
+#include "core/model/line_reader.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
-#include "core/model/words.h"
 #include "core/reading/code_ranges.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
@@ -40,10 +40,8 @@ bool IsSupportedVersion(int version) {
     return version >= 11 && version <= 14;
 }
 
-void ReadInto(EditorState& state, const std::string& text) {
-    ItemList& lines = state.SkinLines;
-    for (std::string& line : SplitLines(text))
-        lines.push_back({std::move(line), nullptr});
+void ReadInto(EditorState& state, std::string text) {
+    RawLines lines(std::move(text));
     TrimLineEnds(lines);
     DropCommentLines(lines);
     DeleteEmptyLines(lines);
@@ -54,8 +52,18 @@ void ReadInto(EditorState& state, const std::string& text) {
     ExpandPointRanges(state, lines);
     ExpandPolylineRanges(state, lines);
     RemoveDuplicateLines(state, lines);
-    SplitSections(state);
+    SplitSections(state, lines);
     RebuildSkinLines(state);
+}
+
+// Whether the line, its spaces removed and upper-cased, holds the version keyword; converted
+// receives that text.
+bool HoldsVersionKeyword(std::string_view line, std::string& converted) {
+    converted.clear();
+    for (char c : line)
+        if (c != ' ')
+            converted += UpperChar(c);
+    return converted.find(kVersionKeyword) != std::string::npos;
 }
 
 // The parts of the state that reading a file replaces.
@@ -89,11 +97,12 @@ void PutFileModel(EditorState& state, FileModel& model) {
 } // namespace
 
 int SkinVersionOfText(std::string_view text) {
-    for (const std::string& line : SplitLines(text)) {
-        const std::string converted = UpperCase(RemoveSpaces(TrimSpaces(line)));
-        if (converted.find(kVersionKeyword) != std::string::npos)
+    // Only the lines up to the version line are read.
+    LineReader reader(text);
+    std::string converted;
+    for (std::string_view line; reader.Next(line);)
+        if (HoldsVersionKeyword(line, converted))
             return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()));
-    }
     return -1;
 }
 
@@ -102,22 +111,22 @@ int DetectSkinVersion(const std::string& path) {
 }
 
 bool LoadSkinFile(EditorState& state, Prompts& prompts) {
-    const std::string text = ReadSkinBytes(state.OpenFileName);
+    std::string text = ReadSkinBytes(state.OpenFileName);
     state.SkinVersion = SkinVersionOfText(text);
     if (!IsSupportedVersion(state.SkinVersion)) {
         prompts.ShowError(kUnknownFormat);
         return false;
     }
     // The file is read before the chooser shows, so a malformed file is refused without asking.
-    ReadSkinText(state, text);
+    ReadSkinText(state, std::move(text));
     state.UseVGA = prompts.ChooseVGA(state.UseVGA);
     return true;
 }
 
-void ReadSkinText(EditorState& state, const std::string& text) {
+void ReadSkinText(EditorState& state, std::string text) {
     FileModel previous = TakeFileModel(state);
     try {
-        ReadInto(state, text);
+        ReadInto(state, std::move(text));
     } catch (...) {
         PutFileModel(state, previous);
         throw;

@@ -23,6 +23,6 @@ bool LoadSkinFile(EditorState& state, Prompts& prompts);
 
 // Normalises and splits the text of a skin file of version state.SkinVersion into SkinLines and
 // the section lists. Throws PelvarError for a refused file, leaving state unchanged.
-void ReadSkinText(EditorState& state, const std::string& text);
+void ReadSkinText(EditorState& state, std::string text);
 
 } // namespace pelvar

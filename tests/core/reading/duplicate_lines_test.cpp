@@ -11,7 +11,6 @@ namespace pelvar {
 namespace {
 
 using testing::Keys;
-using testing::RawLines;
 using Lines = std::vector<std::string>;
 
 struct DuplicateCase {
@@ -30,7 +29,7 @@ class DuplicateLines : public ::testing::TestWithParam<DuplicateCase> {};
 TEST_P(DuplicateLines, KeepsTheLastOfEqualKeys) {
     EditorState state;
     state.SkinVersion = GetParam().version;
-    ItemList lines = RawLines(GetParam().lines);
+    RawLines lines(GetParam().lines);
     FindSectionLines(state, lines);
     RemoveDuplicateLines(state, lines);
     EXPECT_EQ(Keys(lines), GetParam().expected);
@@ -113,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DuplicateLines, HeaderIndexesFollowTheRemoval) {
     EditorState state;
-    ItemList lines =
-        RawLines({"A 1", "A 2", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
+    RawLines lines(Lines{"A 1", "A 2", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
     FindSectionLines(state, lines);
     RemoveDuplicateLines(state, lines);
     EXPECT_EQ(state.PolygonsLine, 1);

@@ -11,7 +11,6 @@ namespace pelvar {
 namespace {
 
 using testing::ItemSpec;
-using testing::RawLines;
 using testing::Specs;
 using Lines = std::vector<std::string>;
 
@@ -90,9 +89,9 @@ TEST(RequireSectionHeaders, AcceptsAllThree) {
 // Lines as RemoveDuplicateLines leaves them, split into the lists and rebuilt.
 EditorState Split(const Lines& lines) {
     EditorState state;
-    state.SkinLines = RawLines(lines);
-    FindSectionLines(state, state.SkinLines);
-    SplitSections(state);
+    const RawLines rawLines(lines);
+    FindSectionLines(state, rawLines);
+    SplitSections(state, rawLines);
     RebuildSkinLines(state);
     return state;
 }

@@ -1,8 +1,9 @@
-// Helpers for the tests of skin file reading: raw line lists and a prompts recorder.
+// Helpers for the tests of skin file reading: line and item listings and a prompts recorder.
 #pragma once
 
 #include "core/model/editor_state.h"
 #include "core/model/prompts.h"
+#include "core/reading/raw_lines.h"
 
 #include <ostream>
 #include <string>
@@ -10,19 +11,15 @@
 
 namespace pelvar::testing {
 
-// Raw lines as the reading steps hold them: the whole line as key, no parts.
-inline ItemList RawLines(const std::vector<std::string>& lines) {
-    ItemList list;
-    for (const std::string& line : lines)
-        list.push_back({line, nullptr});
-    return list;
-}
-
 inline std::vector<std::string> Keys(const ItemList& list) {
     std::vector<std::string> keys;
     for (const Item& item : list)
         keys.push_back(item.key);
     return keys;
+}
+
+inline std::vector<std::string> Keys(const RawLines& lines) {
+    return {lines.Lines().begin(), lines.Lines().end()};
 }
 
 // An item as the reading leaves it: its name and its parts.

@@ -1,0 +1,70 @@
+#include "core/reading/raw_lines.h"
+
+#include "core/model/line_reader.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace pelvar {
+namespace {
+
+constexpr size_t kBlockSize = 64 * 1024;
+
+char* WritableIn(std::string& owner, std::string_view piece) {
+    const std::less_equal<const char*> atOrBefore;
+    const char* begin = owner.data();
+    if (atOrBefore(begin, piece.data()) &&
+        atOrBefore(piece.data() + piece.size(), begin + owner.size()))
+        return owner.data() + (piece.data() - begin);
+    return nullptr;
+}
+
+} // namespace
+
+RawLines::RawLines(std::string text) : text_(std::move(text)) {
+    // Most lines of a skin are short: a guess that saves the vector's growth steps.
+    lines_.reserve(text_.size() / 32 + 1);
+    LineReader reader(text_);
+    for (std::string_view line; reader.Next(line);)
+        lines_.push_back(line);
+}
+
+RawLines::RawLines(const std::vector<std::string>& lines) {
+    size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size();
+    text_.reserve(size);
+    for (const std::string& line : lines)
+        text_ += line;
+    size_t start = 0;
+    for (const std::string& line : lines) {
+        lines_.push_back(std::string_view(text_).substr(start, line.size()));
+        start += line.size();
+    }
+}
+
+std::string_view RawLines::Keep(std::initializer_list<std::string_view> pieces) {
+    size_t size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    if (kept_.empty() || kept_.back().capacity() - kept_.back().size() < size) {
+        kept_.emplace_back();
+        kept_.back().reserve(std::max(kBlockSize, size));
+    }
+    std::string& block = kept_.back();
+    const size_t start = block.size();
+    for (std::string_view piece : pieces)
+        block.append(piece);
+    return std::string_view(block).substr(start, size);
+}
+
+char* RawLines::Writable(std::string_view line) {
+    if (char* bytes = WritableIn(text_, line))
+        return bytes;
+    for (std::string& block : kept_)
+        if (char* bytes = WritableIn(block, line))
+            return bytes;
+    return nullptr;
+}
+
+} // namespace pelvar

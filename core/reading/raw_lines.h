@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelvar {
+
+// The lines of a skin file while it is read, before they become items. Every line is a view of
+// text the list holds: the file's own bytes, which the normalisation rewrites in place, or a line
+// made while reading (the codes of a range). Nothing is copied per line.
+class RawLines {
+public:
+    // The lines of a text that ends them in CR LF, LF or CR.
+    explicit RawLines(std::string text);
+    // Lines given one by one.
+    explicit RawLines(const std::vector<std::string>& lines);
+    // The views point into the list itself.
+    RawLines(const RawLines&) = delete;
+    RawLines& operator=(const RawLines&) = delete;
+
+    // Reordered, shortened or replaced only by views of the list's own text.
+    std::vector<std::string_view>& Lines() { return lines_; }
+    const std::vector<std::string_view>& Lines() const { return lines_; }
+
+    // A copy of the pieces, one after the other, that lives as long as the list.
+    std::string_view Keep(std::initializer_list<std::string_view> pieces);
+    // The bytes of line, a view of the list's own text, to rewrite in place.
+    char* Writable(std::string_view line);
+
+private:
+    std::string text_;
+    // Kept texts, each block filled only up to its capacity so that it never moves.
+    std::vector<std::string> kept_;
+    std::vector<std::string_view> lines_;
+};
+
+} // namespace pelvar
