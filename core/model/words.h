@@ -1,19 +1,25 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace pelvar {
 
 // A set of delimiter bytes; a word is a maximal run of bytes outside the set.
-struct DelimiterSet {
-    std::string_view members;
-    bool Contains(char c) const {
-        for (char member : members)
-            if (member == c)
-                return true;
-        return false;
+class DelimiterSet {
+public:
+    constexpr explicit DelimiterSet(std::string_view members) {
+        for (char c : members)
+            bits_[Byte(c) >> 6] |= uint64_t{1} << (Byte(c) & 63);
     }
+    constexpr bool Contains(char c) const { return (bits_[Byte(c) >> 6] >> (Byte(c) & 63)) & 1; }
+
+private:
+    static constexpr unsigned Byte(char c) { return static_cast<unsigned char>(c); }
+    // One bit per byte value: the word utilities test every byte of every line.
+    std::array<uint64_t, 4> bits_{};
 };
 
 inline constexpr DelimiterSet BlankSet{"\t "};

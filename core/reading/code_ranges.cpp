@@ -6,6 +6,7 @@
 #include "core/reading/section_split.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -101,16 +102,41 @@ uint64_t SortKey(std::string_view line, bool byScale) {
     return (uint64_t{code ^ 0x80000000u} << 32) | static_cast<uint32_t>(scale + (1 << 16));
 }
 
+struct KeyedLine {
+    uint64_t key;
+    std::string_view line;
+};
+
+// Stable sort by key, a byte at a time from the lowest (a radix sort: the sections of a large file
+// hold hundreds of thousands of lines); bytes in which all keys agree take no pass.
+void SortByKey(std::vector<KeyedLine>& lines) {
+    std::array<std::array<size_t, 256>, 8> counts{};
+    for (const KeyedLine& line : lines)
+        for (size_t b = 0; b < 8; ++b)
+            ++counts[b][(line.key >> (8 * b)) & 0xFF];
+    std::vector<KeyedLine> sorted(lines.size());
+    for (size_t b = 0; b < 8; ++b) {
+        std::array<size_t, 256>& count = counts[b];
+        if (std::find(count.begin(), count.end(), lines.size()) != count.end())
+            continue;
+        size_t start = 0;
+        for (size_t& c : count)
+            start += std::exchange(c, start);
+        for (const KeyedLine& line : lines)
+            sorted[count[(line.key >> (8 * b)) & 0xFF]++] = line;
+        lines.swap(sorted);
+    }
+}
+
 // Stable sort by code, then (for polylines) by scale.
 void SortByCode(std::vector<std::string_view>& objects, bool byScale) {
-    std::vector<std::pair<uint64_t, std::string_view>> sorted;
-    sorted.reserve(objects.size());
+    std::vector<KeyedLine> keyed;
+    keyed.reserve(objects.size());
     for (std::string_view object : objects)
-        sorted.emplace_back(SortKey(object, byScale), object);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < sorted.size(); ++i)
-        objects[i] = sorted[i].second;
+        keyed.push_back({SortKey(object, byScale), object});
+    SortByKey(keyed);
+    for (size_t i = 0; i < keyed.size(); ++i)
+        objects[i] = keyed[i].line;
 }
 
 // The headers after the section's own move by the lines its ranges added.
