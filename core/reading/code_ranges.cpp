@@ -57,54 +57,74 @@ std::string SizeError(const EditorState& state, const CodeFormat& format) {
            std::to_string(kMaxAddedBytes >> 20) + " МБ строк.";
 }
 
-// The object lines of one section with their ranges written out; the lines made for a range are
-// kept by the raw lines.
+// An object line's first two words over spaces and the text from its third word on.
+struct ObjectWords {
+    std::string_view code;
+    std::string_view end;
+    std::string_view rest;
+};
+
+ObjectWords SplitObjectLine(std::string_view line) {
+    const auto skipSpaces = [line](size_t i) {
+        return std::min(line.find_first_not_of(' ', i), line.size());
+    };
+    const auto wordEnd = [line](size_t i) { return std::min(line.find(' ', i), line.size()); };
+    const size_t code = skipSpaces(0);
+    const size_t codeEnd = wordEnd(code);
+    const size_t end = skipSpaces(codeEnd);
+    const size_t endEnd = wordEnd(end);
+    return {line.substr(code, codeEnd - code), line.substr(end, endEnd - end),
+            line.substr(skipSpaces(endEnd))};
+}
+
+struct KeyedLine {
+    uint64_t key; // code, then scale, in one number that compares as the pair does
+    std::string_view line;
+};
+
+// The object lines of one section with their ranges written out, each with its sort key; the
+// lines made for a range are kept by the raw lines.
 class SectionExpansion {
 public:
-    SectionExpansion(const EditorState& state, RawLines& lines, const CodeFormat& format)
-        : state_(state), lines_(lines), format_(format) {}
+    SectionExpansion(const EditorState& state, RawLines& lines, const CodeFormat& format,
+                     bool byScale)
+        : state_(state), lines_(lines), format_(format), byScale_(byScale) {}
 
     // The line itself, or one line per code of its range.
     void Add(std::string_view line) {
-        const int first = HexTextToInt(WordView(1, line, SpaceSet));
-        const int last = HexTextToInt(WordView(2, line, SpaceSet));
+        const ObjectWords words = SplitObjectLine(line);
+        const int first = HexTextToInt(words.code);
+        const int last = HexTextToInt(words.end);
         if (last <= 0 || last <= first) {
-            objects_.push_back(line);
+            Push(first, line);
             return;
         }
         if (first < 0 || last > format_.maxCode)
             throw PelvarError(RangeError(state_, line, format_));
-        const int restStart = WordStart(3, line, SpaceSet);
-        const std::string_view rest =
-            restStart > 0 ? line.substr(static_cast<size_t>(restStart) - 1) : "";
-        addedBytes_ += int64_t{last - first} * static_cast<int64_t>(rest.size() + 8);
+        addedBytes_ += int64_t{last - first} * static_cast<int64_t>(words.rest.size() + 8);
         if (addedBytes_ > kMaxAddedBytes)
             throw PelvarError(SizeError(state_, format_));
-        objects_.push_back(lines_.Keep({WordView(1, line, SpaceSet), " 0 ", rest}));
+        Push(first, lines_.Keep({words.code, " 0 ", words.rest}));
         for (int code = first + 1; code <= last; ++code)
-            objects_.push_back(lines_.Keep({FormatCode(code, format_), " 0 ", rest}));
+            Push(code, lines_.Keep({FormatCode(code, format_), " 0 ", words.rest}));
     }
 
-    std::vector<std::string_view>& Objects() { return objects_; }
+    std::vector<KeyedLine>& Objects() { return objects_; }
 
 private:
+    void Push(int code, std::string_view line) {
+        const int scale = byScale_ ? ScaleKey(line) : 0;
+        const uint64_t key = (uint64_t{static_cast<uint32_t>(code) ^ 0x80000000u} << 32) |
+                             static_cast<uint32_t>(scale + (1 << 16));
+        objects_.push_back({key, line});
+    }
+
     const EditorState& state_;
     RawLines& lines_;
     const CodeFormat& format_;
-    std::vector<std::string_view> objects_;
+    bool byScale_;
+    std::vector<KeyedLine> objects_;
     int64_t addedBytes_ = 0;
-};
-
-// Code, then scale, in one number that compares as the pair does.
-uint64_t SortKey(std::string_view line, bool byScale) {
-    const auto code = static_cast<uint32_t>(HexTextToInt(WordView(1, line, SpaceSet)));
-    const int scale = byScale ? ScaleKey(line) : 0;
-    return (uint64_t{code ^ 0x80000000u} << 32) | static_cast<uint32_t>(scale + (1 << 16));
-}
-
-struct KeyedLine {
-    uint64_t key;
-    std::string_view line;
 };
 
 // Stable sort by key, a byte at a time from the lowest (a radix sort: the sections of a large file
@@ -128,17 +148,6 @@ void SortByKey(std::vector<KeyedLine>& lines) {
     }
 }
 
-// Stable sort by code, then (for polylines) by scale.
-void SortByCode(std::vector<std::string_view>& objects, bool byScale) {
-    std::vector<KeyedLine> keyed;
-    keyed.reserve(objects.size());
-    for (std::string_view object : objects)
-        keyed.push_back({SortKey(object, byScale), object});
-    SortByKey(keyed);
-    for (size_t i = 0; i < keyed.size(); ++i)
-        objects[i] = keyed[i].line;
-}
-
 // The headers after the section's own move by the lines its ranges added.
 void MoveLaterHeaders(EditorState& state, int header, int added) {
     for (int* line : {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine})
@@ -153,14 +162,17 @@ void ExpandSection(EditorState& state, RawLines& rawLines, int header, const Cod
     std::vector<std::string_view>& lines = rawLines.Lines();
     const auto first = lines.begin() + header + 1;
     const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
-    SectionExpansion expansion(state, rawLines, format);
+    SectionExpansion expansion(state, rawLines, format, byScale);
     for (auto line = first; line != end; ++line)
         expansion.Add(*line);
-    std::vector<std::string_view>& objects = expansion.Objects();
-    SortByCode(objects, byScale);
+    std::vector<KeyedLine>& objects = expansion.Objects();
+    SortByKey(objects);
     const int added = static_cast<int>(objects.size() - static_cast<size_t>(end - first));
-    const auto at = lines.erase(first, end);
-    lines.insert(at, objects.begin(), objects.end());
+    if (added > 0)
+        lines.insert(end, static_cast<size_t>(added), {});
+    const auto placed = lines.begin() + header + 1;
+    for (size_t i = 0; i < objects.size(); ++i)
+        placed[static_cast<std::ptrdiff_t>(i)] = objects[i].line;
     MoveLaterHeaders(state, header, added);
 }
 

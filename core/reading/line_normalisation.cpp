@@ -15,26 +15,30 @@ std::string_view Trim(std::string_view s, char c) {
     return s.substr(first, s.find_last_not_of(c) - first + 1);
 }
 
-// Already words joined by single spaces: nothing to rewrite.
-bool IsCollapsed(std::string_view s) {
-    if (s.empty())
-        return true;
-    if (s.front() == ' ' || s.back() == ' ')
-        return false;
+// Where s stops being words joined by single spaces: its first blank that is not a single space
+// between two words; s.size() when it is collapsed already.
+size_t FirstLooseBlank(std::string_view s) {
+    if (!s.empty() && s.front() == ' ')
+        return 0;
     for (size_t i = 0; i < s.size(); ++i)
-        if (s[i] == '\t' || (s[i] == ' ' && s[i + 1] == ' '))
-            return false;
-    return true;
+        if (s[i] == '\t' || (s[i] == ' ' && (i + 1 == s.size() || BlankSet.Contains(s[i + 1]))))
+            return i;
+    return s.size();
 }
 
-// The words of s joined by single spaces, written over s itself: never longer than s.
-std::string_view CollapseInPlace(std::string_view s, char* out) {
-    size_t size = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (BlankSet.Contains(s[i]))
+// The words of s joined by single spaces, written over s itself from position from on (the text
+// before it is collapsed already): never longer than s.
+std::string_view CollapseInPlace(std::string_view s, size_t from, char* out) {
+    size_t size = from;
+    bool blank = false;
+    for (size_t i = from; i < s.size(); ++i) {
+        if (BlankSet.Contains(s[i])) {
+            blank = true;
             continue;
-        if (size > 0 && BlankSet.Contains(s[i - 1]))
+        }
+        if (blank && size > 0)
             out[size++] = ' ';
+        blank = false;
         out[size++] = s[i];
     }
     return {out, size};
@@ -58,9 +62,11 @@ void DeleteEmptyLines(RawLines& lines) {
 }
 
 void CollapseBlanks(RawLines& lines) {
-    for (std::string_view& line : lines.Lines())
-        if (!IsCollapsed(line))
-            line = CollapseInPlace(line, lines.Writable(line));
+    for (std::string_view& line : lines.Lines()) {
+        const size_t from = FirstLooseBlank(line);
+        if (from < line.size())
+            line = CollapseInPlace(line, from, lines.Writable(line));
+    }
 }
 
 } // namespace pelvar

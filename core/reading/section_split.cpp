@@ -93,6 +93,9 @@ void FindSectionLines(EditorState& state, const RawLines& lines) {
     const std::vector<std::string_view>& views = lines.Lines();
     for (size_t i = 0; i < views.size(); ++i) {
         const std::string_view word = WordView(1, views[i], SpaceSet);
+        // Every keyword starts with "P": most lines go at their first letter.
+        if (word.empty() || UpperChar(word.front()) != 'P')
+            continue;
         for (const Section& section : kSections)
             if (SameText(word, section.keyword))
                 state.*section.line = static_cast<int>(i);
