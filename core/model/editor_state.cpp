@@ -53,10 +53,9 @@ int CatalogueCount(const EditorState& state) {
 }
 
 int FindEntryByKey(const EditorState& state, const std::string& key) {
-    const std::string wanted = UpperCase(key);
     const int count = CatalogueCount(state);
     for (int i = 1; i <= count; ++i)
-        if (UpperCase(state.ItemsForEditing[i].NAMECFG) == wanted)
+        if (SameText(state.ItemsForEditing[i].NAMECFG, key))
             return i;
     return 0;
 }
