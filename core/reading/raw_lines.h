@@ -36,4 +36,11 @@ private:
     std::vector<std::string_view> lines_;
 };
 
+// Asks for the bytes of a line ahead of their use. Once the sections are sorted, neighbouring lines
+// lie anywhere in the file, and a pass that waited for each line in turn would mostly wait.
+inline void PrefetchLine(const std::vector<std::string_view>& lines, size_t i) {
+    if (i < lines.size())
+        __builtin_prefetch(lines[i].data());
+}
+
 } // namespace pelvar
