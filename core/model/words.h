@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,14 +11,13 @@ class DelimiterSet {
 public:
     constexpr explicit DelimiterSet(std::string_view members) {
         for (char c : members)
-            bits_[Byte(c) >> 6] |= uint64_t{1} << (Byte(c) & 63);
+            member_[static_cast<unsigned char>(c)] = true;
     }
-    constexpr bool Contains(char c) const { return (bits_[Byte(c) >> 6] >> (Byte(c) & 63)) & 1; }
+    constexpr bool Contains(char c) const { return member_[static_cast<unsigned char>(c)]; }
 
 private:
-    static constexpr unsigned Byte(char c) { return static_cast<unsigned char>(c); }
-    // One bit per byte value: the word utilities test every byte of every line.
-    std::array<uint64_t, 4> bits_{};
+    // One flag per byte value: the word utilities test every byte of every line.
+    std::array<bool, 256> member_{};
 };
 
 inline constexpr DelimiterSet BlankSet{"\t "};

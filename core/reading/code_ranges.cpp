@@ -87,8 +87,10 @@ struct KeyedLine {
 class SectionExpansion {
 public:
     SectionExpansion(const EditorState& state, RawLines& lines, const CodeFormat& format,
-                     bool byScale)
-        : state_(state), lines_(lines), format_(format), byScale_(byScale) {}
+                     bool byScale, size_t count)
+        : state_(state), lines_(lines), format_(format), byScale_(byScale) {
+        objects_.reserve(count);
+    }
 
     // The line itself, or one line per code of its range.
     void Add(std::string_view line) {
@@ -162,7 +164,7 @@ void ExpandSection(EditorState& state, RawLines& rawLines, int header, const Cod
     std::vector<std::string_view>& lines = rawLines.Lines();
     const auto first = lines.begin() + header + 1;
     const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
-    SectionExpansion expansion(state, rawLines, format, byScale);
+    SectionExpansion expansion(state, rawLines, format, byScale, static_cast<size_t>(end - first));
     for (auto line = first; line != end; ++line)
         expansion.Add(*line);
     std::vector<KeyedLine>& objects = expansion.Objects();

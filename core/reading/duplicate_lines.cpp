@@ -28,6 +28,12 @@ std::string_view LastWord(std::string_view text) {
     return text.substr(start, end - start + 1);
 }
 
+// The first word over spaces.
+std::string_view FirstWord(std::string_view text) {
+    const size_t start = std::min(text.find_first_not_of(' '), text.size());
+    return text.substr(start, text.find(' ', start) - start);
+}
+
 LineKey KeyOf(std::string_view line, bool withLastWord) {
     const size_t hash = line.find('#');
     std::string_view text = line;
@@ -35,7 +41,7 @@ LineKey KeyOf(std::string_view line, bool withLastWord) {
         text = line.substr(0, hash);
         text = text.substr(0, text.find_last_not_of(' ') + 1);
     }
-    return {WordView(1, text, SpaceSet), withLastWord ? LastWord(text) : std::string_view(),
+    return {FirstWord(text), withLastWord ? LastWord(text) : std::string_view(),
             hash != std::string_view::npos};
 }
 

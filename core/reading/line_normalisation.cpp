@@ -18,28 +18,30 @@ std::string_view Trim(std::string_view s, char c) {
 // Where s stops being words joined by single spaces: its first blank that is not a single space
 // between two words; s.size() when it is collapsed already.
 size_t FirstLooseBlank(std::string_view s) {
-    if (!s.empty() && s.front() == ' ')
-        return 0;
-    for (size_t i = 0; i < s.size(); ++i)
-        if (s[i] == '\t' || (s[i] == ' ' && (i + 1 == s.size() || BlankSet.Contains(s[i + 1]))))
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (!BlankSet.Contains(s[i]))
+            continue;
+        if (s[i] == '\t' || i == 0 || i + 1 == s.size() || BlankSet.Contains(s[i + 1]))
             return i;
+    }
     return s.size();
 }
 
 // The words of s joined by single spaces, written over s itself from position from on (the text
-// before it is collapsed already): never longer than s.
+// before it is collapsed already): never longer than s, so each byte moves only towards the front.
 std::string_view CollapseInPlace(std::string_view s, size_t from, char* out) {
     size_t size = from;
     bool blank = false;
     for (size_t i = from; i < s.size(); ++i) {
-        if (BlankSet.Contains(s[i])) {
+        const char c = s[i];
+        if (BlankSet.Contains(c)) {
             blank = true;
             continue;
         }
         if (blank && size > 0)
             out[size++] = ' ';
         blank = false;
-        out[size++] = s[i];
+        out[size++] = c;
     }
     return {out, size};
 }

@@ -97,10 +97,11 @@ void FindSectionLines(EditorState& state, const RawLines& lines) {
         state.*section.line = -1;
     const std::vector<std::string_view>& views = lines.Lines();
     for (size_t i = 0; i < views.size(); ++i) {
-        const std::string_view word = WordView(1, views[i], SpaceSet);
         // Every keyword starts with "P": most lines go at their first letter.
-        if (word.empty() || UpperChar(word.front()) != 'P')
+        const size_t start = views[i].find_first_not_of(' ');
+        if (start == std::string_view::npos || UpperChar(views[i][start]) != 'P')
             continue;
+        const std::string_view word = WordView(1, views[i], SpaceSet);
         for (const Section& section : kSections)
             if (SameText(word, section.keyword))
                 state.*section.line = static_cast<int>(i);
@@ -134,14 +135,16 @@ void SplitSections(EditorState& state, const RawLines& rawLines) {
         if (header < 0)
             continue;
         ItemList& list = state.*section.list;
-        list.push_back(HeaderOrGeneralItem(lines[header]));
         const int end = SectionEnd(state, header, count);
+        list.reserve(static_cast<size_t>(end - header));
+        list.push_back(HeaderOrGeneralItem(lines[header]));
         if (section.line == &EditorState::PolylinesLine)
             SplitPolylines(lines, header, end, list);
         else
             SplitObjects(lines, header, end, list);
     }
     const int general = FirstHeader(state, count);
+    state.ParamsList.reserve(static_cast<size_t>(general));
     for (int i = 0; i < general; ++i)
         state.ParamsList.push_back(HeaderOrGeneralItem(lines[i]));
 }
