@@ -42,8 +42,9 @@ std::vector<bool> PresentKeys(const EditorState& state, const std::vector<std::s
     std::vector<bool> present(keys.size(), false);
     std::vector<std::string_view> names;
     std::vector<size_t> askers;
+    const std::vector<int> entries = FindEntriesByKeys(state, keys);
     for (size_t k = 0; k < keys.size(); ++k) {
-        const int index = FindEntryByKey(state, keys[k]);
+        const int index = entries[k];
         if (index == 0)
             continue;
         const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(index)];
@@ -158,10 +159,13 @@ void MapTreeToCatalogue(EditorState& state) {
     const std::vector<std::string> lines = ReadCleanLayout(state);
     state.TreeItemIndex.fill(0);
     SelectDefaults(state);
+    std::vector<std::string> keys;
+    for (const std::string& line : lines)
+        keys.push_back(HasSeparator(line) ? TrimRightSpaces(TextAfterSeparator(line)) : "");
+    const std::vector<int> entries = FindEntriesByKeys(state, keys);
     for (size_t k = 0; k < lines.size(); ++k)
         if (HasSeparator(lines[k]))
-            state.TreeItemIndex[k] =
-                FindEntryByKey(state, TrimRightSpaces(TextAfterSeparator(lines[k])));
+            state.TreeItemIndex[k] = entries[k];
 }
 
 } // namespace pelvar

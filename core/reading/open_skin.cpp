@@ -17,12 +17,31 @@ void SetFileNames(EditorState& state, const std::string& path) {
     state.OpenFileDir = path.substr(0, nameStart);
 }
 
+// A copy of the state without what the load replaces: the file model and the catalogue. Copying a
+// large file's items only to drop them would cost as much as reading them.
+EditorState CopyWithoutFile(EditorState& state) {
+    ItemList skinLines = std::move(state.SkinLines);
+    ItemList params = std::move(state.ParamsList);
+    ItemList polygons = std::move(state.PolygonsList);
+    ItemList polylines = std::move(state.PolylinesList);
+    ItemList points = std::move(state.PointsList);
+    std::vector<TRecItem> catalogue = std::move(state.ItemsForEditing);
+    EditorState copy = state;
+    state.SkinLines = std::move(skinLines);
+    state.ParamsList = std::move(params);
+    state.PolygonsList = std::move(polygons);
+    state.PolylinesList = std::move(polylines);
+    state.PointsList = std::move(points);
+    state.ItemsForEditing = std::move(catalogue);
+    return copy;
+}
+
 } // namespace
 
 bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path) {
-    // Reading rebuilds the item lists with parts of their own, so the copy shares nothing that the
-    // load changes.
-    EditorState loaded = state;
+    // Reading and the catalogue load build the lists and entries anew, so the copy shares nothing
+    // that the load changes.
+    EditorState loaded = CopyWithoutFile(state);
     SetFileNames(loaded, path);
     if (!LoadSkinFile(loaded, prompts))
         return false;
