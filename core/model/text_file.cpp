@@ -2,7 +2,9 @@
 
 #include "core/model/line_reader.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace pelvar {
 
@@ -12,6 +14,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
         return std::nullopt;
     // Reading through the stream turns a failing read (a folder, a device error) into badbit.
     std::string bytes;
+    // Room for the whole file at once spares the copies of a growing buffer; a file without a
+    // size (a pipe) grows as it is read.
+    std::error_code noSize;
+    const auto size = std::filesystem::file_size(path, noSize);
+    if (!noSize)
+        bytes.reserve(static_cast<size_t>(size));
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
         bytes.append(buffer, static_cast<size_t>(in.gcount()));
