@@ -3,6 +3,7 @@
 #include "core/model/text.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace pelvar {
@@ -34,16 +35,22 @@ std::vector<int> FindKeys(const ItemList& lines, const std::vector<std::string_v
                           size_t from, size_t end) {
     std::vector<int> found(names.size(), -1);
     std::unordered_map<std::string, std::vector<size_t>> wanted; // upper-cased name: its askers
+    // Most keys of a large file are no name asked for: their length or first letter tells.
     std::vector<bool> wantedSize;
+    std::array<bool, 256> wantedFirst{};
     for (size_t n = 0; n < names.size(); ++n) {
-        wanted[UpperCase(names[n])].push_back(n);
-        wantedSize.resize(std::max(wantedSize.size(), names[n].size() + 1));
-        wantedSize[names[n].size()] = true;
+        const std::string upper = UpperCase(names[n]);
+        wanted[upper].push_back(n);
+        wantedSize.resize(std::max(wantedSize.size(), upper.size() + 1));
+        wantedSize[upper.size()] = true;
+        if (!upper.empty())
+            wantedFirst[static_cast<unsigned char>(upper.front())] = true;
     }
     std::string upper;
     for (size_t i = from; i < std::min(end, lines.size()) && !wanted.empty(); ++i) {
         const std::string& key = lines[i].key;
-        if (key.size() >= wantedSize.size() || !wantedSize[key.size()])
+        if (key.size() >= wantedSize.size() || !wantedSize[key.size()] ||
+            (!key.empty() && !wantedFirst[static_cast<unsigned char>(UpperChar(key.front()))]))
             continue;
         upper.assign(key);
         for (char& c : upper)

@@ -1,7 +1,6 @@
 #include "core/model/words.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace pelvar {
@@ -127,6 +126,17 @@ bool EqualsFoldingLatin(std::string_view s, std::string_view lowerWord) {
     return true;
 }
 
+// The value of a hexadecimal digit of either case; -1 for any other byte.
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
 
 bool IsTrueText(std::string_view s) {
@@ -138,11 +148,18 @@ int HexTextToInt(std::string_view s) {
     std::string_view digits = s;
     if (!digits.empty() && digits.front() == '$')
         digits.remove_prefix(1);
-    uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
-    if (digits.empty() || error != std::errc() || stop != end)
+    if (digits.empty())
         return 0;
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (digits.size() > 8)
+        return 0; // beyond 32 bits
+    uint32_t value = 0;
+    for (char c : digits) {
+        const int digit = HexDigit(c);
+        if (digit < 0)
+            return 0;
+        value = value << 4 | static_cast<uint32_t>(digit);
+    }
     return static_cast<int32_t>(value);
 }
 

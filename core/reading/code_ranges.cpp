@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -29,12 +29,13 @@ constexpr CodeFormat kPointCodes{"POINTS", 4, false, 0xFFFF};
 constexpr CodeFormat kPolylineCodes{"POLYLINES", 3, true, 0xFFF};
 
 std::string FormatCode(int code, const CodeFormat& format) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*x", format.digits, static_cast<unsigned>(code));
-    std::string text = buffer;
-    if (format.trimZeros)
-        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
-    return text;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(code), 16);
+    const std::string_view hex(digits, static_cast<size_t>(end.ptr - digits));
+    // Polylines keep no leading zeros; the others are padded to their width.
+    if (format.trimZeros || hex.size() >= static_cast<size_t>(format.digits))
+        return std::string(hex);
+    return std::string(static_cast<size_t>(format.digits) - hex.size(), '0').append(hex);
 }
 
 // What the ranges of one section may add: far beyond any real skin, well below what would

@@ -74,8 +74,7 @@ uint32_t HashOf(const LineKey& key) {
     return hash;
 }
 
-// The keys of one part of the file seen so far, each by the line that holds it: one lookup per
-// line, no key copied.
+// The keys of one part of the file seen so far: one lookup per line, no key copied.
 class SeenKeys {
 public:
     SeenKeys(const std::vector<std::string_view>& lines, size_t count, bool withLastWord)
@@ -88,12 +87,12 @@ public:
         const size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
-            if (slot.line < 0) {
-                slot = {hash, line};
+            if (slot.key < 0) {
+                slot = {hash, static_cast<int>(keys_.size())};
+                keys_.push_back(key);
                 return true;
             }
-            if (slot.hash == hash &&
-                SameKey(KeyOf(lines_[static_cast<size_t>(slot.line)], withLastWord_), key))
+            if (slot.hash == hash && SameKey(keys_[static_cast<size_t>(slot.key)], key))
                 return false;
         }
     }
@@ -101,11 +100,12 @@ public:
 private:
     struct Slot {
         uint32_t hash = 0;
-        int line = -1;
+        int key = -1; // index into keys_
     };
     const std::vector<std::string_view>& lines_;
     bool withLastWord_;
     std::vector<Slot> slots_;
+    std::vector<LineKey> keys_;
 };
 
 // How many lines ahead a pass asks for the bytes it will read.
