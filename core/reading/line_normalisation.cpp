@@ -3,6 +3,7 @@
 #include "core/model/words.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace pelvar {
@@ -27,21 +28,23 @@ size_t FirstLooseBlank(std::string_view s) {
     return s.size();
 }
 
-// The words of s joined by single spaces, written over s itself from position from on (the text
-// before it is collapsed already): never longer than s, so each byte moves only towards the front.
-std::string_view CollapseInPlace(std::string_view s, size_t from, char* out) {
-    size_t size = from;
-    bool blank = false;
-    for (size_t i = from; i < s.size(); ++i) {
-        const char c = s[i];
-        if (BlankSet.Contains(c)) {
-            blank = true;
-            continue;
-        }
-        if (blank && size > 0)
+// The words of s joined by single spaces, written over s itself from its first loose blank on (the
+// text before it is collapsed already): never longer than s, so text moves only towards the front.
+// The runs between loose blanks are collapsed already and move as a whole.
+std::string_view CollapseInPlace(std::string_view s, size_t loose, char* out) {
+    size_t size = loose;
+    size_t i = loose;
+    while (true) {
+        while (i < s.size() && BlankSet.Contains(s[i]))
+            ++i;
+        if (i == s.size())
+            break;
+        if (size > 0)
             out[size++] = ' ';
-        blank = false;
-        out[size++] = c;
+        const size_t run = FirstLooseBlank(s.substr(i));
+        std::memmove(out + size, s.data() + i, run);
+        size += run;
+        i += run;
     }
     return {out, size};
 }
