@@ -3,7 +3,9 @@
 #include "core/model/tables.h"
 #include "core/writing/atomic_file.h"
 
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace pelvar {
 namespace {
@@ -39,8 +41,9 @@ void AppendItemLines(std::string& text, const Item& item, bool allValueTexts) {
     }
 }
 
-void AppendSection(ItemList& lines, const ItemList& section) {
-    lines.insert(lines.end(), section.begin(), section.end());
+void AppendSection(ItemList& lines, ItemList section) {
+    lines.insert(lines.end(), std::make_move_iterator(section.begin()),
+                 std::make_move_iterator(section.end()));
 }
 
 // The lines to write: runs joined and (1.4) redundant scale lines dropped. The items the
@@ -58,9 +61,9 @@ ItemList CompactedLines(EditorState& state) {
     ItemList lines;
     lines.reserve(state.ParamsList.size() + polygons.size() + polylines.size() + points.size());
     AppendSection(lines, state.ParamsList);
-    AppendSection(lines, polygons);
-    AppendSection(lines, polylines);
-    AppendSection(lines, points);
+    AppendSection(lines, std::move(polygons));
+    AppendSection(lines, std::move(polylines));
+    AppendSection(lines, std::move(points));
     return lines;
 }
 
