@@ -1,7 +1,6 @@
 #include "core/reading/duplicate_lines.h"
 
 #include "core/model/text.h"
-#include "core/model/words.h"
 
 #include <algorithm>
 #include <bit>
@@ -108,9 +107,6 @@ private:
     std::vector<LineKey> keys_;
 };
 
-// How many lines ahead a pass asks for the bytes it will read.
-constexpr int kLookAhead = 16;
-
 // The indexes where the parts begin: 0 and each section header, ascending.
 std::vector<int> PartStarts(const EditorState& state) {
     std::vector<int> starts = {0};
@@ -135,7 +131,7 @@ void MarkReplacedLines(const EditorState& state, const std::vector<std::string_v
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
     SeenKeys seen(lines, static_cast<size_t>(last - begin + 1), withLastWord);
     for (int i = last; i >= begin; --i) {
-        PrefetchLine(lines, static_cast<size_t>(std::max(i - kLookAhead, 0)));
+        PrefetchLine(lines, static_cast<size_t>(std::max(i - kPrefetchDistance, 0)));
         const bool empty = lines[static_cast<size_t>(i)].empty();
         const bool replaced = !empty && !seen.Insert(i);
         if (i < end)

@@ -29,20 +29,6 @@ RawLines::RawLines(std::string text) : text_(std::move(text)) {
         lines_.push_back(line);
 }
 
-RawLines::RawLines(const std::vector<std::string>& lines) {
-    size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size();
-    text_.reserve(size);
-    for (const std::string& line : lines)
-        text_ += line;
-    size_t start = 0;
-    for (const std::string& line : lines) {
-        lines_.push_back(std::string_view(text_).substr(start, line.size()));
-        start += line.size();
-    }
-}
-
 std::string_view RawLines::Keep(std::initializer_list<std::string_view> pieces) {
     size_t size = 0;
     for (std::string_view piece : pieces)

@@ -14,8 +14,6 @@ class RawLines {
 public:
     // The lines of a text that ends them in CR LF, LF or CR.
     explicit RawLines(std::string text);
-    // Lines given one by one.
-    explicit RawLines(const std::vector<std::string>& lines);
     // The views point into the list itself.
     RawLines(const RawLines&) = delete;
     RawLines& operator=(const RawLines&) = delete;
@@ -35,6 +33,9 @@ private:
     std::vector<std::string> kept_;
     std::vector<std::string_view> lines_;
 };
+
+// How many lines ahead a pass over sorted lines asks for the bytes it will read.
+inline constexpr int kPrefetchDistance = 16;
 
 // Asks for the bytes of a line ahead of their use. Once the sections are sorted, neighbouring lines
 // lie anywhere in the file, and a pass that waited for each line in turn would mostly wait.

@@ -24,9 +24,6 @@ constexpr std::array<Section, 3> kSections = {{
     {"POINTS", &EditorState::PointsLine, &EditorState::PointsList},
 }};
 
-// How many lines ahead the split asks for the bytes of the sorted object lines.
-constexpr int kLookAhead = 16;
-
 // Parts [endCode, rest], built in place: an initializer list would copy the rest once more.
 LineParts PartsOf(const char* endCode, std::string_view rest) {
     std::vector<std::string> parts;
@@ -50,7 +47,7 @@ std::string_view ObjectRest(std::string_view line, std::string_view& code) {
 
 void SplitObjects(const std::vector<std::string_view>& lines, int header, int end, ItemList& list) {
     for (int i = header + 1; i < end; ++i) {
-        PrefetchLine(lines, static_cast<size_t>(i + kLookAhead));
+        PrefetchLine(lines, static_cast<size_t>(i + kPrefetchDistance));
         std::string_view code;
         const std::string_view rest = ObjectRest(lines[i], code);
         list.push_back({std::string(code), PartsOf("0", rest)});
@@ -61,7 +58,7 @@ void SplitObjects(const std::vector<std::string_view>& lines, int header, int en
 void SplitPolylines(const std::vector<std::string_view>& lines, int header, int end,
                     ItemList& list) {
     for (int i = header + 1; i < end; ++i) {
-        PrefetchLine(lines, static_cast<size_t>(i + kLookAhead));
+        PrefetchLine(lines, static_cast<size_t>(i + kPrefetchDistance));
         std::string_view code;
         const std::string_view rest = ObjectRest(lines[i], code);
         if (i > header + 1 && list.back().key == code)

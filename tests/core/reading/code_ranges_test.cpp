@@ -12,6 +12,7 @@ namespace pelvar {
 namespace {
 
 using testing::Keys;
+using testing::LinesOf;
 using Lines = std::vector<std::string>;
 
 enum class Section { Polygons, Points, Polylines };
@@ -48,7 +49,7 @@ void Expand(EditorState& state, RawLines& lines, Section section) {
 // The object lines of the section after expansion.
 Lines Expanded(Section section, const Lines& objects) {
     EditorState state;
-    RawLines lines(FileWith(section, objects));
+    RawLines lines = LinesOf(FileWith(section, objects));
     Expand(state, lines, section);
     const int header = section == Section::Polygons    ? state.PolygonsLine
                        : section == Section::Polylines ? state.PolylinesLine
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CodeRange, HeaderIndexesFollowTheInsertions) {
     EditorState state;
-    RawLines lines(FileWith(Section::Polygons, {"01 05 x"}));
+    RawLines lines = LinesOf(FileWith(Section::Polygons, {"01 05 x"}));
     Expand(state, lines, Section::Polygons);
     EXPECT_EQ(state.PolygonsLine, 1);
     EXPECT_EQ(state.PolylinesLine, 7);
@@ -142,8 +143,8 @@ TEST(CodeRange, HeaderIndexesFollowTheInsertions) {
 // A section is only the lines up to the next header, whatever the order of the sections.
 TEST(CodeRange, SectionsInAnotherOrderStayApart) {
     EditorState state;
-    RawLines lines(Lines{"POINTS", "11 0 p", "10 11 q", "POLYGONS", "02 0 r", "01 02 s",
-                         "POLYLINES", "2 0 t", "1 0 u"});
+    RawLines lines = LinesOf({"POINTS", "11 0 p", "10 11 q", "POLYGONS", "02 0 r", "01 02 s",
+                              "POLYLINES", "2 0 t", "1 0 u"});
     Expand(state, lines, Section::Points);
     Expand(state, lines, Section::Polygons);
     Expand(state, lines, Section::Polylines);
@@ -170,7 +171,7 @@ TEST(CodeRange, RangeBeyondTheSectionCodesIsRefused) {
         SCOPED_TRACE(c.line);
         EditorState state;
         state.OpenFileName = "/tmp/style.skin";
-        RawLines lines(FileWith(c.section, {c.line}));
+        RawLines lines = LinesOf(FileWith(c.section, {c.line}));
         try {
             Expand(state, lines, c.section);
             ADD_FAILURE() << "not refused";
@@ -192,8 +193,8 @@ TEST(CodeRange, TheWholePointCodeRangeIsWrittenOut) {
 // Each inserted line copies the definition: long definitions over wide ranges would fill memory.
 TEST(CodeRange, RangesThatWouldWriteTooMuchAreRefused) {
     EditorState state;
-    RawLines lines(FileWith(Section::Points, {"0000 7fff " + std::string(600, 'x'),
-                                              "8000 ffff " + std::string(600, 'y')}));
+    RawLines lines = LinesOf(FileWith(Section::Points, {"0000 7fff " + std::string(600, 'x'),
+                                                        "8000 ffff " + std::string(600, 'y')}));
     try {
         Expand(state, lines, Section::Points);
         ADD_FAILURE() << "not refused";

@@ -11,6 +11,7 @@ namespace pelvar {
 namespace {
 
 using testing::Keys;
+using testing::LinesOf;
 using Lines = std::vector<std::string>;
 
 struct DuplicateCase {
@@ -29,7 +30,7 @@ class DuplicateLines : public ::testing::TestWithParam<DuplicateCase> {};
 TEST_P(DuplicateLines, KeepsTheLastOfEqualKeys) {
     EditorState state;
     state.SkinVersion = GetParam().version;
-    RawLines lines(GetParam().lines);
+    RawLines lines = LinesOf(GetParam().lines);
     FindSectionLines(state, lines);
     RemoveDuplicateLines(state, lines);
     EXPECT_EQ(Keys(lines), GetParam().expected);
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DuplicateLines, HeaderIndexesFollowTheRemoval) {
     EditorState state;
-    RawLines lines(Lines{"A 1", "A 2", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
+    RawLines lines = LinesOf({"A 1", "A 2", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
     FindSectionLines(state, lines);
     RemoveDuplicateLines(state, lines);
     EXPECT_EQ(state.PolygonsLine, 1);

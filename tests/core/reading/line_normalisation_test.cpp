@@ -10,6 +10,7 @@ namespace pelvar {
 namespace {
 
 using testing::Keys;
+using testing::LinesOf;
 
 struct LineCase {
     const char* name;
@@ -18,7 +19,7 @@ struct LineCase {
 };
 
 void ExpectStep(const std::function<void(RawLines&)>& step, const LineCase& c) {
-    RawLines lines(std::vector<std::string>{c.line});
+    RawLines lines = LinesOf({c.line});
     step(lines);
     ASSERT_EQ(lines.Lines().size(), 1u);
     EXPECT_EQ(lines.Lines()[0], c.expected) << c.name;
@@ -63,14 +64,14 @@ TEST(CollapseBlanks, JoinsWordsWithSingleSpaces) {
 }
 
 TEST(DeleteEmptyLines, DeletesOnlyEmptyKeys) {
-    RawLines lines(std::vector<std::string>{"", "a", "", "", " ", "b", ""});
+    RawLines lines = LinesOf({"", "a", "", "", " ", "b", ""});
     DeleteEmptyLines(lines);
     EXPECT_EQ(Keys(lines), (std::vector<std::string>{"a", " ", "b"}));
 }
 
 // The four steps in the order of reading.
 TEST(LineNormalisation, InReadingOrder) {
-    RawLines lines(std::vector<std::string>{
+    RawLines lines = LinesOf({
         "NAVITEL Skin Version 1.2",
         "   ",
         "# a comment line",

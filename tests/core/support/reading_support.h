@@ -18,6 +18,14 @@ inline std::vector<std::string> Keys(const ItemList& list) {
     return keys;
 }
 
+// Raw lines as a file of these lines (none holds a line break) would give them.
+inline RawLines LinesOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text.append(line).append("\n");
+    return RawLines(std::move(text));
+}
+
 inline std::vector<std::string> Keys(const RawLines& lines) {
     return {lines.Lines().begin(), lines.Lines().end()};
 }
