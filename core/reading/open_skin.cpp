@@ -17,23 +17,36 @@ void SetFileNames(EditorState& state, const std::string& path) {
     state.OpenFileDir = path.substr(0, nameStart);
 }
 
-// A copy of the state without what the load replaces: the file model and the catalogue. Copying a
-// large file's items only to drop them would cost as much as reading them.
+// The file model and the catalogue, held out of the state while it is copied and put back
+// whatever happens: the load replaces them, and copying a large file's items only to drop them
+// would cost as much as reading them.
+class FileModelAside {
+public:
+    explicit FileModelAside(EditorState& state)
+        : state_(state), skinLines_(std::move(state.SkinLines)),
+          params_(std::move(state.ParamsList)), polygons_(std::move(state.PolygonsList)),
+          polylines_(std::move(state.PolylinesList)), points_(std::move(state.PointsList)),
+          catalogue_(std::move(state.ItemsForEditing)) {}
+    FileModelAside(const FileModelAside&) = delete;
+    FileModelAside& operator=(const FileModelAside&) = delete;
+    ~FileModelAside() {
+        state_.SkinLines = std::move(skinLines_);
+        state_.ParamsList = std::move(params_);
+        state_.PolygonsList = std::move(polygons_);
+        state_.PolylinesList = std::move(polylines_);
+        state_.PointsList = std::move(points_);
+        state_.ItemsForEditing = std::move(catalogue_);
+    }
+
+private:
+    EditorState& state_;
+    ItemList skinLines_, params_, polygons_, polylines_, points_;
+    std::vector<TRecItem> catalogue_;
+};
+
 EditorState CopyWithoutFile(EditorState& state) {
-    ItemList skinLines = std::move(state.SkinLines);
-    ItemList params = std::move(state.ParamsList);
-    ItemList polygons = std::move(state.PolygonsList);
-    ItemList polylines = std::move(state.PolylinesList);
-    ItemList points = std::move(state.PointsList);
-    std::vector<TRecItem> catalogue = std::move(state.ItemsForEditing);
-    EditorState copy = state;
-    state.SkinLines = std::move(skinLines);
-    state.ParamsList = std::move(params);
-    state.PolygonsList = std::move(polygons);
-    state.PolylinesList = std::move(polylines);
-    state.PointsList = std::move(points);
-    state.ItemsForEditing = std::move(catalogue);
-    return copy;
+    const FileModelAside aside(state);
+    return state;
 }
 
 } // namespace
