@@ -8,6 +8,7 @@ packages=(
     nlohmann-json3-dev              # JSON output of pelvar-cli
     libgtest-dev libgmock-dev       # unit tests
     libbenchmark-dev                # benchmarks
+    time                            # peak memory in bench/compare_sort.sh
     clang libclang-rt-14-dev        # fuzz targets (libFuzzer)
     clang-format
     fonts-dejavu-core               # a sans-serif font for offscreen drawing
