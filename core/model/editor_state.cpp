@@ -2,6 +2,8 @@
 
 #include "core/model/text.h"
 
+#include <unordered_map>
+
 namespace pelvar {
 
 void InitEditorState(EditorState& state) {
@@ -59,6 +61,20 @@ int FindEntryByKey(const EditorState& state, const std::string& key) {
         if (SameText(state.ItemsForEditing[i].NAMECFG, key))
             return i;
     return 0;
+}
+
+std::vector<int> FindEntriesByKeys(const EditorState& state, const std::vector<std::string>& keys) {
+    std::unordered_map<std::string, int> first; // upper-cased NAMECFG: its first entry
+    const int count = CatalogueCount(state);
+    for (int i = 1; i <= count; ++i)
+        first.emplace(UpperCase(state.ItemsForEditing[i].NAMECFG), i);
+    std::vector<int> entries;
+    entries.reserve(keys.size());
+    for (const std::string& key : keys) {
+        const auto found = first.find(UpperCase(key));
+        entries.push_back(found == first.end() ? 0 : found->second);
+    }
+    return entries;
 }
 
 } // namespace pelvar

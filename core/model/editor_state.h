@@ -84,6 +84,8 @@ void ResetCatalogue(EditorState& state);
 
 // Index of the first entry whose NAMECFG equals key, letter case ignored; 0 for none.
 int FindEntryByKey(const EditorState& state, const std::string& key);
+// The same for many keys at once, the catalogue walked once.
+std::vector<int> FindEntriesByKeys(const EditorState& state, const std::vector<std::string>& keys);
 
 // Number of catalogue entries: the entries before the first one with an empty NAME.
 int CatalogueCount(const EditorState& state);

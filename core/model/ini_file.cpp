@@ -23,8 +23,10 @@ IniFile::IniFile(std::string_view text) {
             continue;
         if (line.front() == '[') {
             const size_t close = line.find(']');
-            if (close != std::string::npos)
+            if (close != std::string::npos) {
                 sections_.push_back({TrimBlanks(std::string_view(line).substr(1, close - 1)), {}});
+                firstSection_.emplace(UpperCase(sections_.back().name), sections_.size() - 1);
+            }
             continue;
         }
         const size_t equals = line.find('=');
@@ -49,14 +51,12 @@ std::vector<std::string> IniFile::SectionNames() const {
 }
 
 const std::string* IniFile::Find(std::string_view section, std::string_view key) const {
-    for (const Section& candidate : sections_) {
-        if (!SameText(candidate.name, section))
-            continue;
-        for (const Entry& entry : candidate.entries)
-            if (SameText(entry.key, key))
-                return &entry.value;
+    const auto found = firstSection_.find(UpperCase(section));
+    if (found == firstSection_.end())
         return nullptr;
-    }
+    for (const Entry& entry : sections_[found->second].entries)
+        if (SameText(entry.key, key))
+            return &entry.value;
     return nullptr;
 }
 

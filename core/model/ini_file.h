@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pelvar {
@@ -41,6 +42,9 @@ private:
     const std::string* Find(std::string_view section, std::string_view key) const;
 
     std::vector<Section> sections_;
+    // The first section of each upper-cased name: a catalogue reads a dozen keys of each of its
+    // hundreds of sections.
+    std::unordered_map<std::string, size_t> firstSection_;
 };
 
 } // namespace pelvar

@@ -6,7 +6,7 @@ ItemList DeepCopy(const ItemList& list) {
     ItemList copy;
     copy.reserve(list.size());
     for (const Item& item : list)
-        copy.push_back({item.key, item.parts ? MakeParts(*item.parts) : nullptr, item.line});
+        copy.push_back({item.key, item.parts ? MakeParts(*item.parts) : nullptr});
     return copy;
 }
 

@@ -11,12 +11,10 @@ using LineParts = std::shared_ptr<std::vector<std::string>>;
 
 // One element of SkinLines, a section list or OutputLines: a key (the first word of a file line)
 // with its parts. SkinLines and the section lists share an item's parts. While a file is being
-// read, items are raw lines: key is the whole line, parts is null and line is the number of the
-// file line it was read from (from 1; 0 for any other item).
+// read, items are raw lines: key is the whole line and parts is null.
 struct Item {
     std::string key;
     LineParts parts;
-    int line = 0;
 };
 
 using ItemList = std::vector<Item>;

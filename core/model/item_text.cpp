@@ -3,6 +3,8 @@
 #include "core/model/text.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace pelvar {
 
@@ -27,9 +29,13 @@ void AppendItemLines(std::string& text, const Item& item, bool allValueTexts) {
         return;
     const std::vector<std::string>& parts = *item.parts;
     const size_t last = allValueTexts ? parts.size() - 1 : 1;
-    const std::string head = parts[0] == "-1" ? item.key + " " : item.key + " " + parts[0] + " ";
-    for (size_t g = 1; g <= last; ++g)
-        text.append(head).append(parts[g]).append("\r\n");
+    // Appended piece by piece: a head string per item would be one allocation per line written.
+    for (size_t g = 1; g <= last; ++g) {
+        text.append(item.key).append(" ");
+        if (parts[0] != "-1")
+            text.append(parts[0]).append(" ");
+        text.append(parts[g]).append("\r\n");
+    }
 }
 
 int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end) {
@@ -37,6 +43,40 @@ int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end
         if (SameText(lines[i].key, key))
             return static_cast<int>(i);
     return -1;
+}
+
+std::vector<int> FindKeys(const ItemList& lines, const std::vector<std::string_view>& names,
+                          size_t from, size_t end) {
+    std::vector<int> found(names.size(), -1);
+    std::unordered_map<std::string, std::vector<size_t>> wanted; // upper-cased name: its askers
+    // Most keys of a large file are no name asked for: their length or first letter tells.
+    std::vector<bool> wantedSize;
+    std::array<bool, 256> wantedFirst{};
+    for (size_t n = 0; n < names.size(); ++n) {
+        const std::string upper = UpperCase(names[n]);
+        wanted[upper].push_back(n);
+        wantedSize.resize(std::max(wantedSize.size(), upper.size() + 1));
+        wantedSize[upper.size()] = true;
+        if (!upper.empty())
+            wantedFirst[static_cast<unsigned char>(upper.front())] = true;
+    }
+    std::string upper;
+    for (size_t i = from; i < std::min(end, lines.size()) && !wanted.empty(); ++i) {
+        const std::string& key = lines[i].key;
+        if (key.size() >= wantedSize.size() || !wantedSize[key.size()] ||
+            (!key.empty() && !wantedFirst[static_cast<unsigned char>(UpperChar(key.front()))]))
+            continue;
+        upper.assign(key);
+        for (char& c : upper)
+            c = UpperChar(c);
+        const auto asked = wanted.find(upper);
+        if (asked == wanted.end())
+            continue;
+        for (size_t n : asked->second)
+            found[n] = static_cast<int>(i);
+        wanted.erase(asked);
+    }
+    return found;
 }
 
 void RemoveFirstKey(ItemList& lines, std::string_view key) {

@@ -26,6 +26,11 @@ void AppendItemLines(std::string& text, const Item& item, bool allValueTexts);
 // Position of the first item in [from, end) whose key is key, letter case ignored; -1 for none.
 int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end);
 
+// For each name, the position of the first item in [from, end) whose key is that name, letter case
+// ignored; -1 for a name no item has. One pass over the items for all the names.
+std::vector<int> FindKeys(const ItemList& lines, const std::vector<std::string_view>& names,
+                          size_t from, size_t end);
+
 // Removes the first item after item 0 whose key is key, letter case ignored.
 void RemoveFirstKey(ItemList& lines, std::string_view key);
 

@@ -1,5 +1,6 @@
 #include "core/model/text_file.h"
 
+#include "core/model/line_reader.h"
 #include "core/model/system_errors.h"
 #include "core/model/unique_fd.h"
 
@@ -39,6 +40,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* r
     if (std::string why = TypeReason(status.st_mode); !why.empty())
         return Refused(reason, std::move(why));
     std::string bytes;
+    // Room for the whole file at once spares the copies of a growing buffer.
+    bytes.reserve(static_cast<size_t>(status.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
@@ -53,18 +56,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* r
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
-    }
+    LineReader reader(text);
+    for (std::string_view line; reader.Next(line);)
+        lines.emplace_back(line);
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "core/model/tree_layout.h"
 
 #include "core/model/errors.h"
+#include "core/model/item_text.h"
 #include "core/model/screen_variants.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
@@ -29,6 +30,54 @@ template <class Drop> void DropLinesFromTheEnd(std::vector<std::string>& lines, 
     for (size_t i = lines.size(); i-- > 0;)
         if (drop(TrimSpaces(lines[i])))
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+bool IsObject(const TRecItem& entry) {
+    return entry.ItsPolygon || entry.ItsPolyline || entry.ItsPoint;
+}
+
+// For each key, whether IsKeyPresent holds: the names of all parameter keys are looked for in one
+// pass over SkinLines, which a large file makes long.
+std::vector<bool> PresentKeys(const EditorState& state, const std::vector<std::string>& keys) {
+    std::vector<bool> present(keys.size(), false);
+    std::vector<std::string_view> names;
+    std::vector<size_t> askers;
+    const std::vector<int> entries = FindEntriesByKeys(state, keys);
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const int index = entries[k];
+        if (index == 0)
+            continue;
+        const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(index)];
+        if (IsObject(entry)) {
+            present[k] = true;
+        } else {
+            names.push_back(entry.NAME);
+            askers.push_back(k);
+        }
+    }
+    const std::vector<int> found = FindKeys(state.SkinLines, names, 0, state.SkinLines.size());
+    for (size_t n = 0; n < names.size(); ++n)
+        present[askers[n]] = found[n] >= 0;
+    return present;
+}
+
+// Drops the leaves whose key is not present.
+void DropAbsentLeaves(const EditorState& state, std::vector<std::string>& lines) {
+    std::vector<std::string> keys;
+    for (const std::string& line : lines) {
+        const std::string text = TrimSpaces(line);
+        keys.push_back(HasSeparator(text) ? TextAfterSeparator(text) : std::string());
+    }
+    const std::vector<bool> present = PresentKeys(state, keys);
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (HasSeparator(lines[i]) && !present[i])
+            continue;
+        if (kept != i)
+            lines[kept] = std::move(lines[i]);
+        ++kept;
+    }
+    lines.resize(kept);
 }
 
 // A folder is empty when the line below it is no deeper; deleting upwards also takes folders
@@ -88,23 +137,14 @@ std::string TreeLayoutFileName(const EditorState& state) {
 }
 
 bool IsKeyPresent(const EditorState& state, const std::string& key) {
-    const int index = FindEntryByKey(state, key);
-    if (index == 0)
-        return false;
-    const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(index)];
-    if (entry.ItsPolygon || entry.ItsPolyline || entry.ItsPoint)
-        return true;
-    return std::any_of(state.SkinLines.begin(), state.SkinLines.end(),
-                       [&entry](const Item& item) { return SameText(item.key, entry.NAME); });
+    return PresentKeys(state, {key}).front();
 }
 
 void CleanTreeLayout(const EditorState& state, std::vector<std::string>& lines) {
     DropLinesFromTheEnd(lines, [](const std::string& text) { return text.empty(); });
     DropLinesFromTheEnd(
         lines, [](const std::string& text) { return !text.empty() && text.front() == '#'; });
-    DropLinesFromTheEnd(lines, [&state](const std::string& text) {
-        return HasSeparator(text) && !IsKeyPresent(state, TextAfterSeparator(text));
-    });
+    DropAbsentLeaves(state, lines);
     while (!lines.empty() && Depth(lines.back()) == 0 && !HasSeparator(lines.back()))
         lines.pop_back();
     DropEmptyFolders(lines);
@@ -129,9 +169,13 @@ void MapTreeToCatalogue(EditorState& state) {
     const std::vector<std::string> lines = ReadCleanLayout(state);
     state.TreeItemIndex.fill(0);
     SelectDefaults(state);
+    std::vector<std::string> keys;
+    for (const std::string& line : lines)
+        keys.push_back(HasSeparator(line) ? LeafKey(line) : "");
+    const std::vector<int> entries = FindEntriesByKeys(state, keys);
     for (size_t k = 0; k < lines.size(); ++k)
         if (HasSeparator(lines[k]))
-            state.TreeItemIndex[k] = FindEntryByKey(state, LeafKey(lines[k]));
+            state.TreeItemIndex[k] = entries[k];
 }
 
 std::vector<std::string> TreeLayoutKeys(const EditorState& state) {

@@ -1,6 +1,7 @@
 #include "core/model/words.h"
 
-#include "core/model/text.h"
+#include <algorithm>
+#include <cstdint>
 
 namespace pelvar {
 
@@ -40,14 +41,21 @@ std::string TabsToSpaces(std::string_view s, int n) {
 }
 
 void CutFirstWord(std::string& s, std::string& w) {
+    std::string_view rest = s;
+    w = std::string(CutFirstWord(rest));
+    s = std::string(rest);
+}
+
+std::string_view CutFirstWord(std::string_view& s) {
     const size_t space = s.find(' ');
-    if (space == std::string::npos) {
-        w = s;
-        s.clear();
-        return;
+    const std::string_view w = s.substr(0, space);
+    if (space == std::string_view::npos) {
+        s = {};
+        return w;
     }
-    w = s.substr(0, space);
-    s = TrimLeftSpaces(std::string_view(s).substr(space));
+    s.remove_prefix(space);
+    s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
+    return w;
 }
 
 int WordStart(int n, std::string_view s, DelimiterSet set) {
@@ -85,17 +93,22 @@ int CountWords(std::string_view s, DelimiterSet set) {
 
 std::string GetWordAndPos(int n, std::string_view s, DelimiterSet set, int& pos) {
     pos = WordStart(n, s, set);
-    if (pos == 0)
-        return {};
-    size_t end = static_cast<size_t>(pos) - 1;
-    while (end < s.size() && !set.Contains(s[end]))
-        ++end;
-    return std::string(s.substr(static_cast<size_t>(pos) - 1, end - static_cast<size_t>(pos) + 1));
+    return pos == 0 ? std::string() : GetWord(1, s.substr(static_cast<size_t>(pos) - 1), set);
 }
 
 std::string GetWord(int n, std::string_view s, DelimiterSet set) {
-    int pos = 0;
-    return GetWordAndPos(n, s, set, pos);
+    return std::string(WordView(n, s, set));
+}
+
+std::string_view WordView(int n, std::string_view s, DelimiterSet set) {
+    const int pos = WordStart(n, s, set);
+    if (pos == 0)
+        return {};
+    const size_t start = static_cast<size_t>(pos) - 1;
+    size_t end = start;
+    while (end < s.size() && !set.Contains(s[end]))
+        ++end;
+    return s.substr(start, end - start);
 }
 
 namespace {
@@ -113,6 +126,17 @@ bool EqualsFoldingLatin(std::string_view s, std::string_view lowerWord) {
     return true;
 }
 
+// The value of a hexadecimal digit of either case; -1 for any other byte.
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
 
 bool IsTrueText(std::string_view s) {
@@ -120,12 +144,23 @@ bool IsTrueText(std::string_view s) {
 }
 
 int HexTextToInt(std::string_view s) {
-    std::string text(s);
-    if (text.find('$') == std::string::npos)
-        text.insert(0, "$");
-    if (text.front() != '$')
+    // The text is read as "$" + s, so one "$" in front is allowed and any other makes it no number.
+    std::string_view digits = s;
+    if (!digits.empty() && digits.front() == '$')
+        digits.remove_prefix(1);
+    if (digits.empty())
         return 0;
-    return ParseInteger(text).value_or(0);
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (digits.size() > 8)
+        return 0; // beyond 32 bits
+    uint32_t value = 0;
+    for (char c : digits) {
+        const int digit = HexDigit(c);
+        if (digit < 0)
+            return 0;
+        value = value << 4 | static_cast<uint32_t>(digit);
+    }
+    return static_cast<int32_t>(value);
 }
 
 } // namespace pelvar

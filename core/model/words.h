@@ -1,19 +1,23 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace pelvar {
 
 // A set of delimiter bytes; a word is a maximal run of bytes outside the set.
-struct DelimiterSet {
-    std::string_view members;
-    bool Contains(char c) const {
-        for (char member : members)
-            if (member == c)
-                return true;
-        return false;
+class DelimiterSet {
+public:
+    constexpr explicit DelimiterSet(std::string_view members) {
+        for (char c : members)
+            member_[static_cast<unsigned char>(c)] = true;
     }
+    constexpr bool Contains(char c) const { return member_[static_cast<unsigned char>(c)]; }
+
+private:
+    // One flag per byte value: the word utilities test every byte of every line.
+    std::array<bool, 256> member_{};
 };
 
 inline constexpr DelimiterSet BlankSet{"\t "};
@@ -29,11 +33,15 @@ std::string TabsToSpaces(std::string_view s, int n);
 
 // w := s up to its first space; s := the rest without leading spaces.
 void CutFirstWord(std::string& s, std::string& w);
+// The same on a view: returns w.
+std::string_view CutFirstWord(std::string_view& s);
 
 int CountWords(std::string_view s, DelimiterSet set);
 // 1-based position of the n-th word, 0 when there is none.
 int WordStart(int n, std::string_view s, DelimiterSet set);
 std::string GetWord(int n, std::string_view s, DelimiterSet set);
+// The n-th word as a view of s; empty when there is none.
+std::string_view WordView(int n, std::string_view s, DelimiterSet set);
 std::string GetWordAndPos(int n, std::string_view s, DelimiterSet set, int& pos);
 
 bool IsTrueText(std::string_view s);

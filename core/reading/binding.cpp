@@ -1,6 +1,7 @@
 #include "core/reading/binding.h"
 
 #include "core/model/errors.h"
+#include "core/model/item_text.h"
 #include "core/model/screen_variants.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace pelvar {
 namespace {
@@ -45,11 +47,25 @@ SectionRange FindRange(const EditorState& state, std::string_view opening, std::
     return range;
 }
 
-int FindItem(const EditorState& state, const std::string& name, int firstLine, int lastLine) {
-    for (int j = firstLine; j <= lastLine; ++j)
-        if (SameText(state.SkinLines[static_cast<size_t>(j)].key, name))
-            return j;
-    return -1;
+// For each of the entries, the first item of [firstLine, lastLine] of SkinLines named by its NAME;
+// -1 when there is none.
+std::vector<int> FindItems(const EditorState& state, const std::vector<int>& entries, int firstLine,
+                           int lastLine) {
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
+    for (int i : entries)
+        names.push_back(state.ItemsForEditing[static_cast<size_t>(i)].NAME);
+    if (lastLine < firstLine)
+        return std::vector<int>(entries.size(), -1);
+    return FindKeys(state.SkinLines, names, static_cast<size_t>(firstLine),
+                    static_cast<size_t>(lastLine) + 1);
+}
+
+std::vector<int> EntriesBetween(int first, int last) {
+    std::vector<int> entries;
+    for (int i = first; i <= last; ++i)
+        entries.push_back(i);
+    return entries;
 }
 
 // Element k of an item's parts: the rest of one of its lines; empty when it has none.
@@ -188,14 +204,17 @@ const std::string& AbsentObjectComment() {
 
 void BindGenericEntries(EditorState& state) {
     const int count = CatalogueCount(state);
+    std::vector<int> entries;
+    for (int i = 1; i <= count; ++i)
+        if (!state.ItemsForEditing[static_cast<size_t>(i)].SpecialLoad)
+            entries.push_back(i);
     const int lastLine = static_cast<int>(state.SkinLines.size()) - 1;
-    for (int i = 1; i <= count; ++i) {
-        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
-        if (entry.SpecialLoad)
-            continue;
-        const int j = FindItem(state, entry.NAME, 0, lastLine);
+    const std::vector<int> items = FindItems(state, entries, 0, lastLine);
+    for (size_t e = 0; e < entries.size(); ++e) {
+        const int j = items[e];
         if (j < 0)
             continue;
+        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(entries[e])];
         const std::string rest = LineRest(state.SkinLines[static_cast<size_t>(j)], 1);
         entry.LineIndex = j;
         entry.Values[1] = ValuePart(rest);
@@ -209,9 +228,11 @@ void BindPolygonEntries(EditorState& state) {
     const SectionRange range =
         FindRange(state, "POLYGONS", "POLYLINES", state.PolygonsLine, state.PointsLine - 1);
     const std::string& sep = state.ParamSeparator;
-    for (int i = range.firstEntry; i <= range.lastEntry; ++i) {
-        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
-        const int j = FindItem(state, entry.NAME, range.firstLine, range.lastLine);
+    const std::vector<int> entries = EntriesBetween(range.firstEntry, range.lastEntry);
+    const std::vector<int> items = FindItems(state, entries, range.firstLine, range.lastLine);
+    for (size_t e = 0; e < entries.size(); ++e) {
+        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(entries[e])];
+        const int j = items[e];
         if (j < 0) {
             const std::string h = AbsentColour(entry, range.header, 2);
             MarkAbsent(entry, JoinWords({"-1", h, "black", "white"}, sep));
@@ -227,9 +248,11 @@ void BindPolygonEntries(EditorState& state) {
 void BindPolylineEntries(EditorState& state) {
     const SectionRange range =
         FindRange(state, "POLYLINES", "POINTS", state.PolylinesLine, state.PointsLine);
-    for (int i = range.firstEntry; i <= range.lastEntry; ++i) {
-        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
-        const int j = FindItem(state, entry.NAME, range.firstLine, range.lastLine);
+    const std::vector<int> entries = EntriesBetween(range.firstEntry, range.lastEntry);
+    const std::vector<int> items = FindItems(state, entries, range.firstLine, range.lastLine);
+    for (size_t e = 0; e < entries.size(); ++e) {
+        TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(entries[e])];
+        const int j = items[e];
         if (j < 0) {
             BindAbsentPolyline(state, entry, range.header);
             continue;

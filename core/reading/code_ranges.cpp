@@ -6,8 +6,9 @@
 #include "core/reading/section_split.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -28,12 +29,13 @@ constexpr CodeFormat kPointCodes{"POINTS", 4, false, 0xFFFF};
 constexpr CodeFormat kPolylineCodes{"POLYLINES", 3, true, 0xFFF};
 
 std::string FormatCode(int code, const CodeFormat& format) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*x", format.digits, static_cast<unsigned>(code));
-    std::string text = buffer;
-    if (format.trimZeros)
-        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
-    return text;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(code), 16);
+    const std::string_view hex(digits, static_cast<size_t>(end.ptr - digits));
+    // Polylines keep no leading zeros; the others are padded to their width.
+    if (format.trimZeros || hex.size() >= static_cast<size_t>(format.digits))
+        return std::string(hex);
+    return std::string(static_cast<size_t>(format.digits) - hex.size(), '0').append(hex);
 }
 
 // What the ranges of one section may add: far beyond any real skin, well below what would
@@ -44,8 +46,7 @@ std::string FileWhere(const EditorState& state) {
     return state.OpenFileName.empty() ? "В файле" : "Файл \"" + state.OpenFileName + "\":";
 }
 
-std::string RangeError(const EditorState& state, const std::string& line,
-                       const CodeFormat& format) {
+std::string RangeError(const EditorState& state, std::string_view line, const CodeFormat& format) {
     const std::string codes = GetWord(1, line, SpaceSet) + " " + GetWord(2, line, SpaceSet);
     return FileWhere(state) + " диапазон кодов \"" + Cp1251ToUtf8(codes) + "\" в разделе " +
            format.section + " выходит за пределы кодов раздела (0-" +
@@ -57,91 +58,145 @@ std::string SizeError(const EditorState& state, const CodeFormat& format) {
            std::to_string(kMaxAddedBytes >> 20) + " МБ строк.";
 }
 
-// The object lines of one section with their ranges written out.
+// An object line's first two words over spaces and the text from its third word on.
+struct ObjectWords {
+    std::string_view code;
+    std::string_view end;
+    std::string_view rest;
+};
+
+ObjectWords SplitObjectLine(std::string_view line) {
+    const auto skipSpaces = [line](size_t i) {
+        return std::min(line.find_first_not_of(' ', i), line.size());
+    };
+    const auto wordEnd = [line](size_t i) { return std::min(line.find(' ', i), line.size()); };
+    const size_t code = skipSpaces(0);
+    const size_t codeEnd = wordEnd(code);
+    const size_t end = skipSpaces(codeEnd);
+    const size_t endEnd = wordEnd(end);
+    return {line.substr(code, codeEnd - code), line.substr(end, endEnd - end),
+            line.substr(skipSpaces(endEnd))};
+}
+
+struct KeyedLine {
+    uint64_t key; // code, then scale, in one number that compares as the pair does
+    std::string_view line;
+};
+
+// The object lines of one section with their ranges written out, each with its sort key; the
+// lines made for a range are kept by the raw lines.
 class SectionExpansion {
 public:
-    SectionExpansion(const EditorState& state, const CodeFormat& format)
-        : state_(state), format_(format) {}
+    SectionExpansion(const EditorState& state, RawLines& lines, const CodeFormat& format,
+                     bool byScale, size_t count)
+        : state_(state), lines_(lines), format_(format), byScale_(byScale) {
+        objects_.reserve(count);
+    }
 
-    // The line itself, or one line per code of its range, each from the same file line.
-    void Add(const Item& raw) {
-        const std::string& line = raw.key;
-        const int first = HexTextToInt(GetWord(1, line, SpaceSet));
-        const int last = HexTextToInt(GetWord(2, line, SpaceSet));
+    // The line itself, or one line per code of its range.
+    void Add(std::string_view line) {
+        const ObjectWords words = SplitObjectLine(line);
+        const int first = HexTextToInt(words.code);
+        const int last = HexTextToInt(words.end);
         if (last <= 0 || last <= first) {
-            lines_.push_back(raw);
+            Push(first, line);
             return;
         }
         if (first < 0 || last > format_.maxCode)
             throw PelvarError(RangeError(state_, line, format_));
-        const int restStart = WordStart(3, line, SpaceSet);
-        const std::string rest =
-            restStart > 0 ? line.substr(static_cast<size_t>(restStart) - 1) : "";
-        addedBytes_ += int64_t{last - first} * static_cast<int64_t>(rest.size() + 8);
+        addedBytes_ += int64_t{last - first} * static_cast<int64_t>(words.rest.size() + 8);
         if (addedBytes_ > kMaxAddedBytes)
             throw PelvarError(SizeError(state_, format_));
-        lines_.push_back({GetWord(1, line, SpaceSet) + " 0 " + rest, nullptr, raw.line});
+        Push(first, lines_.Keep({words.code, " 0 ", words.rest}, line));
         for (int code = first + 1; code <= last; ++code)
-            lines_.push_back({FormatCode(code, format_) + " 0 " + rest, nullptr, raw.line});
+            Push(code, lines_.Keep({FormatCode(code, format_), " 0 ", words.rest}, line));
     }
 
-    ItemList& Lines() { return lines_; }
+    std::vector<KeyedLine>& Objects() { return objects_; }
 
 private:
+    void Push(int code, std::string_view line) {
+        const int scale = byScale_ ? ScaleKey(line) : 0;
+        const uint64_t key = (uint64_t{static_cast<uint32_t>(code) ^ 0x80000000u} << 32) |
+                             static_cast<uint32_t>(scale + (1 << 16));
+        objects_.push_back({key, line});
+    }
+
     const EditorState& state_;
+    RawLines& lines_;
     const CodeFormat& format_;
-    ItemList lines_;
+    bool byScale_;
+    std::vector<KeyedLine> objects_;
     int64_t addedBytes_ = 0;
 };
 
-// Stable sort by code, then (for polylines) by scale.
-void SortByCode(ItemList& objects, bool byScale) {
-    std::vector<std::pair<std::pair<int, int>, Item>> sorted;
-    sorted.reserve(objects.size());
-    for (Item& object : objects) {
-        const int code = HexTextToInt(GetWord(1, object.key, SpaceSet));
-        sorted.push_back({{code, byScale ? ScaleKey(object.key) : 0}, std::move(object)});
+// Stable sort by key, a byte at a time from the lowest (a radix sort: the sections of a large file
+// hold hundreds of thousands of lines); bytes in which all keys agree take no pass.
+void SortByKey(std::vector<KeyedLine>& lines) {
+    std::array<std::array<size_t, 256>, 8> counts{};
+    for (const KeyedLine& line : lines)
+        for (size_t b = 0; b < 8; ++b)
+            ++counts[b][(line.key >> (8 * b)) & 0xFF];
+    std::vector<KeyedLine> sorted(lines.size());
+    for (size_t b = 0; b < 8; ++b) {
+        std::array<size_t, 256>& count = counts[b];
+        if (std::find(count.begin(), count.end(), lines.size()) != count.end())
+            continue;
+        size_t start = 0;
+        for (size_t& c : count)
+            start += std::exchange(c, start);
+        for (const KeyedLine& line : lines)
+            sorted[count[(line.key >> (8 * b)) & 0xFF]++] = line;
+        lines.swap(sorted);
     }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < sorted.size(); ++i)
-        objects[i] = std::move(sorted[i].second);
 }
 
-void ExpandSection(EditorState& state, ItemList& lines, int header, const CodeFormat& format,
+// The headers after the section's own move by the lines its ranges added.
+void MoveLaterHeaders(EditorState& state, int header, int added) {
+    for (int* line : {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine})
+        if (*line > header)
+            *line += added;
+}
+
+void ExpandSection(EditorState& state, RawLines& rawLines, int header, const CodeFormat& format,
                    bool byScale) {
     if (header < 0)
         return;
+    std::vector<std::string_view>& lines = rawLines.Lines();
     const auto first = lines.begin() + header + 1;
     const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
-    SectionExpansion expansion(state, format);
+    SectionExpansion expansion(state, rawLines, format, byScale, static_cast<size_t>(end - first));
     for (auto line = first; line != end; ++line)
         expansion.Add(*line);
-    ItemList& objects = expansion.Lines();
-    SortByCode(objects, byScale);
-    const auto at = lines.erase(first, end);
-    lines.insert(at, std::make_move_iterator(objects.begin()),
-                 std::make_move_iterator(objects.end()));
-    FindSectionLines(state, lines);
+    std::vector<KeyedLine>& objects = expansion.Objects();
+    SortByKey(objects);
+    const int added = static_cast<int>(objects.size() - static_cast<size_t>(end - first));
+    if (added > 0)
+        lines.insert(end, static_cast<size_t>(added), {});
+    const auto placed = lines.begin() + header + 1;
+    for (size_t i = 0; i < objects.size(); ++i)
+        placed[static_cast<std::ptrdiff_t>(i)] = objects[i].line;
+    MoveLaterHeaders(state, header, added);
 }
 
 } // namespace
 
-void ExpandPolygonRanges(EditorState& state, ItemList& lines) {
+void ExpandPolygonRanges(EditorState& state, RawLines& lines) {
     ExpandSection(state, lines, state.PolygonsLine, kPolygonCodes, false);
 }
 
-void ExpandPointRanges(EditorState& state, ItemList& lines) {
+void ExpandPointRanges(EditorState& state, RawLines& lines) {
     ExpandSection(state, lines, state.PointsLine, kPointCodes, false);
 }
 
-void ExpandPolylineRanges(EditorState& state, ItemList& lines) {
+void ExpandPolylineRanges(EditorState& state, RawLines& lines) {
     ExpandSection(state, lines, state.PolylinesLine, kPolylineCodes, true);
 }
 
 int ScaleKey(std::string_view line) {
-    const std::string text = TrimRightSpaces(line.substr(0, line.find('#')));
-    const std::string word = text.substr(text.find_last_of(' ') + 1);
+    std::string_view text = line.substr(0, line.find('#'));
+    text = text.substr(0, text.find_last_not_of(' ') + 1);
+    const std::string_view word = text.substr(text.find_last_of(' ') + 1);
     if (word.size() > 2)
         return kNoScale;
     return ParseDecimal(word).value_or(kNoScale);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/editor_state.h"
-#include "core/model/item.h"
+#include "core/reading/raw_lines.h"
 
 #include <string_view>
 
@@ -12,10 +12,10 @@ namespace pelvar {
 // stably. Inserted codes are written with 2 hex digits for polygons, 4 for points and without
 // leading zeros for polylines; polyline lines of one code are then sorted by ScaleKey.
 // A range reaching beyond the codes its section can write is refused (PelvarError).
-// Each refreshes the section header indexes, which the insertions move.
-void ExpandPolygonRanges(EditorState& state, ItemList& lines);
-void ExpandPointRanges(EditorState& state, ItemList& lines);
-void ExpandPolylineRanges(EditorState& state, ItemList& lines);
+// Each moves the section header indexes that follow its insertions.
+void ExpandPolygonRanges(EditorState& state, RawLines& lines);
+void ExpandPointRanges(EditorState& state, RawLines& lines);
+void ExpandPolylineRanges(EditorState& state, RawLines& lines);
 
 // The scale number that ends a version-1.4 polyline line (the last word before any comment,
 // when of at most two characters and decimal); 100 for a line without one.

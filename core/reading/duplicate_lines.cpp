@@ -1,28 +1,115 @@
 #include "core/reading/duplicate_lines.h"
 
 #include "core/model/text.h"
-#include "core/model/words.h"
-#include "core/reading/section_split.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace pelvar {
 namespace {
 
-std::string LineKey(const std::string& line, bool withLastWord) {
-    const size_t hash = line.find('#');
-    const std::string text =
-        hash == std::string::npos ? line : UpperCase(TrimRightSpaces(line.substr(0, hash)));
-    std::string key = GetWord(1, text, SpaceSet);
-    if (withLastWord) {
-        key += ' ';
-        key += GetWord(CountWords(text, SpaceSet), text, SpaceSet);
-    }
-    return key;
+// The key of a line without a copy: its first word (and in 1.4 polylines its last), taken from the
+// text before the first "#" with trailing spaces removed; upper-cased when there was a "#".
+struct LineKey {
+    std::string_view first;
+    std::string_view last;
+    bool upper = false;
+};
+
+std::string_view LastWord(std::string_view text) {
+    const size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos)
+        return {};
+    const size_t start = text.find_last_of(' ', end) + 1;
+    return text.substr(start, end - start + 1);
 }
+
+// The first word over spaces.
+std::string_view FirstWord(std::string_view text) {
+    const size_t start = std::min(text.find_first_not_of(' '), text.size());
+    return text.substr(start, text.find(' ', start) - start);
+}
+
+LineKey KeyOf(std::string_view line, bool withLastWord) {
+    const size_t hash = line.find('#');
+    std::string_view text = line;
+    if (hash != std::string_view::npos) {
+        text = line.substr(0, hash);
+        text = text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+    return {FirstWord(text), withLastWord ? LastWord(text) : std::string_view(),
+            hash != std::string_view::npos};
+}
+
+char KeyChar(char c, bool upper) {
+    return upper ? UpperChar(c) : c;
+}
+
+bool SameWord(std::string_view a, bool upperA, std::string_view b, bool upperB) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (KeyChar(a[i], upperA) != KeyChar(b[i], upperB))
+            return false;
+    return true;
+}
+
+bool SameKey(const LineKey& a, const LineKey& b) {
+    return SameWord(a.first, a.upper, b.first, b.upper) &&
+           SameWord(a.last, a.upper, b.last, b.upper);
+}
+
+uint32_t HashOf(const LineKey& key) {
+    uint32_t hash = 2166136261u; // FNV-1a
+    const auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u; };
+    for (char c : key.first)
+        add(KeyChar(c, key.upper));
+    add(' ');
+    for (char c : key.last)
+        add(KeyChar(c, key.upper));
+    return hash;
+}
+
+// The keys of one part of the file seen so far: one lookup per line, no key copied.
+class SeenKeys {
+public:
+    SeenKeys(const std::vector<std::string_view>& lines, size_t count, bool withLastWord)
+        : lines_(lines), withLastWord_(withLastWord), slots_(std::bit_ceil(2 * count + 2)) {}
+
+    // -1 for a new key; for a key there already, the line it was first inserted for.
+    int Insert(int line) {
+        const LineKey key = KeyOf(lines_[static_cast<size_t>(line)], withLastWord_);
+        const uint32_t hash = HashOf(key);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.key < 0) {
+                slot = {hash, static_cast<int>(keys_.size())};
+                keys_.push_back({key, line});
+                return -1;
+            }
+            if (slot.hash == hash && SameKey(keys_[static_cast<size_t>(slot.key)].key, key))
+                return keys_[static_cast<size_t>(slot.key)].line;
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t hash = 0;
+        int key = -1; // index into keys_
+    };
+    const std::vector<std::string_view>& lines_;
+    bool withLastWord_;
+    struct SeenKey {
+        LineKey key;
+        int line;
+    };
+    std::vector<Slot> slots_;
+    std::vector<SeenKey> keys_;
+};
 
 // The indexes where the parts begin: 0 and each section header, ascending.
 std::vector<int> PartStarts(const EditorState& state) {
@@ -39,32 +126,43 @@ bool IsHeader(const EditorState& state, int i) {
     return i == state.PolygonsLine || i == state.PolylinesLine || i == state.PointsLine;
 }
 
-// Sets kept[i] for every line of [begin, end): the last line of equal key in the part, the line
-// at end (the next part's header), when there is one, taking part in the comparison. Lines that
-// the collapsing of blanks left empty take no part and go.
-void FindKeptLines(const EditorState& state, const ItemList& lines, int begin, int end,
-                   std::vector<int>& kept) {
+// Sets kept[i] for every line of [begin, end): the line kept in its place, the last of equal key
+// in the part; the line at end (the next part's header), when there is one, takes part in the
+// comparison. Lines that the collapsing of blanks left empty take no part and go (-1).
+void FindKeptLines(const EditorState& state, const std::vector<std::string_view>& lines, int begin,
+                   int end, std::vector<int>& kept) {
     const bool withLastWord = state.SkinVersion == 14 && begin == state.PolylinesLine;
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
-    std::vector<std::string> keys;
-    keys.reserve(static_cast<size_t>(last - begin + 1));
-    std::unordered_map<std::string, int> lastOfKey;
-    for (int i = begin; i <= last; ++i) {
-        keys.push_back(LineKey(lines[i].key, withLastWord));
-        if (!lines[i].key.empty())
-            lastOfKey[keys.back()] = i;
+    SeenKeys seen(lines, static_cast<size_t>(last - begin + 1), withLastWord);
+    for (int i = last; i >= begin; --i) {
+        PrefetchLine(lines, static_cast<size_t>(std::max(i - kPrefetchDistance, 0)));
+        const bool empty = lines[static_cast<size_t>(i)].empty();
+        const int later = empty ? -1 : seen.Insert(i);
+        if (i < end)
+            kept[static_cast<size_t>(i)] =
+                empty ? -1 : (later < 0 || IsHeader(state, i) ? i : later);
     }
-    for (int i = begin; i < end; ++i) {
-        if (lines[i].key.empty())
-            kept[i] = -1;
-        else
-            kept[i] = IsHeader(state, i) ? i : lastOfKey[keys[i - begin]];
+}
+
+// Deletes the lines kept in no place of their own; the header indexes follow.
+void DeleteReplaced(EditorState& state, std::vector<std::string_view>& lines,
+                    const std::vector<int>& kept) {
+    int* headers[] = {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine};
+    size_t count = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (int* header : headers)
+            if (*header == static_cast<int>(i))
+                *header = static_cast<int>(count);
+        if (kept[i] == static_cast<int>(i))
+            lines[count++] = lines[i];
     }
+    lines.resize(count);
 }
 
 } // namespace
 
-std::vector<int> KeptLineIndexes(const EditorState& state, const ItemList& lines) {
+std::vector<int> KeptLineIndexes(const EditorState& state, const RawLines& rawLines) {
+    const std::vector<std::string_view>& lines = rawLines.Lines();
     const int count = static_cast<int>(lines.size());
     const std::vector<int> starts = PartStarts(state);
     std::vector<int> kept(lines.size(), -1);
@@ -75,15 +173,8 @@ std::vector<int> KeptLineIndexes(const EditorState& state, const ItemList& lines
     return kept;
 }
 
-void RemoveDuplicateLines(EditorState& state, ItemList& lines) {
-    const std::vector<int> kept = KeptLineIndexes(state, lines);
-    ItemList result;
-    result.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (kept[i] == static_cast<int>(i))
-            result.push_back(std::move(lines[i]));
-    lines = std::move(result);
-    FindSectionLines(state, lines);
+void RemoveDuplicateLines(EditorState& state, RawLines& rawLines) {
+    DeleteReplaced(state, rawLines.Lines(), KeptLineIndexes(state, rawLines));
 }
 
 } // namespace pelvar

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/editor_state.h"
-#include "core/model/item.h"
+#include "core/reading/raw_lines.h"
 
 #include <vector>
 
@@ -11,11 +11,11 @@ namespace pelvar {
 // the header that follows the part taking part too), only the last is kept. A key is the first
 // word of the line's value (upper-cased when the line has a comment); in the POLYLINES section of
 // a version-1.4 file, the first and the last word, so each scale keeps its own line. Section
-// headers are always kept; empty lines are deleted. Refreshes the section header indexes.
-void RemoveDuplicateLines(EditorState& state, ItemList& lines);
+// headers are always kept; empty lines are deleted. The section header indexes follow.
+void RemoveDuplicateLines(EditorState& state, RawLines& lines);
 
 // For each line, the index of the line that the duplicate removal keeps in its place: its own
 // when it stays, that of the later line of equal key that replaces it, -1 for an empty line.
-std::vector<int> KeptLineIndexes(const EditorState& state, const ItemList& lines);
+std::vector<int> KeptLineIndexes(const EditorState& state, const RawLines& lines);
 
 } // namespace pelvar

@@ -2,51 +2,76 @@
 
 #include "core/model/words.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace pelvar {
 namespace {
 
-std::string TrimTabs(std::string_view s) {
-    const size_t first = s.find_first_not_of('\t');
+std::string_view Trim(std::string_view s, char c) {
+    const size_t first = s.find_first_not_of(c);
     if (first == std::string_view::npos)
         return {};
-    return std::string(s.substr(first, s.find_last_not_of('\t') - first + 1));
+    return s.substr(first, s.find_last_not_of(c) - first + 1);
 }
 
-std::string JoinBlankWords(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+// Where s stops being words joined by single spaces: its first blank that is not a single space
+// between two words; s.size() when it is collapsed already.
+size_t FirstLooseBlank(std::string_view s) {
     for (size_t i = 0; i < s.size(); ++i) {
-        if (BlankSet.Contains(s[i]))
+        if (!BlankSet.Contains(s[i]))
             continue;
-        if (!out.empty() && BlankSet.Contains(s[i - 1]))
-            out += ' ';
-        out += s[i];
+        if (s[i] == '\t' || i == 0 || i + 1 == s.size() || BlankSet.Contains(s[i + 1]))
+            return i;
     }
-    return out;
+    return s.size();
+}
+
+// The words of s joined by single spaces, written over s itself from its first loose blank on (the
+// text before it is collapsed already): never longer than s, so text moves only towards the front.
+// The runs between loose blanks are collapsed already and move as a whole.
+std::string_view CollapseInPlace(std::string_view s, size_t loose, char* out) {
+    size_t size = loose;
+    size_t i = loose;
+    while (true) {
+        while (i < s.size() && BlankSet.Contains(s[i]))
+            ++i;
+        if (i == s.size())
+            break;
+        if (size > 0)
+            out[size++] = ' ';
+        const size_t run = FirstLooseBlank(s.substr(i));
+        std::memmove(out + size, s.data() + i, run);
+        size += run;
+        i += run;
+    }
+    return {out, size};
 }
 
 } // namespace
 
-void TrimLineEnds(ItemList& lines) {
-    for (Item& line : lines)
-        line.key = TrimTabs(TrimSpaces(line.key));
+void TrimLineEnds(RawLines& lines) {
+    for (std::string_view& line : lines.Lines())
+        line = Trim(Trim(line, ' '), '\t');
 }
 
-void DropCommentLines(ItemList& lines) {
-    for (Item& line : lines)
-        if (!line.key.empty() && line.key.front() == '#')
-            line.key.clear();
+void DropCommentLines(RawLines& lines) {
+    for (std::string_view& line : lines.Lines())
+        if (!line.empty() && line.front() == '#')
+            line = {};
 }
 
-void DeleteEmptyLines(ItemList& lines) {
-    std::erase_if(lines, [](const Item& line) { return line.key.empty(); });
+void DeleteEmptyLines(RawLines& lines) {
+    std::erase_if(lines.Lines(), [](std::string_view line) { return line.empty(); });
 }
 
-void CollapseBlanks(ItemList& lines) {
-    for (Item& line : lines)
-        line.key = JoinBlankWords(line.key);
+void CollapseBlanks(RawLines& lines) {
+    for (std::string_view& line : lines.Lines()) {
+        const size_t from = FirstLooseBlank(line);
+        if (from < line.size())
+            line = CollapseInPlace(line, from, lines.Writable(line));
+    }
 }
 
 } // namespace pelvar

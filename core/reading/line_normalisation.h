@@ -1,19 +1,18 @@
 #pragma once
 
-#include "core/model/item.h"
+#include "core/reading/raw_lines.h"
 
 namespace pelvar {
 
-// Steps on raw lines (items whose key is the whole line), applied in this order when a skin file
-// is read.
+// Steps on the raw lines of a file, applied in this order when a skin file is read.
 
 // Drops leading and trailing spaces, then leading and trailing TABs.
-void TrimLineEnds(ItemList& lines);
+void TrimLineEnds(RawLines& lines);
 // Empties every line that starts with "#".
-void DropCommentLines(ItemList& lines);
-// Deletes every item whose key is empty.
-void DeleteEmptyLines(ItemList& lines);
+void DropCommentLines(RawLines& lines);
+// Deletes every empty line.
+void DeleteEmptyLines(RawLines& lines);
 // Joins the words of each line (over TAB and space) with single spaces, comments included.
-void CollapseBlanks(ItemList& lines);
+void CollapseBlanks(RawLines& lines);
 
 } // namespace pelvar

@@ -9,29 +9,32 @@
 namespace pelvar {
 namespace {
 
-std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const ItemList& lines) {
-    const std::vector<int> kept = KeptLineIndexes(state, lines);
+std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines& rawLines) {
+    const std::vector<int> kept = KeptLineIndexes(state, rawLines);
+    const std::vector<std::string_view>& lines = rawLines.Lines();
     std::vector<ReplacedLine> replaced;
     for (size_t i = 0; i < lines.size(); ++i)
         if (kept[i] >= 0 && kept[i] != static_cast<int>(i))
-            replaced.push_back(
-                {lines[i].line, lines[static_cast<size_t>(kept[i])].line, lines[i].key});
+            replaced.push_back({rawLines.FileLine(lines[i]),
+                                rawLines.FileLine(lines[static_cast<size_t>(kept[i])]),
+                                std::string(lines[i])});
     return replaced;
 }
 
 // The file lines of the general part, then of the sections in the order the model keeps them:
 // the order of the value texts of SkinLines once the lines are split.
-std::vector<int> LinesInModelOrder(const EditorState& state, const ItemList& lines) {
+std::vector<int> LinesInModelOrder(const EditorState& state, const RawLines& rawLines) {
+    const std::vector<std::string_view>& lines = rawLines.Lines();
     const int count = static_cast<int>(lines.size());
     const int headers[] = {state.PolygonsLine, state.PolylinesLine, state.PointsLine};
     const int general = *std::min_element(std::begin(headers), std::end(headers));
     std::vector<int> numbers;
     numbers.reserve(lines.size());
     for (int i = 0; i < general; ++i)
-        numbers.push_back(lines[static_cast<size_t>(i)].line);
+        numbers.push_back(rawLines.FileLine(lines[static_cast<size_t>(i)]));
     for (int header : headers)
         for (int i = header; i < SectionEnd(state, header, count); ++i)
-            numbers.push_back(lines[static_cast<size_t>(i)].line);
+            numbers.push_back(rawLines.FileLine(lines[static_cast<size_t>(i)]));
     return numbers;
 }
 
@@ -41,14 +44,13 @@ LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) 
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    ItemList lines = NormaliseSkinText(scratch, text);
+    RawLines lines(text, true);
+    NormaliseSkinLines(scratch, lines);
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
     RemoveDuplicateLines(scratch, lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
-
-    scratch.SkinLines = std::move(lines);
-    SplitSections(scratch);
+    SplitSections(scratch, lines);
     RebuildSkinLines(scratch);
     size_t next = 0;
     for (const Item& item : scratch.SkinLines) {

@@ -17,12 +17,44 @@ void SetFileNames(EditorState& state, const std::string& path) {
     state.OpenFileDir = path.substr(0, nameStart);
 }
 
+// The file model and the catalogue, held out of the state while it is copied and put back
+// whatever happens: the load replaces them, and copying a large file's items only to drop them
+// would cost as much as reading them.
+class FileModelAside {
+public:
+    explicit FileModelAside(EditorState& state)
+        : state_(state), skinLines_(std::move(state.SkinLines)),
+          params_(std::move(state.ParamsList)), polygons_(std::move(state.PolygonsList)),
+          polylines_(std::move(state.PolylinesList)), points_(std::move(state.PointsList)),
+          catalogue_(std::move(state.ItemsForEditing)) {}
+    FileModelAside(const FileModelAside&) = delete;
+    FileModelAside& operator=(const FileModelAside&) = delete;
+    ~FileModelAside() {
+        state_.SkinLines = std::move(skinLines_);
+        state_.ParamsList = std::move(params_);
+        state_.PolygonsList = std::move(polygons_);
+        state_.PolylinesList = std::move(polylines_);
+        state_.PointsList = std::move(points_);
+        state_.ItemsForEditing = std::move(catalogue_);
+    }
+
+private:
+    EditorState& state_;
+    ItemList skinLines_, params_, polygons_, polylines_, points_;
+    std::vector<TRecItem> catalogue_;
+};
+
+EditorState CopyWithoutFile(EditorState& state) {
+    const FileModelAside aside(state);
+    return state;
+}
+
 } // namespace
 
 bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path) {
-    // Reading rebuilds the item lists with parts of their own, so the copy shares nothing that the
-    // load changes.
-    EditorState loaded = state;
+    // Reading and the catalogue load build the lists and entries anew, so the copy shares nothing
+    // that the load changes.
+    EditorState loaded = CopyWithoutFile(state);
     SetFileNames(loaded, path);
     if (!LoadSkinFile(loaded, prompts))
         return false;

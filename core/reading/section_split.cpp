@@ -24,42 +24,47 @@ constexpr std::array<Section, 3> kSections = {{
     {"POINTS", &EditorState::PointsLine, &EditorState::PointsList},
 }};
 
-// Splits a line into its first word and the rest; the rest loses its leading spaces.
-std::string CutName(std::string& line) {
-    std::string name;
-    CutFirstWord(line, name);
-    return name;
+// Parts [endCode, rest], built in place: an initializer list would copy the rest once more.
+LineParts PartsOf(const char* endCode, std::string_view rest) {
+    std::vector<std::string> parts;
+    parts.reserve(2);
+    parts.emplace_back(endCode);
+    parts.emplace_back(rest);
+    return MakeParts(std::move(parts));
 }
 
-Item HeaderOrGeneralItem(std::string line) {
-    std::string name = CutName(line);
-    return {name, MakeParts({"-1", line})};
+Item HeaderOrGeneralItem(std::string_view line) {
+    const std::string_view name = CutFirstWord(line);
+    return {std::string(name), PartsOf("-1", line)};
 }
 
 // An object line without its code and end code; code receives the code.
-std::string ObjectRest(std::string line, std::string& code) {
-    code = CutName(line);
-    CutName(line);
+std::string_view ObjectRest(std::string_view line, std::string_view& code) {
+    code = CutFirstWord(line);
+    CutFirstWord(line);
     return line;
 }
 
-void SplitObjects(const ItemList& lines, int header, int end, ItemList& list) {
+void SplitObjects(const std::vector<std::string_view>& lines, int header, int end, ItemList& list) {
     for (int i = header + 1; i < end; ++i) {
-        std::string code;
-        std::string rest = ObjectRest(lines[i].key, code);
-        list.push_back({code, MakeParts({"0", rest})});
+        PrefetchLine(lines, static_cast<size_t>(i + kPrefetchDistance));
+        std::string_view code;
+        const std::string_view rest = ObjectRest(lines[i], code);
+        list.push_back({std::string(code), PartsOf("0", rest)});
     }
 }
 
 // Lines of one code in a row form one item, a rest per line.
-void SplitPolylines(const ItemList& lines, int header, int end, ItemList& list) {
+void SplitPolylines(const std::vector<std::string_view>& lines, int header, int end,
+                    ItemList& list) {
     for (int i = header + 1; i < end; ++i) {
-        std::string code;
-        std::string rest = ObjectRest(lines[i].key, code);
+        PrefetchLine(lines, static_cast<size_t>(i + kPrefetchDistance));
+        std::string_view code;
+        const std::string_view rest = ObjectRest(lines[i], code);
         if (i > header + 1 && list.back().key == code)
-            list.back().parts->push_back(rest);
+            list.back().parts->emplace_back(rest);
         else
-            list.push_back({code, MakeParts({"0", rest})});
+            list.push_back({std::string(code), PartsOf("0", rest)});
     }
 }
 
@@ -81,11 +86,16 @@ std::string MissingSectionsMessage(const EditorState& state,
 
 } // namespace
 
-void FindSectionLines(EditorState& state, const ItemList& lines) {
+void FindSectionLines(EditorState& state, const RawLines& lines) {
     for (const Section& section : kSections)
         state.*section.line = -1;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string word = GetWord(1, lines[i].key, SpaceSet);
+    const std::vector<std::string_view>& views = lines.Lines();
+    for (size_t i = 0; i < views.size(); ++i) {
+        // Every keyword starts with "P": most lines go at their first letter.
+        const size_t start = views[i].find_first_not_of(' ');
+        if (start == std::string_view::npos || UpperChar(views[i][start]) != 'P')
+            continue;
+        const std::string_view word = WordView(1, views[i], SpaceSet);
         for (const Section& section : kSections)
             if (SameText(word, section.keyword))
                 state.*section.line = static_cast<int>(i);
@@ -117,25 +127,26 @@ std::string FileMessage(const EditorState& state, const std::string& what) {
     return "Файл \"" + state.OpenFileName + "\": " + what + ".";
 }
 
-void SplitSections(EditorState& state) {
-    const ItemList& lines = state.SkinLines;
+void SplitSections(EditorState& state, const RawLines& rawLines) {
+    const std::vector<std::string_view>& lines = rawLines.Lines();
     const int count = static_cast<int>(lines.size());
     for (const Section& section : kSections) {
         const int header = state.*section.line;
         if (header < 0)
             continue;
         ItemList& list = state.*section.list;
-        list.push_back(HeaderOrGeneralItem(lines[header].key));
         const int end = SectionEnd(state, header, count);
+        list.reserve(static_cast<size_t>(end - header));
+        list.push_back(HeaderOrGeneralItem(lines[header]));
         if (section.line == &EditorState::PolylinesLine)
             SplitPolylines(lines, header, end, list);
         else
             SplitObjects(lines, header, end, list);
     }
     const int general = FirstHeader(state, count);
+    state.ParamsList.reserve(static_cast<size_t>(general));
     for (int i = 0; i < general; ++i)
-        state.ParamsList.push_back(HeaderOrGeneralItem(lines[i].key));
-    state.SkinLines.clear();
+        state.ParamsList.push_back(HeaderOrGeneralItem(lines[i]));
 }
 
 void RebuildSkinLines(EditorState& state) {

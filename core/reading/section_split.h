@@ -2,6 +2,7 @@
 
 #include "core/model/editor_state.h"
 #include "core/model/item.h"
+#include "core/reading/raw_lines.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace pelvar {
 
 // Sets PolygonsLine, PolylinesLine and PointsLine to the last item of lines whose first word is
 // that section keyword (any letter case); -1 for a keyword no item has.
-void FindSectionLines(EditorState& state, const ItemList& lines);
+void FindSectionLines(EditorState& state, const RawLines& lines);
 
 // The index after the last line of the section whose header stands at header: the index of the
 // next section header, or count when the section runs to the end.
@@ -21,10 +22,10 @@ void RequireSectionHeaders(const EditorState& state);
 // A message about the file being opened: "Файл "NAME": what." ("В файле what." without a name).
 std::string FileMessage(const EditorState& state, const std::string& what);
 
-// Moves the lines of SkinLines into the four section lists (empty beforehand): objects named by
-// their code with parts ["0", rest], headers and general lines with ["-1", rest]; the lines of
-// one polyline code become one item with a rest per line.
-void SplitSections(EditorState& state);
+// Makes the lines items of the four section lists (empty beforehand): objects named by their code
+// with parts ["0", rest], headers and general lines with ["-1", rest]; the lines of one polyline
+// code become one item with a rest per line.
+void SplitSections(EditorState& state, const RawLines& lines);
 
 // SkinLines := the general items, then the polygons, polylines and points lists, sharing their
 // parts; the three header indexes point into it.

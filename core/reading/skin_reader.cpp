@@ -2,9 +2,9 @@
 
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
+#include "core/model/line_reader.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
-#include "core/model/words.h"
 #include "core/reading/code_ranges.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
@@ -48,6 +48,16 @@ bool IsSupportedVersion(int version) {
     return version >= 11 && version <= 14;
 }
 
+// Whether the text, its spaces removed and upper-cased, holds the version keyword; converted
+// receives that text.
+bool HoldsVersionKeyword(std::string_view text, std::string& converted) {
+    converted.clear();
+    for (char c : text)
+        if (c != ' ')
+            converted += UpperChar(c);
+    return converted.find(kVersionKeyword) != std::string::npos;
+}
+
 // The version a text spells; -1 also when its version text makes no number.
 int VersionOrNone(std::string_view text) {
     try {
@@ -57,25 +67,37 @@ int VersionOrNone(std::string_view text) {
     }
 }
 
+// The version the lines would spell once written: the first item holding a version line decides,
+// and it is almost always one of the first.
+int WrittenVersion(const ItemList& items) {
+    std::string text, converted;
+    for (const Item& item : items) {
+        text.clear();
+        AppendItemLines(text, item, true);
+        if (HoldsVersionKeyword(text, converted))
+            return VersionOrNone(text);
+    }
+    return -1;
+}
+
 // Reading keeps the last of repeated lines, so the version line that gave the version may be gone
 // while another one, naming another version, stays: the saved file would then read as another
 // version, or as none.
-void RequireVersionKept(const EditorState& state, std::string_view text) {
-    std::string written;
-    for (const Item& item : state.SkinLines)
-        AppendItemLines(written, item, true);
-    if (VersionOrNone(written) == VersionOrNone(text))
+void RequireVersionKept(const EditorState& state, int version) {
+    if (WrittenVersion(state.SkinLines) == version)
         return;
     throw PelvarError(FileMessage(state, "строки версии называют разные версии; оставьте в файле "
                                          "одну строку \"NAVITELSKINVERSION\""));
 }
 
-void ReadInto(EditorState& state, const std::string& text) {
-    state.SkinLines = NormaliseSkinText(state, text);
-    RemoveDuplicateLines(state, state.SkinLines);
-    SplitSections(state);
+void ReadInto(EditorState& state, std::string text) {
+    const int version = VersionOrNone(text);
+    RawLines lines(std::move(text));
+    NormaliseSkinLines(state, lines);
+    RemoveDuplicateLines(state, lines);
+    SplitSections(state, lines);
     RebuildSkinLines(state);
-    RequireVersionKept(state, text);
+    RequireVersionKept(state, version);
 }
 
 // The parts of the state that reading a file replaces.
@@ -108,11 +130,7 @@ void PutFileModel(EditorState& state, FileModel& model) {
 
 } // namespace
 
-ItemList NormaliseSkinText(EditorState& state, const std::string& text) {
-    ItemList lines;
-    int number = 0;
-    for (std::string& line : SplitLines(text))
-        lines.push_back({std::move(line), nullptr, ++number});
+void NormaliseSkinLines(EditorState& state, RawLines& lines) {
     TrimLineEnds(lines);
     DropCommentLines(lines);
     DeleteEmptyLines(lines);
@@ -122,15 +140,17 @@ ItemList NormaliseSkinText(EditorState& state, const std::string& text) {
     ExpandPolygonRanges(state, lines);
     ExpandPointRanges(state, lines);
     ExpandPolylineRanges(state, lines);
-    return lines;
 }
 
 int SkinVersionOfText(std::string_view text, const std::string& path) {
-    const std::vector<std::string> lines = SplitLines(text);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string converted = UpperCase(RemoveSpaces(TrimSpaces(lines[i])));
-        if (converted.find(kVersionKeyword) != std::string::npos)
-            return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()), i + 1,
+    // Only the lines up to the version line are read.
+    LineReader reader(text);
+    std::string converted;
+    size_t number = 0;
+    for (std::string_view line; reader.Next(line);) {
+        ++number;
+        if (HoldsVersionKeyword(line, converted))
+            return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()), number,
                                  path);
     }
     return -1;
@@ -141,22 +161,22 @@ int DetectSkinVersion(const std::string& path) {
 }
 
 bool LoadSkinFile(EditorState& state, Prompts& prompts) {
-    const std::string text = ReadSkinBytes(state.OpenFileName);
+    std::string text = ReadSkinBytes(state.OpenFileName);
     state.SkinVersion = SkinVersionOfText(text, state.OpenFileName);
     if (!IsSupportedVersion(state.SkinVersion)) {
         prompts.ShowError(kUnknownFormat);
         return false;
     }
     // The file is read before the chooser shows, so a malformed file is refused without asking.
-    ReadSkinText(state, text);
+    ReadSkinText(state, std::move(text));
     state.UseVGA = prompts.ChooseVGA(state.UseVGA);
     return true;
 }
 
-void ReadSkinText(EditorState& state, const std::string& text) {
+void ReadSkinText(EditorState& state, std::string text) {
     FileModel previous = TakeFileModel(state);
     try {
-        ReadInto(state, text);
+        ReadInto(state, std::move(text));
     } catch (...) {
         PutFileModel(state, previous);
         throw;

@@ -2,6 +2,7 @@
 
 #include "core/model/editor_state.h"
 #include "core/model/prompts.h"
+#include "core/reading/raw_lines.h"
 
 #include <string>
 #include <string_view>
@@ -21,13 +22,13 @@ int SkinVersionOfText(std::string_view text, const std::string& path = "");
 // malformed throws PelvarError and leaves the model as it was, SkinVersion aside.
 bool LoadSkinFile(EditorState& state, Prompts& prompts);
 
-// The lines of the text of a skin file of version state.SkinVersion as the duplicate removal
-// takes them: raw lines numbered from 1, normalised, the section headers found (refused without
-// one, PelvarError) and the code ranges written out. Sets the header indexes of state.
-ItemList NormaliseSkinText(EditorState& state, const std::string& text);
+// The lines of a skin file of version state.SkinVersion made ready for the duplicate removal:
+// normalised, the section headers found (refused without one, PelvarError) and the code ranges
+// written out. Sets the header indexes of state.
+void NormaliseSkinLines(EditorState& state, RawLines& lines);
 
 // Normalises and splits the text of a skin file of version state.SkinVersion into SkinLines and
 // the section lists. Throws PelvarError for a refused file, leaving state unchanged.
-void ReadSkinText(EditorState& state, const std::string& text);
+void ReadSkinText(EditorState& state, std::string text);
 
 } // namespace pelvar

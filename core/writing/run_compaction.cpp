@@ -1,12 +1,13 @@
 // Compacting the section lists of the copy that is written: joined code runs and dropped scale
-// lines.
+// lines. The copy shares the parts of every item it does not change with the working lists, so an
+// item changed here gets parts of its own.
 #include "core/model/text.h"
-#include "core/model/value_grammar.h"
 #include "core/model/words.h"
 #include "core/writing/skin_writer.h"
 
 #include <charconv>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace pelvar {
@@ -22,41 +23,65 @@ bool IsHeader(const Item& item) {
 
 // A definition as runs compare it: before its comment, without trailing spaces, letter case
 // ignored.
-std::string RunKey(const std::string& text) {
-    return UpperCase(TrimRightSpaces(text.substr(0, text.find('#'))));
+std::string_view RunKey(std::string_view text) {
+    const std::string_view value = text.substr(0, text.find('#'));
+    return value.substr(0, value.find_last_not_of(' ') + 1);
 }
 
 bool SameDefinitions(const Item& a, const Item& b) {
     if (PartCount(a) != PartCount(b))
         return false;
     for (size_t g = 1; g < PartCount(a); ++g)
-        if (RunKey((*a.parts)[g]) != RunKey((*b.parts)[g]))
+        if (!SameText(RunKey((*a.parts)[g]), RunKey((*b.parts)[g])))
             return false;
     return true;
 }
 
-// A definition without its scale mark; a definition that ends in a flag has none.
-std::string WithoutScaleMark(const std::string& text) {
-    const std::string value = ValuePart(text);
-    const int words = CountWords(value, BlankSet);
-    int start = 0;
-    const std::string last = GetWordAndPos(words, value, BlankSet, start);
-    const std::string upper = UpperCase(last);
-    if (upper == "TRUE" || upper == "FALSE")
-        return TrimRightSpaces(value) + " none";
-    return start == 0 ? value : TrimRightSpaces(value.substr(0, static_cast<size_t>(start) - 1));
+bool IsFlagWord(std::string_view word) {
+    return SameText(word, "TRUE") || SameText(word, "FALSE");
+}
+
+// A definition without its scale mark, written into out; a definition that ends in a flag has
+// none.
+void WithoutScaleMark(std::string_view text, std::string& out) {
+    std::string_view value = text.substr(0, text.find('#'));
+    value = value.substr(std::min(value.find_first_not_of(' '), value.size()));
+    value = value.substr(0, value.find_last_not_of(' ') + 1);
+    const size_t lastEnd = value.find_last_not_of("\t ");
+    if (lastEnd == std::string_view::npos) {
+        out.assign(value);
+        return;
+    }
+    const size_t lastStart = value.find_last_of("\t ", lastEnd) + 1;
+    if (IsFlagWord(value.substr(lastStart, lastEnd - lastStart + 1))) {
+        out.assign(value).append(" none");
+        return;
+    }
+    value = value.substr(0, lastStart);
+    out.assign(value.substr(0, value.find_last_not_of(' ') + 1));
 }
 
 void DropRedundantLinesOf(Item& item) {
-    std::vector<std::string>& parts = *item.parts;
+    const std::vector<std::string>& parts = *item.parts;
     std::vector<bool> redundant(parts.size(), false);
-    for (size_t g = 1; g + 1 < parts.size(); ++g)
-        redundant[g] = SameText(WithoutScaleMark(parts[g]), WithoutScaleMark(parts[g + 1]));
+    bool any = false;
+    std::string current;
+    std::string next;
+    WithoutScaleMark(parts[1], current);
+    for (size_t g = 1; g + 1 < parts.size(); ++g) {
+        WithoutScaleMark(parts[g + 1], next);
+        redundant[g] = SameText(current, next);
+        any = any || redundant[g];
+        current.swap(next);
+    }
+    if (!any)
+        return;
     std::vector<std::string> kept;
+    kept.reserve(parts.size());
     for (size_t g = 0; g < parts.size(); ++g)
         if (!redundant[g])
             kept.push_back(parts[g]);
-    parts = std::move(kept);
+    item.parts = MakeParts(std::move(kept));
 }
 
 // Lower-case hexadecimal without leading zeros, as end codes are written.
@@ -72,20 +97,26 @@ void MergeCodeRuns(ItemList& list) {
     if (list.empty())
         return;
     size_t b = 0;
+    bool ownParts = false; // item b's parts are its own, not the working list's
     int64_t a = HexTextToInt(list[0].key);
     for (size_t c = 1; c < list.size(); ++c) {
         const int64_t d = HexTextToInt(list[c].key);
         if (IsHeader(list[b])) {
             b = c;
             a = d;
+            ownParts = false;
         } else if (d - a == 1 && SameDefinitions(list[b], list[c])) {
             ++a;
+            if (!ownParts)
+                list[b].parts = MakeParts(*list[b].parts);
+            ownParts = true;
             list[b].parts->front() = LowerHex(a);
             list[c].parts.reset();
             list[c].key.clear();
         } else {
             b = c;
             a = d;
+            ownParts = false;
         }
     }
     std::erase_if(list, [](const Item& item) { return item.key.empty(); });

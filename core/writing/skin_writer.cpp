@@ -4,43 +4,73 @@
 #include "core/model/tables.h"
 #include "core/writing/atomic_file.h"
 
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace pelvar {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-void AppendCopy(ItemList& lines, ItemList section) {
+const std::string_view kGeneralEndCode = "-1";
+
+// The bytes the item adds to the file.
+size_t ItemSize(const Item& item, bool allValueTexts) {
+    if (!item.parts || item.parts->size() < 2)
+        return 0;
+    const std::vector<std::string>& parts = *item.parts;
+    const size_t last = allValueTexts ? parts.size() - 1 : 1;
+    const size_t head =
+        item.key.size() + 1 + (parts[0] == kGeneralEndCode ? 0 : parts[0].size() + 1);
+    size_t size = 0;
+    for (size_t g = 1; g <= last; ++g)
+        size += head + parts[g].size() + kLineEnd.size();
+    return size;
+}
+
+void AppendSection(ItemList& lines, ItemList section) {
     lines.insert(lines.end(), std::make_move_iterator(section.begin()),
                  std::make_move_iterator(section.end()));
+}
+
+// The lines to write: runs joined and (1.4) redundant scale lines dropped. The items the
+// compaction leaves alone share their parts with the working lists.
+ItemList CompactedLines(EditorState& state) {
+    ApplyEntriesToLines(state);
+    ItemList points = state.PointsList;
+    MergeCodeRuns(points);
+    ItemList polygons = state.PolygonsList;
+    MergeCodeRuns(polygons);
+    ItemList polylines = state.PolylinesList;
+    if (state.SkinVersion >= 14)
+        DropRedundantScaleLines(polylines);
+    MergeCodeRuns(polylines);
+    ItemList lines;
+    lines.reserve(state.ParamsList.size() + polygons.size() + polylines.size() + points.size());
+    AppendSection(lines, state.ParamsList);
+    AppendSection(lines, std::move(polygons));
+    AppendSection(lines, std::move(polylines));
+    AppendSection(lines, std::move(points));
+    return lines;
 }
 
 } // namespace
 
 void SaveSkinFile(EditorState& state) {
-    WriteSkinLines(PrepareSkinLines(state), true, state.SaveFileName);
+    WriteSkinLines(CompactedLines(state), true, state.SaveFileName);
 }
 
 ItemList PrepareSkinLines(EditorState& state) {
-    ApplyEntriesToLines(state);
-    ItemList points = DeepCopy(state.PointsList);
-    MergeCodeRuns(points);
-    ItemList polygons = DeepCopy(state.PolygonsList);
-    MergeCodeRuns(polygons);
-    ItemList polylines = DeepCopy(state.PolylinesList);
-    if (state.SkinVersion >= 14)
-        DropRedundantScaleLines(polylines);
-    MergeCodeRuns(polylines);
-    ItemList lines = DeepCopy(state.ParamsList);
-    AppendCopy(lines, std::move(polygons));
-    AppendCopy(lines, std::move(polylines));
-    AppendCopy(lines, std::move(points));
-    return lines;
+    return DeepCopy(CompactedLines(state));
 }
 
 void WriteSkinLines(const ItemList& list, bool allValueTexts, const std::string& path) {
+    size_t size = list.size() > 1 ? HeaderComment.size() + kLineEnd.size() : 0;
+    for (const Item& item : list)
+        size += ItemSize(item, allValueTexts);
     std::string text;
+    text.reserve(size);
     for (size_t i = 0; i < list.size(); ++i) {
         if (i == 1)
             text.append(HeaderComment).append(kLineEnd);

@@ -27,11 +27,12 @@ void ApplyPolylineEntries(EditorState& state);
 void ShiftLineIndexes(EditorState& state, int position);
 
 // Joins runs of object items of consecutive codes and equal definitions into one item whose end
-// code is the run's last code. Item 0 is the section header.
+// code is the run's last code. Item 0 is the section header. Parts are never changed in place:
+// a run's first item gets parts of its own, so the list may share parts with the working lists.
 void MergeCodeRuns(ItemList& list);
 
 // Of two neighbouring definition lines of a polyline that differ only in their scale mark, drops
-// the earlier one. Item 0 is the section header.
+// the earlier one. Item 0 is the section header. An item that loses lines gets parts of its own.
 void DropRedundantScaleLines(ItemList& list);
 
 // Writes one line per value text (all of them, or the first only), the header comment after the

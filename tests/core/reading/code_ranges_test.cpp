@@ -12,13 +12,13 @@ namespace pelvar {
 namespace {
 
 using testing::Keys;
-using testing::RawLines;
+using testing::LinesOf;
 using Lines = std::vector<std::string>;
 
 enum class Section { Polygons, Points, Polylines };
 
 // A normalised file with one section of the given object lines (the others empty).
-ItemList FileWith(Section section, const Lines& objects) {
+Lines FileWith(Section section, const Lines& objects) {
     Lines lines = {"NAVITEL", "POLYGONS"};
     if (section == Section::Polygons)
         lines.insert(lines.end(), objects.begin(), objects.end());
@@ -28,10 +28,10 @@ ItemList FileWith(Section section, const Lines& objects) {
     lines.push_back("POINTS");
     if (section == Section::Points)
         lines.insert(lines.end(), objects.begin(), objects.end());
-    return RawLines(lines);
+    return lines;
 }
 
-void Expand(EditorState& state, ItemList& lines, Section section) {
+void Expand(EditorState& state, RawLines& lines, Section section) {
     FindSectionLines(state, lines);
     switch (section) {
     case Section::Polygons:
@@ -49,12 +49,12 @@ void Expand(EditorState& state, ItemList& lines, Section section) {
 // The object lines of the section after expansion.
 Lines Expanded(Section section, const Lines& objects) {
     EditorState state;
-    ItemList lines = FileWith(section, objects);
+    RawLines lines = LinesOf(FileWith(section, objects));
     Expand(state, lines, section);
     const int header = section == Section::Polygons    ? state.PolygonsLine
                        : section == Section::Polylines ? state.PolylinesLine
                                                        : state.PointsLine;
-    const int end = SectionEnd(state, header, static_cast<int>(lines.size()));
+    const int end = SectionEnd(state, header, static_cast<int>(lines.Lines().size()));
     const Lines keys = Keys(lines);
     return Lines(keys.begin() + header + 1, keys.begin() + end);
 }
@@ -136,19 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CodeRange, HeaderIndexesFollowTheInsertions) {
     EditorState state;
-    ItemList lines = FileWith(Section::Polygons, {"01 05 x"});
+    RawLines lines = LinesOf(FileWith(Section::Polygons, {"01 05 x"}));
     Expand(state, lines, Section::Polygons);
     EXPECT_EQ(state.PolygonsLine, 1);
     EXPECT_EQ(state.PolylinesLine, 7);
     EXPECT_EQ(state.PointsLine, 8);
-    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines.Lines().size(), 9u);
 }
 
 // A section is only the lines up to the next header, whatever the order of the sections.
 TEST(CodeRange, SectionsInAnotherOrderStayApart) {
     EditorState state;
-    ItemList lines = RawLines({"POINTS", "11 0 p", "10 11 q", "POLYGONS", "02 0 r", "01 02 s",
-                               "POLYLINES", "2 0 t", "1 0 u"});
+    RawLines lines = LinesOf({"POINTS", "11 0 p", "10 11 q", "POLYGONS", "02 0 r", "01 02 s",
+                              "POLYLINES", "2 0 t", "1 0 u"});
     Expand(state, lines, Section::Points);
     Expand(state, lines, Section::Polygons);
     Expand(state, lines, Section::Polylines);
@@ -175,7 +175,7 @@ TEST(CodeRange, RangeBeyondTheSectionCodesIsRefused) {
         SCOPED_TRACE(c.line);
         EditorState state;
         state.OpenFileName = "/tmp/style.skin";
-        ItemList lines = FileWith(c.section, {c.line});
+        RawLines lines = LinesOf(FileWith(c.section, {c.line}));
         try {
             Expand(state, lines, c.section);
             ADD_FAILURE() << "not refused";
@@ -197,8 +197,8 @@ TEST(CodeRange, TheWholePointCodeRangeIsWrittenOut) {
 // Each inserted line copies the definition: long definitions over wide ranges would fill memory.
 TEST(CodeRange, RangesThatWouldWriteTooMuchAreRefused) {
     EditorState state;
-    ItemList lines = FileWith(Section::Points, {"0000 7fff " + std::string(600, 'x'),
-                                                "8000 ffff " + std::string(600, 'y')});
+    RawLines lines = LinesOf(FileWith(Section::Points, {"0000 7fff " + std::string(600, 'x'),
+                                                        "8000 ffff " + std::string(600, 'y')}));
     try {
         Expand(state, lines, Section::Points);
         ADD_FAILURE() << "not refused";

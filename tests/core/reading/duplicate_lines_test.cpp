@@ -11,7 +11,7 @@ namespace pelvar {
 namespace {
 
 using testing::Keys;
-using testing::RawLines;
+using testing::LinesOf;
 using Lines = std::vector<std::string>;
 
 struct DuplicateCase {
@@ -30,7 +30,7 @@ class DuplicateLines : public ::testing::TestWithParam<DuplicateCase> {};
 TEST_P(DuplicateLines, KeepsTheLastOfEqualKeys) {
     EditorState state;
     state.SkinVersion = GetParam().version;
-    ItemList lines = RawLines(GetParam().lines);
+    RawLines lines = LinesOf(GetParam().lines);
     FindSectionLines(state, lines);
     RemoveDuplicateLines(state, lines);
     EXPECT_EQ(Keys(lines), GetParam().expected);
@@ -115,23 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(DuplicateLines, KeptIndexesSayWhatTheRemovalKeeps) {
     EditorState state;
     state.SkinVersion = GetParam().version;
-    const ItemList lines = RawLines(GetParam().lines);
-    FindSectionLines(state, lines);
-    const std::vector<int> kept = KeptLineIndexes(state, lines);
+    const RawLines raw = LinesOf(GetParam().lines);
+    FindSectionLines(state, raw);
+    const std::vector<int> kept = KeptLineIndexes(state, raw);
+    const std::vector<std::string> lines = Keys(raw);
     ASSERT_EQ(kept.size(), lines.size());
     Lines staying;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (kept[i] == static_cast<int>(i))
-            staying.push_back(lines[i].key);
+            staying.push_back(lines[i]);
         else
-            EXPECT_TRUE(kept[i] == -1 ? lines[i].key.empty() : kept[i] > static_cast<int>(i)) << i;
+            EXPECT_TRUE(kept[i] == -1 ? lines[i].empty() : kept[i] > static_cast<int>(i)) << i;
     }
     EXPECT_EQ(staying, GetParam().expected);
 }
 
 TEST(DuplicateLines, KeptIndexesNameTheReplacingLine) {
     EditorState state;
-    const ItemList lines = RawLines(
+    const RawLines lines = LinesOf(
         {"A 1", "", "A 2", "POLYGONS old", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
     FindSectionLines(state, lines);
     EXPECT_EQ(KeptLineIndexes(state, lines), (std::vector<int>{2, -1, 2, 4, 4, 6, 6, 7, 8}));
@@ -139,8 +140,7 @@ TEST(DuplicateLines, KeptIndexesNameTheReplacingLine) {
 
 TEST(DuplicateLines, HeaderIndexesFollowTheRemoval) {
     EditorState state;
-    ItemList lines =
-        RawLines({"A 1", "A 2", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
+    RawLines lines = LinesOf({"A 1", "A 2", "POLYGONS", "01 0 a", "01 0 b", "POLYLINES", "POINTS"});
     FindSectionLines(state, lines);
     RemoveDuplicateLines(state, lines);
     EXPECT_EQ(state.PolygonsLine, 1);

@@ -10,7 +10,7 @@ namespace pelvar {
 namespace {
 
 using testing::Keys;
-using testing::RawLines;
+using testing::LinesOf;
 
 struct LineCase {
     const char* name;
@@ -18,11 +18,11 @@ struct LineCase {
     std::string expected;
 };
 
-void ExpectStep(const std::function<void(ItemList&)>& step, const LineCase& c) {
-    ItemList lines = RawLines({c.line});
+void ExpectStep(const std::function<void(RawLines&)>& step, const LineCase& c) {
+    RawLines lines = LinesOf({c.line});
     step(lines);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].key, c.expected) << c.name;
+    ASSERT_EQ(lines.Lines().size(), 1u);
+    EXPECT_EQ(lines.Lines()[0], c.expected) << c.name;
 }
 
 TEST(TrimLineEnds, SpacesFirstThenTabs) {
@@ -64,22 +64,14 @@ TEST(CollapseBlanks, JoinsWordsWithSingleSpaces) {
 }
 
 TEST(DeleteEmptyLines, DeletesOnlyEmptyKeys) {
-    ItemList lines = RawLines({"", "a", "", "", " ", "b", ""});
+    RawLines lines = LinesOf({"", "a", "", "", " ", "b", ""});
     DeleteEmptyLines(lines);
     EXPECT_EQ(Keys(lines), (std::vector<std::string>{"a", " ", "b"}));
 }
 
-TEST(DeleteEmptyLines, KeepsThePartsOfTheItemsItKeeps) {
-    ItemList lines = {{"a", MakeParts({"-1", "1"})}, {"", nullptr}, {"b", MakeParts({"0", "2"})}};
-    const LineParts b = lines[2].parts;
-    DeleteEmptyLines(lines);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].parts, b);
-}
-
 // The four steps in the order of reading.
 TEST(LineNormalisation, InReadingOrder) {
-    ItemList lines = RawLines({
+    RawLines lines = LinesOf({
         "NAVITEL Skin Version 1.2",
         "   ",
         "# a comment line",

@@ -80,9 +80,7 @@ TEST_P(FixtureOrigins, PointAtTheLinesTheTextsCameFrom) {
     EditorState state;
     state.SkinVersion = SkinVersionOfText(text);
     ReadSkinText(state, text);
-    ItemList fileLines;
-    for (const std::string& line : SplitLines(text))
-        fileLines.push_back({line, nullptr});
+    RawLines fileLines(text);
     TrimLineEnds(fileLines);
     CollapseBlanks(fileLines);
     const LineOrigins origins = TraceLineOrigins(state, text);
@@ -91,8 +89,8 @@ TEST_P(FixtureOrigins, PointAtTheLinesTheTextsCameFrom) {
         const Item& item = state.SkinLines[i];
         ASSERT_EQ(origins.itemLines[i].size(), item.parts->size() - 1) << item.key;
         for (size_t k = 1; k < item.parts->size(); ++k) {
-            const std::string& line =
-                fileLines[static_cast<size_t>(origins.itemLines[i][k - 1] - 1)].key;
+            const std::string& line = std::string(
+                fileLines.Lines()[static_cast<size_t>(origins.itemLines[i][k - 1] - 1)]);
             EXPECT_TRUE(line.ends_with((*item.parts)[k])) << item.key << ": " << line;
             const int code = HexTextToInt(item.key);
             const std::string first = GetWord(1, line, SpaceSet);

@@ -11,7 +11,7 @@ namespace pelvar {
 namespace {
 
 using testing::ItemSpec;
-using testing::RawLines;
+using testing::LinesOf;
 using testing::Specs;
 using Lines = std::vector<std::string>;
 
@@ -31,7 +31,7 @@ class SectionLines : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(SectionLines, AreTheLastLinesStartingWithTheKeyword) {
     EditorState state;
-    FindSectionLines(state, RawLines(GetParam().keys));
+    FindSectionLines(state, LinesOf(GetParam().keys));
     EXPECT_EQ(state.PolygonsLine, GetParam().polygons);
     EXPECT_EQ(state.PolylinesLine, GetParam().polylines);
     EXPECT_EQ(state.PointsLine, GetParam().points);
@@ -71,7 +71,7 @@ TEST(RequireSectionHeaders, NamesTheFileAndTheMissingSections) {
     for (const MissingCase& c : cases) {
         EditorState state;
         state.OpenFileName = "/d/a.skin";
-        FindSectionLines(state, RawLines(c.keys));
+        FindSectionLines(state, LinesOf(c.keys));
         try {
             RequireSectionHeaders(state);
             ADD_FAILURE() << "not refused: " << c.message;
@@ -83,16 +83,16 @@ TEST(RequireSectionHeaders, NamesTheFileAndTheMissingSections) {
 
 TEST(RequireSectionHeaders, AcceptsAllThree) {
     EditorState state;
-    FindSectionLines(state, RawLines({"POINTS", "POLYGONS", "POLYLINES"}));
+    FindSectionLines(state, LinesOf({"POINTS", "POLYGONS", "POLYLINES"}));
     EXPECT_NO_THROW(RequireSectionHeaders(state));
 }
 
 // Lines as RemoveDuplicateLines leaves them, split into the lists and rebuilt.
 EditorState Split(const Lines& lines) {
     EditorState state;
-    state.SkinLines = RawLines(lines);
-    FindSectionLines(state, state.SkinLines);
-    SplitSections(state);
+    const RawLines rawLines = LinesOf(lines);
+    FindSectionLines(state, rawLines);
+    SplitSections(state, rawLines);
     RebuildSkinLines(state);
     return state;
 }

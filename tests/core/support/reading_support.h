@@ -1,7 +1,8 @@
-// Helpers for the tests of skin file reading: raw line lists and the items they read into.
+// Helpers for the tests of skin file reading: line and item listings.
 #pragma once
 
 #include "core/model/editor_state.h"
+#include "core/reading/raw_lines.h"
 
 #include <ostream>
 #include <string>
@@ -9,19 +10,23 @@
 
 namespace pelvar::testing {
 
-// Raw lines as the reading steps hold them: the whole line as key, no parts.
-inline ItemList RawLines(const std::vector<std::string>& lines) {
-    ItemList list;
-    for (const std::string& line : lines)
-        list.push_back({line, nullptr});
-    return list;
-}
-
 inline std::vector<std::string> Keys(const ItemList& list) {
     std::vector<std::string> keys;
     for (const Item& item : list)
         keys.push_back(item.key);
     return keys;
+}
+
+// Raw lines as a file of these lines (none holds a line break) would give them.
+inline RawLines LinesOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text.append(line).append("\n");
+    return RawLines(std::move(text));
+}
+
+inline std::vector<std::string> Keys(const RawLines& lines) {
+    return {lines.Lines().begin(), lines.Lines().end()};
 }
 
 // An item as the reading leaves it: its name and its parts.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace pelvar {
+
+// The lines of a text one at a time, as views of it: lines end in CR LF, LF or CR, and a final line
+// break adds no empty line. Each byte is searched once, whichever line ends the text uses.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text);
+
+    // The next line; false after the last.
+    bool Next(std::string_view& line);
+
+private:
+    // The first c at or after pos_ (npos when none is left); cached is the last answer for c.
+    size_t Find(char c, size_t& cached) const;
+
+    std::string_view text_;
+    size_t pos_ = 0;
+    size_t nextLineFeed_;
+    size_t nextReturn_;
+};
+
+} // namespace pelvar

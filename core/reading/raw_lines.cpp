@@ -1,0 +1,74 @@
+#include "core/reading/raw_lines.h"
+
+#include "core/model/line_reader.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace pelvar {
+namespace {
+
+constexpr size_t kBlockSize = 64 * 1024;
+
+char* WritableIn(std::string& owner, std::string_view piece) {
+    const std::less_equal<const char*> atOrBefore;
+    const char* begin = owner.data();
+    if (atOrBefore(begin, piece.data()) &&
+        atOrBefore(piece.data() + piece.size(), begin + owner.size()))
+        return owner.data() + (piece.data() - begin);
+    return nullptr;
+}
+
+} // namespace
+
+RawLines::RawLines(std::string text, bool fileLines) : text_(std::move(text)) {
+    // Most lines of a skin are short: a guess that saves the vector's growth steps.
+    lines_.reserve(text_.size() / 32 + 1);
+    LineReader reader(text_);
+    for (std::string_view line; reader.Next(line);)
+        lines_.push_back(line);
+    if (fileLines)
+        for (std::string_view line : lines_)
+            starts_.push_back(line.data());
+}
+
+std::string_view RawLines::Keep(std::initializer_list<std::string_view> pieces,
+                                std::string_view from) {
+    size_t size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    if (kept_.empty() || kept_.back().capacity() - kept_.back().size() < size) {
+        kept_.emplace_back();
+        kept_.back().reserve(std::max(kBlockSize, size));
+    }
+    std::string& block = kept_.back();
+    const size_t start = block.size();
+    for (std::string_view piece : pieces)
+        block.append(piece);
+    const std::string_view kept = std::string_view(block).substr(start, size);
+    if (!starts_.empty())
+        keptLines_.emplace(kept.data(), FileLine(from));
+    return kept;
+}
+
+int RawLines::FileLine(std::string_view line) const {
+    if (starts_.empty())
+        return 0;
+    if (const auto kept = keptLines_.find(line.data()); kept != keptLines_.end())
+        return kept->second;
+    // A line's view starts within its file line, at or after the line's first byte.
+    const auto after =
+        std::upper_bound(starts_.begin(), starts_.end(), line.data(), std::less<const char*>());
+    return static_cast<int>(after - starts_.begin());
+}
+
+char* RawLines::Writable(std::string_view line) {
+    if (char* bytes = WritableIn(text_, line))
+        return bytes;
+    for (std::string& block : kept_)
+        if (char* bytes = WritableIn(block, line))
+            return bytes;
+    return nullptr;
+}
+
+} // namespace pelvar

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pelvar {
+
+// The lines of a skin file while it is read, before they become items. Every line is a view of
+// text the list holds: the file's own bytes, which the normalisation rewrites in place, or a line
+// made while reading (the codes of a range). Nothing is copied per line.
+class RawLines {
+public:
+    // The lines of a text that ends them in CR LF, LF or CR. With fileLines the list can tell
+    // which file line each of its lines comes from (FileLine), at some cost in time and memory.
+    explicit RawLines(std::string text, bool fileLines = false);
+    // The views point into the list itself.
+    RawLines(const RawLines&) = delete;
+    RawLines& operator=(const RawLines&) = delete;
+
+    // Reordered, shortened or replaced only by views of the list's own text.
+    std::vector<std::string_view>& Lines() { return lines_; }
+    const std::vector<std::string_view>& Lines() const { return lines_; }
+
+    // A copy of the pieces, one after the other, that lives as long as the list; made from the
+    // line from (the range line whose codes it writes out).
+    std::string_view Keep(std::initializer_list<std::string_view> pieces, std::string_view from);
+    // The number, from 1, of the file line that line comes from; 0 when the list was made without
+    // fileLines.
+    int FileLine(std::string_view line) const;
+    // The bytes of line, a view of the list's own text, to rewrite in place.
+    char* Writable(std::string_view line);
+
+private:
+    std::string text_;
+    // Kept texts, each block filled only up to its capacity so that it never moves.
+    std::vector<std::string> kept_;
+    std::vector<std::string_view> lines_;
+    // With fileLines: where every file line starts, and the file line of every kept text.
+    std::vector<const char*> starts_;
+    std::unordered_map<const char*, int> keptLines_;
+};
+
+// How many lines ahead a pass over sorted lines asks for the bytes it will read.
+inline constexpr int kPrefetchDistance = 16;
+
+// Asks for the bytes of a line ahead of their use. Once the sections are sorted, neighbouring lines
+// lie anywhere in the file, and a pass that waited for each line in turn would mostly wait.
+inline void PrefetchLine(const std::vector<std::string_view>& lines, size_t i) {
+    if (i < lines.size())
+        __builtin_prefetch(lines[i].data());
+}
+
+} // namespace pelvar
