@@ -40,12 +40,6 @@ std::string TabsToSpaces(std::string_view s, int n) {
     return out;
 }
 
-void CutFirstWord(std::string& s, std::string& w) {
-    std::string_view rest = s;
-    w = std::string(CutFirstWord(rest));
-    s = std::string(rest);
-}
-
 std::string_view CutFirstWord(std::string_view& s) {
     const size_t space = s.find(' ');
     const std::string_view w = s.substr(0, space);

@@ -31,9 +31,7 @@ std::string TrimRightSpaces(std::string_view s);
 std::string RemoveSpaces(std::string_view s);
 std::string TabsToSpaces(std::string_view s, int n);
 
-// w := s up to its first space; s := the rest without leading spaces.
-void CutFirstWord(std::string& s, std::string& w);
-// The same on a view: returns w.
+// Returns w, s up to its first space; s := the rest without leading spaces.
 std::string_view CutFirstWord(std::string_view& s);
 
 int CountWords(std::string_view s, DelimiterSet set);

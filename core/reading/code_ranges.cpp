@@ -97,7 +97,8 @@ public:
     void Add(std::string_view line) {
         const ObjectWords words = SplitObjectLine(line);
         const int first = HexTextToInt(words.code);
-        const int last = HexTextToInt(words.end);
+        // Almost every line defines one object: end code "0".
+        const int last = words.end == "0" ? 0 : HexTextToInt(words.end);
         if (last <= 0 || last <= first) {
             Push(first, line);
             return;
@@ -133,20 +134,23 @@ private:
 // Stable sort by key, a byte at a time from the lowest (a radix sort: the sections of a large file
 // hold hundreds of thousands of lines); bytes in which all keys agree take no pass.
 void SortByKey(std::vector<KeyedLine>& lines) {
-    std::array<std::array<size_t, 256>, 8> counts{};
+    if (lines.empty())
+        return;
+    uint64_t differing = 0;
     for (const KeyedLine& line : lines)
-        for (size_t b = 0; b < 8; ++b)
-            ++counts[b][(line.key >> (8 * b)) & 0xFF];
+        differing |= line.key ^ lines.front().key;
     std::vector<KeyedLine> sorted(lines.size());
-    for (size_t b = 0; b < 8; ++b) {
-        std::array<size_t, 256>& count = counts[b];
-        if (std::find(count.begin(), count.end(), lines.size()) != count.end())
+    for (size_t shift = 0; shift < 64; shift += 8) {
+        if (((differing >> shift) & 0xFF) == 0)
             continue;
-        size_t start = 0;
-        for (size_t& c : count)
-            start += std::exchange(c, start);
+        std::array<size_t, 256> starts{};
         for (const KeyedLine& line : lines)
-            sorted[count[(line.key >> (8 * b)) & 0xFF]++] = line;
+            ++starts[(line.key >> shift) & 0xFF];
+        size_t start = 0;
+        for (size_t& count : starts)
+            start += std::exchange(count, start);
+        for (const KeyedLine& line : lines)
+            sorted[starts[(line.key >> shift) & 0xFF]++] = line;
         lines.swap(sorted);
     }
 }

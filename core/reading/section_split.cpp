@@ -54,17 +54,29 @@ void SplitObjects(const std::vector<std::string_view>& lines, int header, int en
     }
 }
 
+// The first word of a line, its code when it is an object line.
+std::string_view CodeOf(std::string_view line) {
+    return CutFirstWord(line);
+}
+
 // Lines of one code in a row form one item, a rest per line.
 void SplitPolylines(const std::vector<std::string_view>& lines, int header, int end,
                     ItemList& list) {
-    for (int i = header + 1; i < end; ++i) {
-        PrefetchLine(lines, static_cast<size_t>(i + kPrefetchDistance));
-        std::string_view code;
-        const std::string_view rest = ObjectRest(lines[i], code);
-        if (i > header + 1 && list.back().key == code)
-            list.back().parts->emplace_back(rest);
-        else
-            list.push_back({std::string(code), PartsOf("0", rest)});
+    for (int first = header + 1; first < end;) {
+        const std::string_view code = CodeOf(lines[first]);
+        int next = first + 1;
+        while (next < end && CodeOf(lines[next]) == code)
+            ++next;
+        std::vector<std::string> parts;
+        parts.reserve(static_cast<size_t>(next - first) + 1);
+        parts.emplace_back("0");
+        for (int i = first; i < next; ++i) {
+            PrefetchLine(lines, static_cast<size_t>(i + kPrefetchDistance));
+            std::string_view ignored;
+            parts.emplace_back(ObjectRest(lines[i], ignored));
+        }
+        list.push_back({std::string(code), MakeParts(std::move(parts))});
+        first = next;
     }
 }
 

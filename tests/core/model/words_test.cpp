@@ -30,8 +30,8 @@ TEST(Words, CutFirstWordSplitsAtTheFirstSpaceOnly) {
         {"a\tb", "a\tb", ""},          {"  x y", "", "x y"}, {"", "", ""},
     };
     for (const Case& c : cases) {
-        std::string s = c.text, w = "junk";
-        CutFirstWord(s, w);
+        std::string_view s = c.text;
+        const std::string_view w = CutFirstWord(s);
         EXPECT_EQ(w, c.word) << c.text;
         EXPECT_EQ(s, c.rest) << c.text;
     }
