@@ -192,10 +192,4 @@ int32_t ToInteger(std::string_view text) {
     throw PelvarError("\"" + Cp1251ToUtf8(text) + "\" не является целым числом");
 }
 
-int32_t ToDecimal(std::string_view text) {
-    if (auto value = ParseDecimal(text))
-        return *value;
-    throw PelvarError("\"" + Cp1251ToUtf8(text) + "\" не является целым числом");
-}
-
 } // namespace pelvar

@@ -25,8 +25,7 @@ std::optional<int32_t> ParseDecimal(std::string_view text);
 std::optional<int32_t> ParseInteger(std::string_view text);
 // "true" or "false" in any letter case, or an integer as ParseInteger reads it (0 is false).
 std::optional<bool> ParseBoolean(std::string_view text);
-// As ParseDecimal and ParseInteger, throwing the conversion error that ends a command.
+// As ParseInteger, throwing the conversion error that ends a command.
 int32_t ToInteger(std::string_view text);
-int32_t ToDecimal(std::string_view text);
 
 } // namespace pelvar

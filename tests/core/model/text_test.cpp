@@ -70,14 +70,14 @@ TEST(Text, BooleanConversionTakesTheWordsAndIntegers) {
 
 TEST(Text, ToIntegerThrowsAUserMessageNamingTheText) {
     EXPECT_EQ(ToInteger("$10"), 16);
-    EXPECT_EQ(ToDecimal("-4"), -4);
+    EXPECT_EQ(ToInteger("-4"), -4);
     try {
-        ToDecimal("thick");
+        ToInteger("thick");
         FAIL() << "no error";
     } catch (const PelvarError& error) {
         EXPECT_NE(std::string(error.what()).find("\"thick\""), std::string::npos);
     }
-    EXPECT_THROW(ToDecimal("$10"), PelvarError);
+    EXPECT_THROW(ToInteger("0x10"), PelvarError);
 }
 
 } // namespace
