@@ -57,6 +57,7 @@ void LoadAndSave(benchmark::State& bench) {
 BENCHMARK(LoadAndSave)
     ->ArgsProduct({{11, 12, 13, 14}, {100000}})
     ->ArgNames({"version", "lines"})
+    ->MinWarmUpTime(0.5) // the first runs would pay for the growth of a fresh heap
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -115,10 +115,12 @@ void OpenIntoNewEditor(benchmark::State& bench) {
 BENCHMARK(OpenOverAnotherFile)
     ->ArgsProduct({{11, 12, 13, 14}, {100000}})
     ->ArgNames({"version", "lines"})
+    ->MinWarmUpTime(0.5) // the first runs would pay for the growth of a fresh heap
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenIntoNewEditor)
     ->ArgsProduct({{11, 12, 13, 14}, {100000}})
     ->ArgNames({"version", "lines"})
+    ->MinWarmUpTime(0.5) // the first runs would pay for the growth of a fresh heap
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -27,6 +27,7 @@ void ReadSyntheticSkin(benchmark::State& state) {
 BENCHMARK(ReadSyntheticSkin)
     ->ArgsProduct({{11, 12, 13, 14}, {100000}})
     ->ArgNames({"version", "lines"})
+    ->MinWarmUpTime(0.5) // the first runs would pay for the growth of a fresh heap
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
