@@ -52,24 +52,6 @@ std::string_view CutFirstWord(std::string_view& s) {
     return w;
 }
 
-int WordStart(int n, std::string_view s, DelimiterSet set) {
-    if (n < 1)
-        return 0;
-    int count = 0;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && set.Contains(s[i]))
-            ++i;
-        if (i == s.size())
-            break;
-        if (++count == n)
-            return static_cast<int>(i) + 1;
-        while (i < s.size() && !set.Contains(s[i]))
-            ++i;
-    }
-    return 0;
-}
-
 int CountWords(std::string_view s, DelimiterSet set) {
     int count = 0;
     size_t i = 0;
@@ -92,17 +74,6 @@ std::string GetWordAndPos(int n, std::string_view s, DelimiterSet set, int& pos)
 
 std::string GetWord(int n, std::string_view s, DelimiterSet set) {
     return std::string(WordView(n, s, set));
-}
-
-std::string_view WordView(int n, std::string_view s, DelimiterSet set) {
-    const int pos = WordStart(n, s, set);
-    if (pos == 0)
-        return {};
-    const size_t start = static_cast<size_t>(pos) - 1;
-    size_t end = start;
-    while (end < s.size() && !set.Contains(s[end]))
-        ++end;
-    return s.substr(start, end - start);
 }
 
 namespace {

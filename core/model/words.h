@@ -35,14 +35,55 @@ std::string TabsToSpaces(std::string_view s, int n);
 std::string_view CutFirstWord(std::string_view& s);
 
 int CountWords(std::string_view s, DelimiterSet set);
-// 1-based position of the n-th word, 0 when there is none.
-int WordStart(int n, std::string_view s, DelimiterSet set);
 std::string GetWord(int n, std::string_view s, DelimiterSet set);
-// The n-th word as a view of s; empty when there is none.
-std::string_view WordView(int n, std::string_view s, DelimiterSet set);
 std::string GetWordAndPos(int n, std::string_view s, DelimiterSet set, int& pos);
 
 bool IsTrueText(std::string_view s);
 int HexTextToInt(std::string_view s);
+
+// Reading looks at a word or two of every line of a file: the word finders are defined here, where
+// the compiler can fit them to each call.
+
+// 1-based position of the n-th word, 0 when there is none.
+inline int WordStart(int n, std::string_view s, DelimiterSet set) {
+    if (n < 1)
+        return 0;
+    int count = 0;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && set.Contains(s[i]))
+            ++i;
+        if (i == s.size())
+            break;
+        if (++count == n)
+            return static_cast<int>(i) + 1;
+        while (i < s.size() && !set.Contains(s[i]))
+            ++i;
+    }
+    return 0;
+}
+
+// The n-th word as a view of s; empty when there is none.
+inline std::string_view WordView(int n, std::string_view s, DelimiterSet set) {
+    const int pos = WordStart(n, s, set);
+    if (pos == 0)
+        return {};
+    const size_t start = static_cast<size_t>(pos) - 1;
+    size_t end = start;
+    while (end < s.size() && !set.Contains(s[end]))
+        ++end;
+    return s.substr(start, end - start);
+}
+
+// The last word as a view of s; empty when there is none.
+inline std::string_view LastWordView(std::string_view s, DelimiterSet set) {
+    size_t end = s.size();
+    while (end > 0 && set.Contains(s[end - 1]))
+        --end;
+    size_t start = end;
+    while (start > 0 && !set.Contains(s[start - 1]))
+        --start;
+    return s.substr(start, end - start);
+}
 
 } // namespace pelvar

@@ -3,6 +3,7 @@
 #include "core/model/errors.h"
 #include "core/model/text.h"
 #include "core/model/words.h"
+#include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ std::string FileWhere(const EditorState& state) {
 }
 
 std::string RangeError(const EditorState& state, std::string_view line, const CodeFormat& format) {
-    const std::string codes = GetWord(1, line, SpaceSet) + " " + GetWord(2, line, SpaceSet);
+    const std::string codes = GetWord(1, line, BlankSet) + " " + GetWord(2, line, BlankSet);
     return FileWhere(state) + " диапазон кодов \"" + Cp1251ToUtf8(codes) + "\" в разделе " +
            format.section + " выходит за пределы кодов раздела (0-" +
            FormatCode(format.maxCode, format) + ").";
@@ -58,7 +59,7 @@ std::string SizeError(const EditorState& state, const CodeFormat& format) {
            std::to_string(kMaxAddedBytes >> 20) + " МБ строк.";
 }
 
-// An object line's first two words over spaces and the text from its third word on.
+// An object line's first two words over blanks and the text from its third word on.
 struct ObjectWords {
     std::string_view code;
     std::string_view end;
@@ -66,16 +67,22 @@ struct ObjectWords {
 };
 
 ObjectWords SplitObjectLine(std::string_view line) {
-    const auto skipSpaces = [line](size_t i) {
-        return std::min(line.find_first_not_of(' ', i), line.size());
+    const auto skipBlanks = [line](size_t i) {
+        while (i < line.size() && BlankSet.Contains(line[i]))
+            ++i;
+        return i;
     };
-    const auto wordEnd = [line](size_t i) { return std::min(line.find(' ', i), line.size()); };
-    const size_t code = skipSpaces(0);
+    const auto wordEnd = [line](size_t i) {
+        while (i < line.size() && !BlankSet.Contains(line[i]))
+            ++i;
+        return i;
+    };
+    const size_t code = skipBlanks(0);
     const size_t codeEnd = wordEnd(code);
-    const size_t end = skipSpaces(codeEnd);
+    const size_t end = skipBlanks(codeEnd);
     const size_t endEnd = wordEnd(end);
     return {line.substr(code, codeEnd - code), line.substr(end, endEnd - end),
-            line.substr(skipSpaces(endEnd))};
+            line.substr(skipBlanks(endEnd))};
 }
 
 struct KeyedLine {
@@ -105,12 +112,14 @@ public:
         }
         if (first < 0 || last > format_.maxCode)
             throw PelvarError(RangeError(state_, line, format_));
-        addedBytes_ += int64_t{last - first} * static_cast<int64_t>(words.rest.size() + 8);
+        // The lines made are collapsed already, as the line itself will be.
+        const std::string rest = CollapsedText(words.rest);
+        addedBytes_ += int64_t{last - first} * static_cast<int64_t>(rest.size() + 8);
         if (addedBytes_ > kMaxAddedBytes)
             throw PelvarError(SizeError(state_, format_));
-        Push(first, lines_.Keep({words.code, " 0 ", words.rest}, line));
+        Push(first, lines_.Keep({words.code, " 0 ", rest}, line));
         for (int code = first + 1; code <= last; ++code)
-            Push(code, lines_.Keep({FormatCode(code, format_), " 0 ", words.rest}, line));
+            Push(code, lines_.Keep({FormatCode(code, format_), " 0 ", rest}, line));
     }
 
     std::vector<KeyedLine>& Objects() { return objects_; }
@@ -198,9 +207,7 @@ void ExpandPolylineRanges(EditorState& state, RawLines& lines) {
 }
 
 int ScaleKey(std::string_view line) {
-    std::string_view text = line.substr(0, line.find('#'));
-    text = text.substr(0, text.find_last_not_of(' ') + 1);
-    const std::string_view word = text.substr(text.find_last_of(' ') + 1);
+    const std::string_view word = LastWordView(line.substr(0, line.find('#')), BlankSet);
     if (word.size() > 2)
         return kNoScale;
     return ParseDecimal(word).value_or(kNoScale);

@@ -1,6 +1,7 @@
 #include "core/reading/duplicate_lines.h"
 
 #include "core/model/text.h"
+#include "core/model/words.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,37 +12,25 @@
 namespace pelvar {
 namespace {
 
-// The key of a line without a copy: its first word (and in 1.4 polylines its last), taken from the
-// text before the first "#" with trailing spaces removed; upper-cased when there was a "#".
+// The key of a line without a copy: its first word (and in 1.4 polylines its last) over blanks,
+// taken from the text before the first "#"; upper-cased when there was a "#". The words are those
+// the line gives once its blanks are collapsed.
 struct LineKey {
     std::string_view first;
     std::string_view last;
     bool upper = false;
 };
 
-std::string_view LastWord(std::string_view text) {
-    const size_t end = text.find_last_not_of(' ');
-    if (end == std::string_view::npos)
-        return {};
-    const size_t start = text.find_last_of(' ', end) + 1;
-    return text.substr(start, end - start + 1);
-}
-
-// The first word over spaces.
-std::string_view FirstWord(std::string_view text) {
-    const size_t start = std::min(text.find_first_not_of(' '), text.size());
-    return text.substr(start, text.find(' ', start) - start);
-}
-
 LineKey KeyOf(std::string_view line, bool withLastWord) {
     const size_t hash = line.find('#');
-    std::string_view text = line;
-    if (hash != std::string_view::npos) {
-        text = line.substr(0, hash);
-        text = text.substr(0, text.find_last_not_of(' ') + 1);
-    }
-    return {FirstWord(text), withLastWord ? LastWord(text) : std::string_view(),
+    const std::string_view text = line.substr(0, hash);
+    return {WordView(1, text, BlankSet), withLastWord ? LastWordView(text, BlankSet) : "",
             hash != std::string_view::npos};
+}
+
+// A line of blanks only, which would be empty once collapsed: no word and no "#".
+bool IsBlank(const LineKey& key) {
+    return key.first.empty() && !key.upper;
 }
 
 char KeyChar(char c, bool upper) {
@@ -76,12 +65,10 @@ uint32_t HashOf(const LineKey& key) {
 // The keys of one part of the file seen so far: one lookup per line, no key copied.
 class SeenKeys {
 public:
-    SeenKeys(const std::vector<std::string_view>& lines, size_t count, bool withLastWord)
-        : lines_(lines), withLastWord_(withLastWord), slots_(std::bit_ceil(2 * count + 2)) {}
+    explicit SeenKeys(size_t count) : slots_(std::bit_ceil(2 * count + 2)) {}
 
     // -1 for a new key; for a key there already, the line it was first inserted for.
-    int Insert(int line) {
-        const LineKey key = KeyOf(lines_[static_cast<size_t>(line)], withLastWord_);
+    int Insert(const LineKey& key, int line) {
         const uint32_t hash = HashOf(key);
         const size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -101,8 +88,6 @@ private:
         uint32_t hash = 0;
         int key = -1; // index into keys_
     };
-    const std::vector<std::string_view>& lines_;
-    bool withLastWord_;
     struct SeenKey {
         LineKey key;
         int line;
@@ -128,16 +113,17 @@ bool IsHeader(const EditorState& state, int i) {
 
 // Sets kept[i] for every line of [begin, end): the line kept in its place, the last of equal key
 // in the part; the line at end (the next part's header), when there is one, takes part in the
-// comparison. Lines that the collapsing of blanks left empty take no part and go (-1).
+// comparison. Lines of blanks only take no part and go (-1).
 void FindKeptLines(const EditorState& state, const std::vector<std::string_view>& lines, int begin,
                    int end, std::vector<int>& kept) {
     const bool withLastWord = state.SkinVersion == 14 && begin == state.PolylinesLine;
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
-    SeenKeys seen(lines, static_cast<size_t>(last - begin + 1), withLastWord);
+    SeenKeys seen(static_cast<size_t>(last - begin + 1));
     for (int i = last; i >= begin; --i) {
         PrefetchLine(lines, static_cast<size_t>(std::max(i - kPrefetchDistance, 0)));
-        const bool empty = lines[static_cast<size_t>(i)].empty();
-        const int later = empty ? -1 : seen.Insert(i);
+        const LineKey key = KeyOf(lines[static_cast<size_t>(i)], withLastWord);
+        const bool empty = IsBlank(key);
+        const int later = empty ? -1 : seen.Insert(key, i);
         if (i < end)
             kept[static_cast<size_t>(i)] =
                 empty ? -1 : (later < 0 || IsHeader(state, i) ? i : later);

@@ -9,9 +9,10 @@ namespace pelvar {
 
 // Of the lines with equal keys within one part of the file (the general part or one section,
 // the header that follows the part taking part too), only the last is kept. A key is the first
-// word of the line's value (upper-cased when the line has a comment); in the POLYLINES section of
-// a version-1.4 file, the first and the last word, so each scale keeps its own line. Section
-// headers are always kept; empty lines are deleted. The section header indexes follow.
+// word over blanks of the line's value (upper-cased when the line has a comment); in the POLYLINES
+// section of a version-1.4 file, the first and the last word, so each scale keeps its own line.
+// Section headers are always kept; lines of blanks only are deleted. The section header indexes
+// follow.
 void RemoveDuplicateLines(EditorState& state, RawLines& lines);
 
 // For each line, the index of the line that the duplicate removal keeps in its place: its own

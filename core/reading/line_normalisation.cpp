@@ -66,6 +66,14 @@ void DeleteEmptyLines(RawLines& lines) {
     std::erase_if(lines.Lines(), [](std::string_view line) { return line.empty(); });
 }
 
+std::string CollapsedText(std::string_view text) {
+    std::string collapsed(text);
+    const size_t loose = FirstLooseBlank(collapsed);
+    if (loose < collapsed.size())
+        collapsed.resize(CollapseInPlace(collapsed, loose, collapsed.data()).size());
+    return collapsed;
+}
+
 void CollapseBlanks(RawLines& lines) {
     for (std::string_view& line : lines.Lines()) {
         const size_t from = FirstLooseBlank(line);

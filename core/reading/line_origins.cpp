@@ -1,6 +1,7 @@
 #include "core/reading/line_origins.h"
 
 #include "core/reading/duplicate_lines.h"
+#include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
 #include "core/reading/skin_reader.h"
 
@@ -17,7 +18,7 @@ std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines
         if (kept[i] >= 0 && kept[i] != static_cast<int>(i))
             replaced.push_back({rawLines.FileLine(lines[i]),
                                 rawLines.FileLine(lines[static_cast<size_t>(kept[i])]),
-                                std::string(lines[i])});
+                                CollapsedText(lines[i])});
     return replaced;
 }
 
@@ -49,6 +50,7 @@ LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) 
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
     RemoveDuplicateLines(scratch, lines);
+    CollapseBlanks(lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
     SplitSections(scratch, lines);
     RebuildSkinLines(scratch);

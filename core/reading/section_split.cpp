@@ -104,10 +104,10 @@ void FindSectionLines(EditorState& state, const RawLines& lines) {
     const std::vector<std::string_view>& views = lines.Lines();
     for (size_t i = 0; i < views.size(); ++i) {
         // Every keyword starts with "P": most lines go at their first letter.
-        const size_t start = views[i].find_first_not_of(' ');
-        if (start == std::string_view::npos || UpperChar(views[i][start]) != 'P')
+        const int start = WordStart(1, views[i], BlankSet);
+        if (start == 0 || UpperChar(views[i][static_cast<size_t>(start) - 1]) != 'P')
             continue;
-        const std::string_view word = WordView(1, views[i], SpaceSet);
+        const std::string_view word = WordView(1, views[i], BlankSet);
         for (const Section& section : kSections)
             if (SameText(word, section.keyword))
                 state.*section.line = static_cast<int>(i);

@@ -8,8 +8,8 @@
 
 namespace pelvar {
 
-// Sets PolygonsLine, PolylinesLine and PointsLine to the last item of lines whose first word is
-// that section keyword (any letter case); -1 for a keyword no item has.
+// Sets PolygonsLine, PolylinesLine and PointsLine to the last item of lines whose first word (over
+// blanks) is that section keyword (any letter case); -1 for a keyword no item has.
 void FindSectionLines(EditorState& state, const RawLines& lines);
 
 // The index after the last line of the section whose header stands at header: the index of the

@@ -95,6 +95,7 @@ void ReadInto(EditorState& state, std::string text) {
     RawLines lines(std::move(text));
     NormaliseSkinLines(state, lines);
     RemoveDuplicateLines(state, lines);
+    CollapseBlanks(lines);
     SplitSections(state, lines);
     RebuildSkinLines(state);
     RequireVersionKept(state, version);
@@ -134,7 +135,6 @@ void NormaliseSkinLines(EditorState& state, RawLines& lines) {
     TrimLineEnds(lines);
     DropCommentLines(lines);
     DeleteEmptyLines(lines);
-    CollapseBlanks(lines);
     FindSectionLines(state, lines);
     RequireSectionHeaders(state);
     ExpandPolygonRanges(state, lines);

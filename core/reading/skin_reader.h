@@ -23,8 +23,10 @@ int SkinVersionOfText(std::string_view text, const std::string& path = "");
 bool LoadSkinFile(EditorState& state, Prompts& prompts);
 
 // The lines of a skin file of version state.SkinVersion made ready for the duplicate removal:
-// normalised, the section headers found (refused without one, PelvarError) and the code ranges
-// written out. Sets the header indexes of state.
+// trimmed, without comment and empty lines, the section headers found (refused without one,
+// PelvarError) and the code ranges written out. Sets the header indexes of state. Their blanks
+// are collapsed only after the duplicate removal (CollapseBlanks): the steps up to it read words
+// over blanks, and most lines of a large file are gone by then.
 void NormaliseSkinLines(EditorState& state, RawLines& lines);
 
 // Normalises and splits the text of a skin file of version state.SkinVersion into SkinLines and

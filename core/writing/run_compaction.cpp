@@ -47,17 +47,16 @@ void WithoutScaleMark(std::string_view text, std::string& out) {
     std::string_view value = text.substr(0, text.find('#'));
     value = value.substr(std::min(value.find_first_not_of(' '), value.size()));
     value = value.substr(0, value.find_last_not_of(' ') + 1);
-    const size_t lastEnd = value.find_last_not_of("\t ");
-    if (lastEnd == std::string_view::npos) {
+    const std::string_view last = LastWordView(value, BlankSet);
+    if (last.empty()) {
         out.assign(value);
         return;
     }
-    const size_t lastStart = value.find_last_of("\t ", lastEnd) + 1;
-    if (IsFlagWord(value.substr(lastStart, lastEnd - lastStart + 1))) {
+    if (IsFlagWord(last)) {
         out.assign(value).append(" none");
         return;
     }
-    value = value.substr(0, lastStart);
+    value = value.substr(0, static_cast<size_t>(last.data() - value.data()));
     out.assign(value.substr(0, value.find_last_not_of(' ') + 1));
 }
 
