@@ -85,29 +85,24 @@ ObjectWords SplitObjectLine(std::string_view line) {
             line.substr(skipBlanks(endEnd))};
 }
 
-struct KeyedLine {
-    uint64_t key; // code, then scale, in one number that compares as the pair does
-    std::string_view line;
-};
-
-// The object lines of one section with their ranges written out, each with its sort key; the
+// The object lines of one section with their ranges written out, in the order of the file; the
 // lines made for a range are kept by the raw lines.
 class SectionExpansion {
 public:
     SectionExpansion(const EditorState& state, RawLines& lines, const CodeFormat& format,
-                     bool byScale, size_t count)
-        : state_(state), lines_(lines), format_(format), byScale_(byScale) {
+                     size_t count)
+        : state_(state), lines_(lines), format_(format) {
         objects_.reserve(count);
     }
 
     // The line itself, or one line per code of its range.
     void Add(std::string_view line) {
         const ObjectWords words = SplitObjectLine(line);
-        const int first = HexTextToInt(words.code);
         // Almost every line defines one object: end code "0".
         const int last = words.end == "0" ? 0 : HexTextToInt(words.end);
+        const int first = last <= 0 ? 0 : HexTextToInt(words.code);
         if (last <= 0 || last <= first) {
-            Push(first, line);
+            objects_.push_back(line);
             return;
         }
         if (first < 0 || last > format_.maxCode)
@@ -117,28 +112,61 @@ public:
         addedBytes_ += int64_t{last - first} * static_cast<int64_t>(rest.size() + 8);
         if (addedBytes_ > kMaxAddedBytes)
             throw PelvarError(SizeError(state_, format_));
-        Push(first, lines_.Keep({words.code, " 0 ", rest}, line));
+        objects_.push_back(lines_.Keep({words.code, " 0 ", rest}, line));
         for (int code = first + 1; code <= last; ++code)
-            Push(code, lines_.Keep({FormatCode(code, format_), " 0 ", rest}, line));
+            objects_.push_back(lines_.Keep({FormatCode(code, format_), " 0 ", rest}, line));
+        expanded_ = true;
     }
 
-    std::vector<KeyedLine>& Objects() { return objects_; }
+    bool Expanded() const { return expanded_; }
+    std::vector<std::string_view>& Objects() { return objects_; }
 
 private:
-    void Push(int code, std::string_view line) {
-        const int scale = byScale_ ? ScaleKey(line) : 0;
-        const uint64_t key = (uint64_t{static_cast<uint32_t>(code) ^ 0x80000000u} << 32) |
-                             static_cast<uint32_t>(scale + (1 << 16));
-        objects_.push_back({key, line});
-    }
-
     const EditorState& state_;
     RawLines& lines_;
     const CodeFormat& format_;
-    bool byScale_;
-    std::vector<KeyedLine> objects_;
+    std::vector<std::string_view> objects_;
     int64_t addedBytes_ = 0;
+    bool expanded_ = false;
 };
+
+// The headers after the section's own move by the lines its ranges added.
+void MoveLaterHeaders(EditorState& state, int header, int added) {
+    for (int* line : {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine})
+        if (*line > header)
+            *line += added;
+}
+
+void ExpandSection(EditorState& state, RawLines& rawLines, int header, const CodeFormat& format) {
+    if (header < 0)
+        return;
+    std::vector<std::string_view>& lines = rawLines.Lines();
+    const auto first = lines.begin() + header + 1;
+    const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
+    SectionExpansion expansion(state, rawLines, format, static_cast<size_t>(end - first));
+    for (auto line = first; line != end; ++line)
+        expansion.Add(*line);
+    if (!expansion.Expanded())
+        return;
+    std::vector<std::string_view>& objects = expansion.Objects();
+    const int added = static_cast<int>(objects.size() - static_cast<size_t>(end - first));
+    lines.insert(end, static_cast<size_t>(added), {});
+    std::copy(objects.begin(), objects.end(), lines.begin() + header + 1);
+    MoveLaterHeaders(state, header, added);
+}
+
+struct KeyedLine {
+    uint64_t key; // code, then scale, in one number that compares as the pair does
+    std::string_view line;
+};
+
+KeyedLine KeyedObject(std::string_view line, bool byScale) {
+    const int code = HexTextToInt(WordView(1, line, BlankSet));
+    const int scale = byScale ? ScaleKey(line) : 0;
+    const uint64_t key = (uint64_t{static_cast<uint32_t>(code) ^ 0x80000000u} << 32) |
+                         static_cast<uint32_t>(scale + (1 << 16));
+    return {key, line};
+}
 
 // Stable sort by key, a byte at a time from the lowest (a radix sort: the sections of a large file
 // hold hundreds of thousands of lines); bytes in which all keys agree take no pass.
@@ -164,46 +192,39 @@ void SortByKey(std::vector<KeyedLine>& lines) {
     }
 }
 
-// The headers after the section's own move by the lines its ranges added.
-void MoveLaterHeaders(EditorState& state, int header, int added) {
-    for (int* line : {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine})
-        if (*line > header)
-            *line += added;
-}
-
-void ExpandSection(EditorState& state, RawLines& rawLines, int header, const CodeFormat& format,
-                   bool byScale) {
+void SortSection(const EditorState& state, RawLines& rawLines, int header, bool byScale) {
     if (header < 0)
         return;
     std::vector<std::string_view>& lines = rawLines.Lines();
     const auto first = lines.begin() + header + 1;
     const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
-    SectionExpansion expansion(state, rawLines, format, byScale, static_cast<size_t>(end - first));
+    std::vector<KeyedLine> objects;
+    objects.reserve(static_cast<size_t>(end - first));
     for (auto line = first; line != end; ++line)
-        expansion.Add(*line);
-    std::vector<KeyedLine>& objects = expansion.Objects();
+        objects.push_back(KeyedObject(*line, byScale));
     SortByKey(objects);
-    const int added = static_cast<int>(objects.size() - static_cast<size_t>(end - first));
-    if (added > 0)
-        lines.insert(end, static_cast<size_t>(added), {});
-    const auto placed = lines.begin() + header + 1;
     for (size_t i = 0; i < objects.size(); ++i)
-        placed[static_cast<std::ptrdiff_t>(i)] = objects[i].line;
-    MoveLaterHeaders(state, header, added);
+        first[static_cast<std::ptrdiff_t>(i)] = objects[i].line;
 }
 
 } // namespace
 
 void ExpandPolygonRanges(EditorState& state, RawLines& lines) {
-    ExpandSection(state, lines, state.PolygonsLine, kPolygonCodes, false);
+    ExpandSection(state, lines, state.PolygonsLine, kPolygonCodes);
 }
 
 void ExpandPointRanges(EditorState& state, RawLines& lines) {
-    ExpandSection(state, lines, state.PointsLine, kPointCodes, false);
+    ExpandSection(state, lines, state.PointsLine, kPointCodes);
 }
 
 void ExpandPolylineRanges(EditorState& state, RawLines& lines) {
-    ExpandSection(state, lines, state.PolylinesLine, kPolylineCodes, true);
+    ExpandSection(state, lines, state.PolylinesLine, kPolylineCodes);
+}
+
+void SortSectionLines(const EditorState& state, RawLines& lines) {
+    SortSection(state, lines, state.PolygonsLine, false);
+    SortSection(state, lines, state.PointsLine, false);
+    SortSection(state, lines, state.PolylinesLine, true);
 }
 
 int ScaleKey(std::string_view line) {

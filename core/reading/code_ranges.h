@@ -7,15 +7,19 @@
 
 namespace pelvar {
 
-// Each object line of the section whose end code is above its code becomes one line per code,
-// each with end code "0" and the same definition (its blanks collapsed); then the object lines are
-// sorted by code, stably. Inserted codes are written with 2 hex digits for polygons, 4 for points
-// and without leading zeros for polylines; polyline lines of one code are then sorted by ScaleKey.
-// A range reaching beyond the codes its section can write is refused (PelvarError).
+// Each object line of the section whose end code is above its code becomes, in its place, one line
+// per code, each with end code "0" and the same definition (its blanks collapsed). Inserted codes
+// are written with 2 hex digits for polygons, 4 for points and without leading zeros for
+// polylines. A range reaching beyond the codes its section can write is refused (PelvarError).
 // Each moves the section header indexes that follow its insertions.
 void ExpandPolygonRanges(EditorState& state, RawLines& lines);
 void ExpandPointRanges(EditorState& state, RawLines& lines);
 void ExpandPolylineRanges(EditorState& state, RawLines& lines);
+
+// Sorts the object lines of each section by code, stably; polyline lines of one code then by
+// ScaleKey. Lines of equal key keep their order, so the duplicate removal may come before: it then
+// reads the lines in the order of the file, and only the lines it keeps are sorted.
+void SortSectionLines(const EditorState& state, RawLines& lines);
 
 // The scale number that ends a version-1.4 polyline line (the last word over blanks before any
 // comment, when of at most two characters and decimal); 100 for a line without one.

@@ -2,10 +2,12 @@
 
 #include "core/model/text.h"
 #include "core/model/words.h"
+#include "core/reading/code_ranges.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -62,35 +64,58 @@ uint32_t HashOf(const LineKey& key) {
     return hash;
 }
 
-// The keys of one part of the file seen so far: one lookup per line, no key copied.
+// The keys of one part of the file seen so far, each with the line that stays for it: one lookup
+// per line, no key copied. The table grows with the keys, which are few in a file of many repeats.
 class SeenKeys {
 public:
-    explicit SeenKeys(size_t count) : slots_(std::bit_ceil(2 * count + 2)) {}
-
-    // -1 for a new key; for a key there already, the line it was first inserted for.
-    int Insert(const LineKey& key, int line) {
+    // The entry of the key, new or there already; line becomes its survivor unless the survivor
+    // it has ranks higher or as high (the lines come from the last to the first).
+    int Insert(const LineKey& key, int line, int rank) {
+        if (2 * (keys_.size() + 1) > slots_.size())
+            Grow();
         const uint32_t hash = HashOf(key);
         const size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (slot.key < 0) {
                 slot = {hash, static_cast<int>(keys_.size())};
-                keys_.push_back({key, line});
-                return -1;
+                keys_.push_back({key, line, rank});
+                return slot.key;
             }
-            if (slot.hash == hash && SameKey(keys_[static_cast<size_t>(slot.key)].key, key))
-                return keys_[static_cast<size_t>(slot.key)].line;
+            SeenKey& seen = keys_[static_cast<size_t>(slot.key)];
+            if (slot.hash == hash && SameKey(seen.key, key)) {
+                if (rank > seen.rank)
+                    seen = {seen.key, line, rank};
+                return slot.key;
+            }
         }
     }
 
+    int Survivor(int entry) const { return keys_[static_cast<size_t>(entry)].survivor; }
+
 private:
+    void Grow() {
+        std::vector<Slot> slots(std::max<size_t>(64, 2 * slots_.size()));
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : slots_) {
+            if (slot.key < 0)
+                continue;
+            size_t i = slot.hash & mask;
+            while (slots[i].key >= 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+        slots_.swap(slots);
+    }
+
     struct Slot {
         uint32_t hash = 0;
         int key = -1; // index into keys_
     };
     struct SeenKey {
         LineKey key;
-        int line;
+        int survivor;
+        int rank;
     };
     std::vector<Slot> slots_;
     std::vector<SeenKey> keys_;
@@ -111,22 +136,42 @@ bool IsHeader(const EditorState& state, int i) {
     return i == state.PolygonsLine || i == state.PolylinesLine || i == state.PointsLine;
 }
 
-// Sets kept[i] for every line of [begin, end): the line kept in its place, the last of equal key
-// in the part; the line at end (the next part's header), when there is one, takes part in the
-// comparison. Lines of blanks only take no part and go (-1).
+// Among lines of equal key, the line that stays is the one the sorted section shows last. The
+// sorting keeps the order of lines of equal code and scale; in the polylines of the versions before
+// 1.4 the key is the code alone, and the scale orders lines of one key too. The part's own header
+// comes first and the next part's header last, whatever their words.
+int SortRank(const EditorState& state, std::string_view line, int i, int begin, int end,
+             bool byScale) {
+    if (i == end)
+        return std::numeric_limits<int>::max();
+    if (i == begin && IsHeader(state, i))
+        return std::numeric_limits<int>::min();
+    return byScale ? ScaleKey(line) : 0;
+}
+
+// Sets kept[i] for every line of [begin, end), lines in the order of the file: the line kept in
+// its place, the one of equal key in the part that the sorted section shows last; the line at end
+// (the next part's header), when there is one, takes part in the comparison. Lines of blanks only
+// take no part and go (-1).
 void FindKeptLines(const EditorState& state, const std::vector<std::string_view>& lines, int begin,
                    int end, std::vector<int>& kept) {
-    const bool withLastWord = state.SkinVersion == 14 && begin == state.PolylinesLine;
+    const bool polylines = begin == state.PolylinesLine;
+    const bool withLastWord = polylines && state.SkinVersion == 14;
+    const bool byScale = polylines && state.SkinVersion != 14;
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
-    SeenKeys seen(static_cast<size_t>(last - begin + 1));
+    SeenKeys seen;
+    std::vector<int> entries(static_cast<size_t>(last - begin + 1));
     for (int i = last; i >= begin; --i) {
-        PrefetchLine(lines, static_cast<size_t>(std::max(i - kPrefetchDistance, 0)));
-        const LineKey key = KeyOf(lines[static_cast<size_t>(i)], withLastWord);
-        const bool empty = IsBlank(key);
-        const int later = empty ? -1 : seen.Insert(key, i);
-        if (i < end)
-            kept[static_cast<size_t>(i)] =
-                empty ? -1 : (later < 0 || IsHeader(state, i) ? i : later);
+        const std::string_view line = lines[static_cast<size_t>(i)];
+        const LineKey key = KeyOf(line, withLastWord);
+        entries[static_cast<size_t>(i - begin)] =
+            IsBlank(key) ? -1 : seen.Insert(key, i, SortRank(state, line, i, begin, end, byScale));
+    }
+    for (int i = begin; i < end; ++i) {
+        const int entry = entries[static_cast<size_t>(i - begin)];
+        kept[static_cast<size_t>(i)] = entry < 0            ? -1
+                                       : IsHeader(state, i) ? i
+                                                            : seen.Survivor(entry);
     }
 }
 

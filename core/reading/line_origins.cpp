@@ -1,5 +1,6 @@
 #include "core/reading/line_origins.h"
 
+#include "core/reading/code_ranges.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
@@ -50,6 +51,7 @@ LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) 
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
     RemoveDuplicateLines(scratch, lines);
+    SortSectionLines(scratch, lines);
     CollapseBlanks(lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
     SplitSections(scratch, lines);

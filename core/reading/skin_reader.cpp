@@ -95,6 +95,7 @@ void ReadInto(EditorState& state, std::string text) {
     RawLines lines(std::move(text));
     NormaliseSkinLines(state, lines);
     RemoveDuplicateLines(state, lines);
+    SortSectionLines(state, lines);
     CollapseBlanks(lines);
     SplitSections(state, lines);
     RebuildSkinLines(state);

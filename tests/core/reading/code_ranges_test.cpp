@@ -46,11 +46,12 @@ void Expand(EditorState& state, RawLines& lines, Section section) {
     }
 }
 
-// The object lines of the section after expansion.
+// The object lines of the section after expansion and sorting.
 Lines Expanded(Section section, const Lines& objects) {
     EditorState state;
     RawLines lines = LinesOf(FileWith(section, objects));
     Expand(state, lines, section);
+    SortSectionLines(state, lines);
     const int header = section == Section::Polygons    ? state.PolygonsLine
                        : section == Section::Polylines ? state.PolylinesLine
                                                        : state.PointsLine;
@@ -134,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"01 0 a 5", "01 0 b 3"}}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
+// The expansion writes a range out in its place; only the sorting moves lines.
+TEST(CodeRange, ExpansionKeepsTheOrderOfTheFile) {
+    EditorState state;
+    RawLines lines = LinesOf(FileWith(Section::Polygons, {"03 0 a", "01 02 b", "00 0 c"}));
+    FindSectionLines(state, lines);
+    ExpandPolygonRanges(state, lines);
+    EXPECT_EQ(Keys(lines), (Lines{"NAVITEL", "POLYGONS", "03 0 a", "01 0 b", "02 0 b", "00 0 c",
+                                  "POLYLINES", "POINTS"}));
+}
+
 TEST(CodeRange, HeaderIndexesFollowTheInsertions) {
     EditorState state;
     RawLines lines = LinesOf(FileWith(Section::Polygons, {"01 05 x"}));
@@ -152,6 +163,7 @@ TEST(CodeRange, SectionsInAnotherOrderStayApart) {
     Expand(state, lines, Section::Points);
     Expand(state, lines, Section::Polygons);
     Expand(state, lines, Section::Polylines);
+    SortSectionLines(state, lines);
     EXPECT_EQ(Keys(lines), (Lines{"POINTS", "10 0 q", "11 0 p", "0011 0 q", "POLYGONS", "01 0 s",
                                   "02 0 r", "02 0 s", "POLYLINES", "1 0 u", "2 0 t"}));
 }

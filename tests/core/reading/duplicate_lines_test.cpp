@@ -70,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                       13,
                       {"POLYGONS", "POLYLINES", "1 0 a 3", "1 0 b 5", "2 0 c", "POINTS"},
                       {"POLYGONS", "POLYLINES", "1 0 b 5", "2 0 c", "POINTS"}},
+        // The key is the code alone, but the sorting puts the higher scale last, and a line
+        // without one after all: that line stays.
+        DuplicateCase{"PolylineOfVersion13WithoutScaleEarlier",
+                      13,
+                      {"POLYGONS", "POLYLINES", "1 0 a", "1 0 b 3", "POINTS"},
+                      {"POLYGONS", "POLYLINES", "1 0 a", "POINTS"}},
+        DuplicateCase{"PolylineOfVersion13EqualScalesKeepTheLast",
+                      13,
+                      {"POLYGONS", "POLYLINES", "1 0 a 5", "1 0 b 3", "1 0 c 5", "POINTS"},
+                      {"POLYGONS", "POLYLINES", "1 0 c 5", "POINTS"}},
+        DuplicateCase{"PolylineOfVersion13HigherScaleFirst",
+                      13,
+                      {"POLYGONS", "POLYLINES", "1 0 a 7", "1 0 b 3", "POINTS"},
+                      {"POLYGONS", "POLYLINES", "1 0 a 7", "POINTS"}},
         DuplicateCase{"PolylineScalesOfVersion14",
                       14,
                       {"POLYGONS", "POLYLINES", "1 0 a 3", "1 0 b 3", "1 0 c 5", "1 0 d",
@@ -111,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// The lines that stay are those kept in their own place; every other line points at a later one.
+// The lines that stay are those kept in their own place; every other line points at one of them.
 TEST_P(DuplicateLines, KeptIndexesSayWhatTheRemovalKeeps) {
     EditorState state;
     state.SkinVersion = GetParam().version;
@@ -125,7 +139,9 @@ TEST_P(DuplicateLines, KeptIndexesSayWhatTheRemovalKeeps) {
         if (kept[i] == static_cast<int>(i))
             staying.push_back(lines[i]);
         else
-            EXPECT_TRUE(kept[i] == -1 ? lines[i].empty() : kept[i] > static_cast<int>(i)) << i;
+            EXPECT_TRUE(kept[i] == -1 ? lines[i].empty()
+                                      : kept[static_cast<size_t>(kept[i])] == kept[i])
+                << i;
     }
     EXPECT_EQ(staying, GetParam().expected);
 }
