@@ -6,8 +6,6 @@
 #include "cli/edits.h"
 #include "cli/info_report.h"
 #include "cli/model_json.h"
-#include "cli/render_command.h"
-#include "core/model/editor_state.h"
 #include "core/model/errors.h"
 #include "core/reading/open_skin.h"
 #include "core/writing/save_as.h"
@@ -19,8 +17,34 @@ namespace pelvar::cli {
 
 namespace {
 
-void SaveAs(EditorState& state, int version) {
-    switch (version) {
+// The loaded file stays until the process ends: destroying its many items, strings and shared
+// parts would cost milliseconds after the output is complete, and the system takes the memory
+// back at once. The static keeps it reachable, so the leak checker does not count it, and a
+// plain return from main still flushes and closes everything else.
+EditorState& KeptState() {
+    static EditorState* const state = new EditorState;
+    return *state;
+}
+
+int PrintModel(EditorState& state, const Arguments&) {
+    std::cout << ModelToJson(state).dump(2) << '\n';
+    return kExitDone;
+}
+
+int PrintInfo(EditorState& state, const Arguments&) {
+    std::cout << InfoReport(state);
+    return kExitDone;
+}
+
+int Save(EditorState& state, const Arguments& args) {
+    state.SaveFileName = args.output;
+    SaveSkinFile(state);
+    return kExitDone;
+}
+
+int Convert(EditorState& state, const Arguments& args) {
+    state.SaveFileName = args.output;
+    switch (args.targetVersion) {
     case 11:
         SaveAsVersion11(state);
         break;
@@ -31,37 +55,13 @@ void SaveAs(EditorState& state, int version) {
         SaveAsVersion13(state);
         break;
     }
-}
-
-int Run(EditorState& state, const Arguments& args) {
-    switch (args.command) {
-    case Command::Dump:
-        std::cout << ModelToJson(state).dump(2) << '\n';
-        break;
-    case Command::Info:
-        std::cout << InfoReport(state);
-        break;
-    case Command::Save:
-        state.SaveFileName = args.output;
-        SaveSkinFile(state);
-        break;
-    case Command::Convert:
-        state.SaveFileName = args.output;
-        SaveAs(state, args.targetVersion);
-        break;
-    case Command::Check:
-        return RunCheck(state, args);
-    case Command::Render:
-        RenderPreview(state, args);
-        break;
-    }
     return kExitDone;
 }
 
 } // namespace
 
-int RunCommand(const Arguments& args) {
-    EditorState state;
+int RunOnLoadedSkin(const Arguments& args, const LoadedCommand& command) {
+    EditorState& state = KeptState();
     InitEditorState(state);
     state.DataDir = args.dataDir.empty() ? DefaultDataDir() : WithTrailingSlash(args.dataDir);
     state.ParamSeparator = args.tab ? "\t" : " ";
@@ -70,11 +70,29 @@ int RunCommand(const Arguments& args) {
     if (!OpenSkinFile(state, prompts, args.file))
         return kExitFailed;
     ApplyEdits(state, args.edits);
-    const int status = Run(state, args);
+    const int status = command(state, args);
     std::cout.flush();
     if (!std::cout)
         throw PelvarError("Не удалось вывести результат");
     return status;
+}
+
+int RunCommand(const Arguments& args, const RenderStep& render) {
+    switch (args.command) {
+    case Command::Dump:
+        return RunOnLoadedSkin(args, PrintModel);
+    case Command::Info:
+        return RunOnLoadedSkin(args, PrintInfo);
+    case Command::Save:
+        return RunOnLoadedSkin(args, Save);
+    case Command::Convert:
+        return RunOnLoadedSkin(args, Convert);
+    case Command::Check:
+        return RunOnLoadedSkin(args, RunCheck);
+    case Command::Render:
+        break;
+    }
+    return render(args);
 }
 
 } // namespace pelvar::cli

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "core/model/editor_state.h"
+
+#include <functional>
 
 namespace pelvar::cli {
 
@@ -8,8 +11,18 @@ constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1; // the file was refused or a step failed
 constexpr int kExitUsage = 2;
 
-// Loads the file as the editor's open command does, then runs the command. Returns the exit
-// status; a failed step throws PelvarError with the message for the user.
-int RunCommand(const Arguments& args);
+// What a command does with the loaded and edited file; returns the exit status.
+using LoadedCommand = std::function<int(EditorState&, const Arguments&)>;
+
+// The render command, which each program runs its own way; returns the exit status.
+using RenderStep = std::function<int(const Arguments&)>;
+
+// Loads the file as the editor's open command does, applies the edits, runs command and flushes
+// its output. Returns the exit status; a failed step throws PelvarError with the message for the
+// user.
+int RunOnLoadedSkin(const Arguments& args, const LoadedCommand& command);
+
+// Runs the command args names: render through render, every other one on the loaded file.
+int RunCommand(const Arguments& args, const RenderStep& render);
 
 } // namespace pelvar::cli

@@ -1,32 +1,8 @@
-#include "cli/arguments.h"
-#include "cli/cli_prompts.h"
-#include "cli/commands.h"
-
-#include <exception>
-#include <iostream>
+#include "cli/program.h"
+#include "cli/render_program.h"
 
 using namespace pelvar::cli;
 
 int main(int argc, char** argv) {
-    Arguments args;
-    try {
-        args = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& error) {
-        std::cerr << "pelvar-cli: " << error.what() << "\n\n" << UsageText();
-        return kExitUsage;
-    }
-    if (args.help) {
-        std::cout << UsageText();
-        return kExitDone;
-    }
-    if (args.version) {
-        std::cout << "pelvar-cli " << PELVAR_VERSION << '\n';
-        return kExitDone;
-    }
-    try {
-        return RunCommand(args);
-    } catch (const std::exception& error) {
-        PrintMessage(error.what());
-        return kExitFailed;
-    }
+    return RunProgram(argc, argv, [argv](const Arguments&) -> int { ExecRenderProgram(argv); });
 }

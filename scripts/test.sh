@@ -18,13 +18,16 @@ run_suite() {
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Debug
 
 # An install into a fresh prefix: the installed pelvar-cli finds its data files there and reads a
-# fixture, both programs tell their version, and the desktop entry is valid.
+# fixture, hands render to its drawing program in libexec, which draws a PNG, both programs tell
+# their version, and the desktop entry is valid.
 check_install() (
     prefix=$(mktemp -d)
     trap 'rm -rf "$prefix"' EXIT
     cmake --install "$root/build-test" --prefix "$prefix" >/dev/null
     model=$("$prefix/bin/pelvar-cli" dump "$root/tests/fixtures/v12.skin")
     grep -q '"key": "BackgroundColor"' <<<"$model"
+    "$prefix/bin/pelvar-cli" render "$root/tests/fixtures/v12.skin" -o "$prefix/page.png"
+    [ "$(head -c 8 "$prefix/page.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]
     grep -qx 'pelvar-cli [0-9.]*' <<<"$("$prefix/bin/pelvar-cli" --version)"
     grep -qx 'pelvar [0-9.]*' <<<"$("$prefix/bin/pelvar" --version)"
     test -f "$prefix/share/pelvar/12.ini"

@@ -83,6 +83,14 @@ std::string Fixture(const std::string& name) {
     return std::string(PELVAR_FIXTURES_DIR) + "/" + name;
 }
 
+void CopyDataFiles(const fs::path& folder) {
+    fs::create_directories(folder);
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(fs::path(PELVAR_CLI).parent_path()))
+        if (file.path().extension() == ".ini" || file.path().extension() == ".cfg")
+            fs::copy_file(file.path(), folder / file.path().filename());
+}
+
 std::vector<std::string> SkinFileLines(const std::string& path) {
     const std::string text = ReadBytes(path);
     std::vector<std::string> lines;

@@ -34,6 +34,9 @@ std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string Fixture(const std::string& name);
 
+// Copies the catalogues and tree layouts beside the built pelvar-cli into folder, creating it.
+void CopyDataFiles(const std::filesystem::path& folder);
+
 // The lines of a written skin file (CR LF ends every line), converted from cp1251 to UTF-8.
 std::vector<std::string> SkinFileLines(const std::string& path);
 

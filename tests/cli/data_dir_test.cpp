@@ -31,14 +31,8 @@ TEST_P(DataFolder, IsFoundWhereTheProgramLooks) {
     fs::create_directories(bin);
     const fs::path program = bin / "pelvar-cli";
     fs::copy_file(PELVAR_CLI, program);
-    if (GetParam().dataFolder) {
-        const fs::path data = (bin / GetParam().dataFolder).lexically_normal();
-        fs::create_directories(data);
-        for (const fs::directory_entry& file :
-             fs::directory_iterator(fs::path(PELVAR_CLI).parent_path()))
-            if (file.path().extension() == ".ini" || file.path().extension() == ".cfg")
-                fs::copy_file(file.path(), data / file.path().filename());
-    }
+    if (GetParam().dataFolder)
+        CopyDataFiles((bin / GetParam().dataFolder).lexically_normal());
     std::vector<std::string> args = GetParam().options;
     for (std::string& arg : args)
         if (arg.starts_with("PREFIX/"))

@@ -80,6 +80,54 @@ INSTANTIATE_TEST_SUITE_P(
             "LastScale", {"render", "FILE", "--scale", "29", "-o", "OUT"}, "v14.skin", 480, 640}),
     [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
 
+struct PlaceCase {
+    const char* name;
+    const char* renderFolder; // where the drawing program goes in the prefix; null: nowhere
+    const char* dataFolder;   // where the data files go in the prefix
+    int status;
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderProgram : public testing::TestWithParam<PlaceCase> {};
+
+// pelvar-cli in prefix/bin hands render to the drawing program beside itself, else in
+// prefix/libexec; that one finds its data files beside itself, else in prefix/share/pelvar.
+TEST_P(RenderProgram, IsFoundWhereTheProgramLooks) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path prefix = fs::canonical(dir.File("."));
+    fs::create_directories(prefix / "bin");
+    fs::copy_file(PELVAR_CLI, prefix / "bin" / "pelvar-cli");
+    if (GetParam().renderFolder) {
+        fs::create_directories(prefix / GetParam().renderFolder);
+        fs::copy_file(PELVAR_CLI_RENDER, prefix / GetParam().renderFolder / "pelvar-cli-render");
+    }
+    CopyDataFiles(prefix / GetParam().dataFolder);
+    const std::string png = (prefix / "page.png").string();
+    const CliResult result = RunProgram((prefix / "bin" / "pelvar-cli").string(),
+                                        {"render", Fixture("v12.skin"), "-o", png});
+    EXPECT_EQ(result.status, GetParam().status) << result.err;
+    EXPECT_EQ(result.out, "");
+    if (GetParam().status == 0) {
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(SizeOfPng(ReadBytes(png)).width, 480);
+    } else {
+        EXPECT_EQ(result.err, "Не удалось запустить программу рисования \"" +
+                                  (prefix / "libexec" / "pelvar-cli-render").string() +
+                                  "\": нет такого файла или папки.\n");
+        EXPECT_FALSE(fs::exists(png));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderProgram,
+    testing::Values(PlaceCase{"BesideTheProgram", "bin", "bin", 0},
+                    PlaceCase{"InLibexecWithDataInShare", "libexec", "share/pelvar", 0},
+                    PlaceCase{"NowhereToBeFound", nullptr, "bin", 1}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
 std::string RenderedBytes(const std::vector<std::string>& options) {
     TempDir dir;
     std::vector<std::string> args = {"render", Fixture("v14.skin"), "-o", dir.File("page.png")};

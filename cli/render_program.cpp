@@ -1,0 +1,37 @@
+#include "cli/render_program.h"
+
+#include "core/model/errors.h"
+#include "core/model/system_errors.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace pelvar::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kRenderProgram = "pelvar-cli-render";
+
+fs::path RenderProgramPath() {
+    const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path beside = programDir / kRenderProgram;
+    std::error_code error;
+    if (fs::exists(beside, error))
+        return beside;
+    return (programDir / ".." / "libexec" / kRenderProgram).lexically_normal();
+}
+
+} // namespace
+
+void ExecRenderProgram(char** argv) {
+    const fs::path program = RenderProgramPath();
+    execv(program.c_str(), argv);
+    throw PelvarError("Не удалось запустить программу рисования \"" + program.string() +
+                      "\": " + SystemErrorText(errno) + ".");
+}
+
+} // namespace pelvar::cli
