@@ -35,90 +35,91 @@ bool IsBlank(const LineKey& key) {
     return key.first.empty() && !key.upper;
 }
 
-char KeyChar(char c, bool upper) {
-    return upper ? UpperChar(c) : c;
+// The text two lines of equal key share: the first word, a space and the last word, upper-cased
+// when the line has a comment. Words hold no blanks, so the space tells where the first one ends.
+void KeyText(const LineKey& key, std::string& text) {
+    text.assign(key.first).append(" ").append(key.last);
+    if (key.upper)
+        for (char& c : text)
+            c = UpperChar(c);
 }
 
-bool SameWord(std::string_view a, bool upperA, std::string_view b, bool upperB) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (KeyChar(a[i], upperA) != KeyChar(b[i], upperB))
-            return false;
-    return true;
-}
-
-bool SameKey(const LineKey& a, const LineKey& b) {
-    return SameWord(a.first, a.upper, b.first, b.upper) &&
-           SameWord(a.last, a.upper, b.last, b.upper);
-}
-
-uint32_t HashOf(const LineKey& key) {
+uint32_t HashOf(std::string_view text) {
     uint32_t hash = 2166136261u; // FNV-1a
-    const auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u; };
-    for (char c : key.first)
-        add(KeyChar(c, key.upper));
-    add(' ');
-    for (char c : key.last)
-        add(KeyChar(c, key.upper));
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     return hash;
 }
 
 // The keys of one part of the file seen so far, each with the line that stays for it: one lookup
-// per line, no key copied. The table grows with the keys, which are few in a file of many repeats.
+// per line. The key texts are copied side by side, so that comparing a key reads neither the line
+// it came from nor memory far from the other keys; the table grows with the keys, which are few
+// in a file of many repeats.
 class SeenKeys {
 public:
     // The entry of the key, new or there already; line becomes its survivor unless the survivor
     // it has ranks higher or as high (the lines come from the last to the first).
     int Insert(const LineKey& key, int line, int rank) {
-        if (2 * (keys_.size() + 1) > slots_.size())
+        KeyText(key, text_);
+        if (2 * (entries_.size() + 1) > slots_.size())
             Grow();
-        const uint32_t hash = HashOf(key);
+        const uint32_t hash = HashOf(text_);
         const size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
-            if (slot.key < 0) {
-                slot = {hash, static_cast<int>(keys_.size())};
-                keys_.push_back({key, line, rank});
-                return slot.key;
+            if (slot.entry < 0) {
+                slot = {hash, static_cast<int>(entries_.size())};
+                entries_.push_back({texts_.size(), text_.size(), line, rank});
+                texts_.append(text_);
+                return slot.entry;
             }
-            SeenKey& seen = keys_[static_cast<size_t>(slot.key)];
-            if (slot.hash == hash && SameKey(seen.key, key)) {
-                if (rank > seen.rank)
-                    seen = {seen.key, line, rank};
-                return slot.key;
+            Entry& entry = entries_[static_cast<size_t>(slot.entry)];
+            if (slot.hash == hash && TextOf(entry) == text_) {
+                if (rank > entry.rank) {
+                    entry.survivor = line;
+                    entry.rank = rank;
+                }
+                return slot.entry;
             }
         }
     }
 
-    int Survivor(int entry) const { return keys_[static_cast<size_t>(entry)].survivor; }
+    int Survivor(int entry) const { return entries_[static_cast<size_t>(entry)].survivor; }
 
 private:
+    struct Slot {
+        uint32_t hash = 0;
+        int entry = -1; // index into entries_
+    };
+    struct Entry {
+        size_t offset; // of the key text in texts_
+        size_t size;
+        int survivor;
+        int rank;
+    };
+
+    std::string_view TextOf(const Entry& entry) const {
+        return std::string_view(texts_).substr(entry.offset, entry.size);
+    }
+
     void Grow() {
         std::vector<Slot> slots(std::max<size_t>(64, 2 * slots_.size()));
         const size_t mask = slots.size() - 1;
         for (const Slot& slot : slots_) {
-            if (slot.key < 0)
+            if (slot.entry < 0)
                 continue;
             size_t i = slot.hash & mask;
-            while (slots[i].key >= 0)
+            while (slots[i].entry >= 0)
                 i = (i + 1) & mask;
             slots[i] = slot;
         }
         slots_.swap(slots);
     }
 
-    struct Slot {
-        uint32_t hash = 0;
-        int key = -1; // index into keys_
-    };
-    struct SeenKey {
-        LineKey key;
-        int survivor;
-        int rank;
-    };
     std::vector<Slot> slots_;
-    std::vector<SeenKey> keys_;
+    std::vector<Entry> entries_;
+    std::string texts_;
+    std::string text_; // the key being looked up
 };
 
 // The indexes where the parts begin: 0 and each section header, ascending.

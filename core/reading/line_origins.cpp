@@ -51,8 +51,8 @@ LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) 
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
     RemoveDuplicateLines(scratch, lines);
-    SortSectionLines(scratch, lines);
     CollapseBlanks(lines);
+    SortSectionLines(scratch, lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
     SplitSections(scratch, lines);
     RebuildSkinLines(scratch);

@@ -95,8 +95,8 @@ void ReadInto(EditorState& state, std::string text) {
     RawLines lines(std::move(text));
     NormaliseSkinLines(state, lines);
     RemoveDuplicateLines(state, lines);
-    SortSectionLines(state, lines);
     CollapseBlanks(lines);
+    SortSectionLines(state, lines);
     SplitSections(state, lines);
     RebuildSkinLines(state);
     RequireVersionKept(state, version);

@@ -25,8 +25,8 @@ bool LoadSkinFile(EditorState& state, Prompts& prompts);
 // The lines of a skin file of version state.SkinVersion made ready for the duplicate removal:
 // trimmed, without comment and empty lines, the section headers found (refused without one,
 // PelvarError) and the code ranges written out, all in the order of the file. Sets the header
-// indexes of state. The sections are sorted and the blanks collapsed only after the duplicate
-// removal (SortSectionLines, CollapseBlanks): the steps up to it read words over blanks, and most
+// indexes of state. The blanks are collapsed and the sections sorted only after the duplicate
+// removal (CollapseBlanks, SortSectionLines): the steps up to it read words over blanks, and most
 // lines of a large file are gone by then.
 void NormaliseSkinLines(EditorState& state, RawLines& lines);
 
