@@ -52,7 +52,7 @@ std::string_view CutFirstWord(std::string_view& s) {
     return w;
 }
 
-int CountWords(std::string_view s, DelimiterSet set) {
+int CountWords(std::string_view s, const DelimiterSet& set) {
     int count = 0;
     size_t i = 0;
     while (i < s.size()) {
@@ -67,12 +67,12 @@ int CountWords(std::string_view s, DelimiterSet set) {
     return count;
 }
 
-std::string GetWordAndPos(int n, std::string_view s, DelimiterSet set, int& pos) {
+std::string GetWordAndPos(int n, std::string_view s, const DelimiterSet& set, int& pos) {
     pos = WordStart(n, s, set);
     return pos == 0 ? std::string() : GetWord(1, s.substr(static_cast<size_t>(pos) - 1), set);
 }
 
-std::string GetWord(int n, std::string_view s, DelimiterSet set) {
+std::string GetWord(int n, std::string_view s, const DelimiterSet& set) {
     return std::string(WordView(n, s, set));
 }
 

@@ -34,9 +34,9 @@ std::string TabsToSpaces(std::string_view s, int n);
 // Returns w, s up to its first space; s := the rest without leading spaces.
 std::string_view CutFirstWord(std::string_view& s);
 
-int CountWords(std::string_view s, DelimiterSet set);
-std::string GetWord(int n, std::string_view s, DelimiterSet set);
-std::string GetWordAndPos(int n, std::string_view s, DelimiterSet set, int& pos);
+int CountWords(std::string_view s, const DelimiterSet& set);
+std::string GetWord(int n, std::string_view s, const DelimiterSet& set);
+std::string GetWordAndPos(int n, std::string_view s, const DelimiterSet& set, int& pos);
 
 bool IsTrueText(std::string_view s);
 int HexTextToInt(std::string_view s);
@@ -45,7 +45,7 @@ int HexTextToInt(std::string_view s);
 // the compiler can fit them to each call.
 
 // 1-based position of the n-th word, 0 when there is none.
-inline int WordStart(int n, std::string_view s, DelimiterSet set) {
+inline int WordStart(int n, std::string_view s, const DelimiterSet& set) {
     if (n < 1)
         return 0;
     int count = 0;
@@ -64,7 +64,7 @@ inline int WordStart(int n, std::string_view s, DelimiterSet set) {
 }
 
 // The n-th word as a view of s; empty when there is none.
-inline std::string_view WordView(int n, std::string_view s, DelimiterSet set) {
+inline std::string_view WordView(int n, std::string_view s, const DelimiterSet& set) {
     const int pos = WordStart(n, s, set);
     if (pos == 0)
         return {};
@@ -76,7 +76,7 @@ inline std::string_view WordView(int n, std::string_view s, DelimiterSet set) {
 }
 
 // The last word as a view of s; empty when there is none.
-inline std::string_view LastWordView(std::string_view s, DelimiterSet set) {
+inline std::string_view LastWordView(std::string_view s, const DelimiterSet& set) {
     size_t end = s.size();
     while (end > 0 && set.Contains(s[end - 1]))
         --end;

@@ -35,19 +35,42 @@ bool IsBlank(const LineKey& key) {
     return key.first.empty() && !key.upper;
 }
 
-// The text two lines of equal key share: the first word, a space and the last word, upper-cased
-// when the line has a comment. Words hold no blanks, so the space tells where the first one ends.
-void KeyText(const LineKey& key, std::string& text) {
-    text.assign(key.first).append(" ").append(key.last);
-    if (key.upper)
-        for (char& c : text)
-            c = UpperChar(c);
+// Lines of equal key share the bytes of their words, upper-cased when the line has a comment: the
+// first word, a space and the last word. Words hold no blanks, so the space tells where the first
+// one ends.
+char KeyByte(char c, bool upper) {
+    return upper ? UpperChar(c) : c;
 }
 
-uint32_t HashOf(std::string_view text) {
+void AppendKeyText(const LineKey& key, std::string& out) {
+    for (char c : key.first)
+        out += KeyByte(c, key.upper);
+    out += ' ';
+    for (char c : key.last)
+        out += KeyByte(c, key.upper);
+}
+
+bool HasKeyText(const LineKey& key, std::string_view text) {
+    if (text.size() != key.first.size() + 1 + key.last.size())
+        return false;
+    const auto same = [&key](std::string_view word, std::string_view bytes) {
+        for (size_t i = 0; i < word.size(); ++i)
+            if (KeyByte(word[i], key.upper) != bytes[i])
+                return false;
+        return true;
+    };
+    return same(key.first, text) && text[key.first.size()] == ' ' &&
+           same(key.last, text.substr(key.first.size() + 1));
+}
+
+uint32_t HashOf(const LineKey& key) {
     uint32_t hash = 2166136261u; // FNV-1a
-    for (char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u; };
+    for (char c : key.first)
+        add(KeyByte(c, key.upper));
+    add(' ');
+    for (char c : key.last)
+        add(KeyByte(c, key.upper));
     return hash;
 }
 
@@ -60,21 +83,21 @@ public:
     // The entry of the key, new or there already; line becomes its survivor unless the survivor
     // it has ranks higher or as high (the lines come from the last to the first).
     int Insert(const LineKey& key, int line, int rank) {
-        KeyText(key, text_);
         if (2 * (entries_.size() + 1) > slots_.size())
             Grow();
-        const uint32_t hash = HashOf(text_);
+        const uint32_t hash = HashOf(key);
         const size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (slot.entry < 0) {
                 slot = {hash, static_cast<int>(entries_.size())};
-                entries_.push_back({texts_.size(), text_.size(), line, rank});
-                texts_.append(text_);
+                const size_t offset = texts_.size();
+                AppendKeyText(key, texts_);
+                entries_.push_back({offset, texts_.size() - offset, line, rank});
                 return slot.entry;
             }
             Entry& entry = entries_[static_cast<size_t>(slot.entry)];
-            if (slot.hash == hash && TextOf(entry) == text_) {
+            if (slot.hash == hash && HasKeyText(key, TextOf(entry))) {
                 if (rank > entry.rank) {
                     entry.survivor = line;
                     entry.rank = rank;
@@ -119,7 +142,6 @@ private:
     std::vector<Slot> slots_;
     std::vector<Entry> entries_;
     std::string texts_;
-    std::string text_; // the key being looked up
 };
 
 // The indexes where the parts begin: 0 and each section header, ascending.
