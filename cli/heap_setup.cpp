@@ -24,7 +24,6 @@ void SetUpHeap() {
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, static_cast<int>(kHeapReserve));
-#if !defined(__SANITIZE_ADDRESS__)
     // Reading a large file touches tens of megabytes of fresh heap; mapped in pages of 2 MB, where
     // the system allows them, that takes a few hundred steps instead of tens of thousands.
     void* first = std::malloc(kLargePage); // beyond the heap so far: it grows by the reserve
@@ -33,7 +32,6 @@ void SetUpHeap() {
     if (first != nullptr && reinterpret_cast<uintptr_t>(first) < end && start < end)
         madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     std::free(first);
-#endif
 }
 
 } // namespace pelvar::cli
