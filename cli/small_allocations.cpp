@@ -2,6 +2,7 @@
 // parts, made once and kept until the process ends after its one command. They are cut one after
 // the other from one region of memory instead of going through the general allocator, and freeing
 // one gives nothing back. Large buffers, which reading frees and reuses, still go to malloc.
+// pelvar-cli runs on one thread, so the region needs no lock.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
