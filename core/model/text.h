@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/errors.h"
+#include "core/model/letter_case.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,8 +10,7 @@
 
 namespace pelvar {
 
-// Letter case of code page 1251: Latin a-z and the Cyrillic letters, ё and Ё included.
-char UpperChar(char c);
+// UpperChar (letter_case.h) for a whole text, and texts equal but for letter case.
 std::string UpperCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 

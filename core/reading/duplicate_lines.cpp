@@ -37,40 +37,45 @@ bool IsBlank(const LineKey& key) {
 
 // Lines of equal key share the bytes of their words, upper-cased when the line has a comment: the
 // first word, a space and the last word. Words hold no blanks, so the space tells where the first
-// one ends.
-char KeyByte(char c, bool upper) {
-    return upper ? UpperChar(c) : c;
+// one ends. Most lines have no comment; their words are taken as they are.
+void AppendKeyText(const LineKey& key, std::string& out) {
+    const size_t start = out.size();
+    out.append(key.first).append(" ").append(key.last);
+    if (key.upper)
+        for (size_t i = start; i < out.size(); ++i)
+            out[i] = UpperChar(out[i]);
 }
 
-void AppendKeyText(const LineKey& key, std::string& out) {
-    for (char c : key.first)
-        out += KeyByte(c, key.upper);
-    out += ' ';
-    for (char c : key.last)
-        out += KeyByte(c, key.upper);
+bool SameUpperCased(std::string_view word, std::string_view upper) {
+    for (size_t i = 0; i < word.size(); ++i)
+        if (UpperChar(word[i]) != upper[i])
+            return false;
+    return true;
 }
 
 bool HasKeyText(const LineKey& key, std::string_view text) {
-    if (text.size() != key.first.size() + 1 + key.last.size())
+    const size_t first = key.first.size();
+    if (text.size() != first + 1 + key.last.size() || text[first] != ' ')
         return false;
-    const auto same = [&key](std::string_view word, std::string_view bytes) {
-        for (size_t i = 0; i < word.size(); ++i)
-            if (KeyByte(word[i], key.upper) != bytes[i])
-                return false;
-        return true;
-    };
-    return same(key.first, text) && text[key.first.size()] == ' ' &&
-           same(key.last, text.substr(key.first.size() + 1));
+    if (!key.upper)
+        return text.substr(0, first) == key.first && text.substr(first + 1) == key.last;
+    return SameUpperCased(key.first, text) && SameUpperCased(key.last, text.substr(first + 1));
 }
 
 uint32_t HashOf(const LineKey& key) {
     uint32_t hash = 2166136261u; // FNV-1a
-    const auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u; };
-    for (char c : key.first)
-        add(KeyByte(c, key.upper));
+    const auto add = [&hash](unsigned char c) { hash = (hash ^ c) * 16777619u; };
+    const auto addWord = [&](std::string_view word) {
+        if (key.upper)
+            for (char c : word)
+                add(static_cast<unsigned char>(UpperChar(c)));
+        else
+            for (char c : word)
+                add(static_cast<unsigned char>(c));
+    };
+    addWord(key.first);
     add(' ');
-    for (char c : key.last)
-        add(KeyByte(c, key.upper));
+    addWord(key.last);
     return hash;
 }
 
