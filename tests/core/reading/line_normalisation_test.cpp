@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <sstream>
 
 namespace pelvar {
 namespace {
@@ -61,6 +63,25 @@ TEST(CollapseBlanks, JoinsWordsWithSingleSpaces) {
     };
     for (const LineCase& c : cases)
         ExpectStep(CollapseBlanks, c);
+}
+
+// Lines of every mix of letters, spaces and TABs up to two eight-byte steps and more, against
+// the words split and joined again.
+TEST(CollapseBlanks, AnyMixOfBlanksGivesTheWordsJoinedBySingleSpaces) {
+    std::mt19937 random(7);
+    for (int n = 0; n < 5000; ++n) {
+        std::string line;
+        const size_t size = random() % 27;
+        for (size_t i = 0; i < size; ++i)
+            line += "ab \t"[random() % 4];
+        std::istringstream words(line);
+        std::string joined;
+        for (std::string word; words >> word;)
+            joined += (joined.empty() ? "" : " ") + word;
+        RawLines lines = LinesOf({line});
+        CollapseBlanks(lines);
+        ASSERT_EQ(Keys(lines), (std::vector<std::string>{joined})) << '"' << line << '"';
+    }
 }
 
 TEST(DeleteEmptyLines, DeletesOnlyEmptyKeys) {
