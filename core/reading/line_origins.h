@@ -20,7 +20,7 @@ struct LineOrigins {
     // For item i of SkinLines as reading leaves it: the file line of each of its value texts
     // (LineParts[1], [2], ...), in order.
     std::vector<std::vector<int>> itemLines;
-    std::vector<ReplacedLine> replaced; // in file order of the dropped lines' places
+    std::vector<ReplacedLine> replaced; // in the order of the dropped lines in the file
 };
 
 // Reads text once more as the skin file that was read into state (its version and file name),
