@@ -17,8 +17,8 @@ void ExpandPointRanges(EditorState& state, RawLines& lines);
 void ExpandPolylineRanges(EditorState& state, RawLines& lines);
 
 // Sorts the object lines of each section by code, stably; polyline lines of one code then by
-// ScaleKey. Lines of equal key keep their order, so the duplicate removal may come before: it then
-// reads the lines in the order of the file, and only the lines it keeps are sorted.
+// ScaleKey. The duplicate removal comes before, reading the lines in the order of the file, and
+// keeps of each key the line this sorting puts last: only the lines it keeps are sorted.
 void SortSectionLines(const EditorState& state, RawLines& lines);
 
 // The scale number that ends a version-1.4 polyline line (the last word over blanks before any
