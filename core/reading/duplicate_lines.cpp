@@ -5,8 +5,8 @@
 #include "core/reading/code_ranges.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <string>
 #include <limits>
 #include <string_view>
 #include <vector>
