@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
