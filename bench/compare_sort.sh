@@ -7,9 +7,8 @@
 # bin/pelvar-cli and bin/skin_generator. For every version 1.1 to 1.4 and for 100,000 and
 # 1,000,000 lines, the script generates one skin, runs "pelvar-cli save" and sort on it RUNS times
 # each (default 11), alternating so that both meet the same load of the machine, and prints the
-# least wall time of each, their ratio and the peak memory of one more run of each. The least
-# time, as other work on a shared machine only ever adds to a run; a median still moved by a
-# quarter between two runs of the script there. The goals: a ratio
+# median wall times, their ratio and the peak memory of one more run of each. On a shared machine
+# both times move by a quarter between two runs of the script, sort's the more. The goals: a ratio
 # of at most 0.6 at 100,000 lines and 0.8 at 1,000,000 lines, and at 1,000,000 lines a peak of at
 # most 4 times the file's size.
 set -euo pipefail
@@ -43,8 +42,8 @@ run_time() {
     echo $(((end - start) / 100000))
 }
 
-least() {
-    tr ' ' '\n' <<< "$1" | grep . | sort -n | head -1
+median() {
+    tr ' ' '\n' <<< "$1" | grep . | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
 }
 
 # Peak resident memory of one run of the command, in kilobytes.
@@ -71,8 +70,8 @@ for lines in 100000 1000000; do
             ours+="$(run_time save "$skin") "
             theirs+="$(run_time sort_file "$skin") "
         done
-        ours=$(least "$ours")
-        theirs=$(least "$theirs")
+        ours=$(median "$ours")
+        theirs=$(median "$theirs")
         peak=$(peak_kb "$cli" save "$skin" -o "$work/saved.skin")
         sortPeak=$(peak_kb env LC_ALL=C sort -s -k1,1 "$skin" -o "$work/sorted.skin")
         goal=$([ "$lines" = 100000 ] && echo 0.6 || echo 0.8)
