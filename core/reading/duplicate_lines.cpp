@@ -5,6 +5,7 @@
 #include "core/reading/code_ranges.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -85,6 +86,12 @@ uint32_t HashOf(const LineKey& key) {
 // in a file of many repeats.
 class SeenKeys {
 public:
+    // Room from the start for a part of lines whose keys are a quarter of its lines, as repeats go.
+    explicit SeenKeys(size_t lines) : slots_(std::bit_ceil(std::max<size_t>(64, lines / 2))) {
+        entries_.reserve(lines / 4);
+        texts_.reserve(lines * 4);
+    }
+
     // The entry of the key, new or there already; line becomes its survivor unless the survivor
     // it has ranks higher or as high (the lines come from the last to the first).
     int Insert(const LineKey& key, int line, int rank) {
@@ -187,7 +194,7 @@ void FindKeptLines(const EditorState& state, const std::vector<std::string_view>
     const bool withLastWord = polylines && state.SkinVersion == 14;
     const bool byScale = polylines && state.SkinVersion != 14;
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
-    SeenKeys seen;
+    SeenKeys seen(static_cast<size_t>(last - begin + 1));
     std::vector<int> entries(static_cast<size_t>(last - begin + 1));
     for (int i = last; i >= begin; --i) {
         const std::string_view line = lines[static_cast<size_t>(i)];
