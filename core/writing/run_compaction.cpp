@@ -5,6 +5,7 @@
 #include "core/model/words.h"
 #include "core/writing/skin_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -92,13 +93,13 @@ std::string LowerHex(int64_t code) {
 
 } // namespace
 
-void MergeCodeRuns(ItemList& list) {
-    if (list.empty())
+void MergeCodeRuns(ItemList& list, size_t section) {
+    if (list.size() <= section)
         return;
-    size_t b = 0;
+    size_t b = section;
     bool ownParts = false; // item b's parts are its own, not the working list's
-    int64_t a = HexTextToInt(list[0].key);
-    for (size_t c = 1; c < list.size(); ++c) {
+    int64_t a = HexTextToInt(list[section].key);
+    for (size_t c = section + 1; c < list.size(); ++c) {
         const int64_t d = HexTextToInt(list[c].key);
         if (IsHeader(list[b])) {
             b = c;
@@ -118,11 +119,14 @@ void MergeCodeRuns(ItemList& list) {
             ownParts = false;
         }
     }
-    std::erase_if(list, [](const Item& item) { return item.key.empty(); });
+    const auto joined = [](const Item& item) { return item.key.empty(); };
+    list.erase(
+        std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(section), list.end(), joined),
+        list.end());
 }
 
-void DropRedundantScaleLines(ItemList& list) {
-    for (size_t i = 1; i < list.size(); ++i)
+void DropRedundantScaleLines(ItemList& list, size_t section) {
+    for (size_t i = section + 1; i < list.size(); ++i)
         if (PartCount(list[i]) > 2)
             DropRedundantLinesOf(list[i]);
 }

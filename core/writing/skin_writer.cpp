@@ -4,9 +4,7 @@
 #include "core/model/tables.h"
 #include "core/writing/atomic_file.h"
 
-#include <iterator>
 #include <string_view>
-#include <utility>
 
 namespace pelvar {
 namespace {
@@ -29,29 +27,26 @@ size_t ItemSize(const Item& item, bool allValueTexts) {
     return size;
 }
 
-void AppendSection(ItemList& lines, ItemList section) {
-    lines.insert(lines.end(), std::make_move_iterator(section.begin()),
-                 std::make_move_iterator(section.end()));
+// Copies the section to the end of lines and compacts it there.
+void AppendCompacted(ItemList& lines, const ItemList& section, bool dropScaleLines) {
+    const size_t start = lines.size();
+    lines.insert(lines.end(), section.begin(), section.end());
+    if (dropScaleLines)
+        DropRedundantScaleLines(lines, start);
+    MergeCodeRuns(lines, start);
 }
 
 // The lines to write: runs joined and (1.4) redundant scale lines dropped. The items the
 // compaction leaves alone share their parts with the working lists.
 ItemList CompactedLines(EditorState& state) {
     ApplyEntriesToLines(state);
-    ItemList points = state.PointsList;
-    MergeCodeRuns(points);
-    ItemList polygons = state.PolygonsList;
-    MergeCodeRuns(polygons);
-    ItemList polylines = state.PolylinesList;
-    if (state.SkinVersion >= 14)
-        DropRedundantScaleLines(polylines);
-    MergeCodeRuns(polylines);
     ItemList lines;
-    lines.reserve(state.ParamsList.size() + polygons.size() + polylines.size() + points.size());
-    AppendSection(lines, state.ParamsList);
-    AppendSection(lines, std::move(polygons));
-    AppendSection(lines, std::move(polylines));
-    AppendSection(lines, std::move(points));
+    lines.reserve(state.ParamsList.size() + state.PolygonsList.size() + state.PolylinesList.size() +
+                  state.PointsList.size());
+    lines.insert(lines.end(), state.ParamsList.begin(), state.ParamsList.end());
+    AppendCompacted(lines, state.PolygonsList, false);
+    AppendCompacted(lines, state.PolylinesList, state.SkinVersion >= 14);
+    AppendCompacted(lines, state.PointsList, false);
     return lines;
 }
 

@@ -27,13 +27,15 @@ void ApplyPolylineEntries(EditorState& state);
 void ShiftLineIndexes(EditorState& state, int position);
 
 // Joins runs of object items of consecutive codes and equal definitions into one item whose end
-// code is the run's last code. Item 0 is the section header. Parts are never changed in place:
-// a run's first item gets parts of its own, so the list may share parts with the working lists.
-void MergeCodeRuns(ItemList& list);
+// code is the run's last code, among the items of list from index section on: the section, its
+// header first. Parts are never changed in place: a run's first item gets parts of its own, so the
+// list may share parts with the working lists.
+void MergeCodeRuns(ItemList& list, size_t section);
 
 // Of two neighbouring definition lines of a polyline that differ only in their scale mark, drops
-// the earlier one. Item 0 is the section header. An item that loses lines gets parts of its own.
-void DropRedundantScaleLines(ItemList& list);
+// the earlier one, among the items of list from index section on, the header first. An item that
+// loses lines gets parts of its own.
+void DropRedundantScaleLines(ItemList& list, size_t section);
 
 // Writes one line per value text (all of them, or the first only), the header comment after the
 // first item, CR LF line ends. Atomic as SaveSkinFile. path is UTF-8.

@@ -57,7 +57,7 @@ class MergeCodeRunsTest : public ::testing::TestWithParam<CompactionCase> {};
 
 TEST_P(MergeCodeRunsTest, JoinsConsecutiveEqualObjects) {
     ItemList list = Section(GetParam().before);
-    MergeCodeRuns(list);
+    MergeCodeRuns(list, 0);
     EXPECT_EQ(list.front().key, "POLYGONS");
     EXPECT_EQ(Objects(list), GetParam().after);
 }
@@ -95,11 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"4", "0", {"x"}}, {" 5", "0", {"x"}}, {"6", "0", {"x"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The lines to write hold all sections one after the other: each is compacted where it stands,
+// and what comes before it stays as it is.
+TEST(MergeCodeRuns, CompactsOnlyFromItsSectionOn) {
+    ItemList list = Section({{"01", "0", {"x"}}, {"02", "0", {"x"}}});
+    const ItemList next = Section({{"05", "0", {"y"}}, {"06", "0", {"y"}}});
+    list.insert(list.end(), next.begin(), next.end());
+    MergeCodeRuns(list, 3);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(Objects(ItemList(list.begin(), list.begin() + 3)),
+              (std::vector<LineText>{{"01", "0", {"x"}}, {"02", "0", {"x"}}}));
+    EXPECT_EQ(Objects(ItemList(list.begin() + 3, list.end())),
+              (std::vector<LineText>{{"05", "6", {"y"}}}));
+}
+
 class DropRedundantScaleLinesTest : public ::testing::TestWithParam<CompactionCase> {};
 
 TEST_P(DropRedundantScaleLinesTest, DropsTheEarlierOfTwoLinesThatDifferInTheScaleMarkOnly) {
     ItemList list = Section(GetParam().before);
-    DropRedundantScaleLines(list);
+    DropRedundantScaleLines(list, 0);
     EXPECT_EQ(Objects(list), GetParam().after);
 }
 
