@@ -4,15 +4,28 @@
 #include "core/model/text.h"
 #include "core/model/words.h"
 
+#include <array>
+
 namespace pelvar {
 namespace {
 
-// Fills fields 1..N from the words given by wordOf(field) of text.
+// Fills fields 1..N from the words given by wordOf(field) of text, a word number from 1 to N + 1;
+// a word the text does not have is empty. The words are found in one pass.
 template <int N, class WordOf> TDefinition<N> ParseFields(std::string_view text, WordOf wordOf) {
+    std::array<std::string_view, N + 2> words{};
+    size_t i = 0;
+    for (size_t w = 1; w < words.size(); ++w) {
+        while (i < text.size() && BlankSet.Contains(text[i]))
+            ++i;
+        const size_t start = i;
+        while (i < text.size() && !BlankSet.Contains(text[i]))
+            ++i;
+        words[w] = text.substr(start, i - start);
+    }
     TDefinition<N> def;
-    def.name = GetWord(1, text, BlankSet);
+    def.name = std::string(words[1]);
     for (int f = 1; f <= N; ++f)
-        def.field[f] = GetWord(wordOf(f), text, BlankSet);
+        def.field[f] = std::string(words[static_cast<size_t>(wordOf(f))]);
     return def;
 }
 
