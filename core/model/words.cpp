@@ -40,18 +40,6 @@ std::string TabsToSpaces(std::string_view s, int n) {
     return out;
 }
 
-std::string_view CutFirstWord(std::string_view& s) {
-    const size_t space = s.find(' ');
-    const std::string_view w = s.substr(0, space);
-    if (space == std::string_view::npos) {
-        s = {};
-        return w;
-    }
-    s.remove_prefix(space);
-    s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
-    return w;
-}
-
 int CountWords(std::string_view s, const DelimiterSet& set) {
     int count = 0;
     size_t i = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,8 +32,19 @@ std::string TrimRightSpaces(std::string_view s);
 std::string RemoveSpaces(std::string_view s);
 std::string TabsToSpaces(std::string_view s, int n);
 
-// Returns w, s up to its first space; s := the rest without leading spaces.
-std::string_view CutFirstWord(std::string_view& s);
+// Returns w, s up to its first space; s := the rest without leading spaces. Inline: reading cuts
+// the first words of every line it keeps.
+inline std::string_view CutFirstWord(std::string_view& s) {
+    const size_t space = s.find(' ');
+    const std::string_view w = s.substr(0, space);
+    if (space == std::string_view::npos) {
+        s = {};
+        return w;
+    }
+    s.remove_prefix(space);
+    s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
+    return w;
+}
 
 int CountWords(std::string_view s, const DelimiterSet& set);
 std::string GetWord(int n, std::string_view s, const DelimiterSet& set);

@@ -42,37 +42,48 @@ bool IsFlagWord(std::string_view word) {
     return SameText(word, "TRUE") || SameText(word, "FALSE");
 }
 
-// A definition without its scale mark, written into out; a definition that ends in a flag has
-// none.
-void WithoutScaleMark(std::string_view text, std::string& out) {
+// A definition without its scale mark: its value before any comment, without the spaces around
+// it and without its last word; one that ends in a flag has no mark and reads with " none" added.
+struct Unmarked {
+    std::string_view value;
+    bool none = false;
+};
+
+Unmarked WithoutScaleMark(std::string_view text) {
     std::string_view value = text.substr(0, text.find('#'));
     value = value.substr(std::min(value.find_first_not_of(' '), value.size()));
     value = value.substr(0, value.find_last_not_of(' ') + 1);
     const std::string_view last = LastWordView(value, BlankSet);
-    if (last.empty()) {
-        out.assign(value);
-        return;
-    }
-    if (IsFlagWord(last)) {
-        out.assign(value).append(" none");
-        return;
-    }
+    if (last.empty())
+        return {value};
+    if (IsFlagWord(last))
+        return {value, true};
     value = value.substr(0, static_cast<size_t>(last.data() - value.data()));
-    out.assign(value.substr(0, value.find_last_not_of(' ') + 1));
+    return {value.substr(0, value.find_last_not_of(' ') + 1)};
+}
+
+// Letter case aside, whether the two read the same, " none" included.
+bool SameUnmarked(const Unmarked& a, const Unmarked& b) {
+    if (a.none == b.none)
+        return SameText(a.value, b.value);
+    const Unmarked& plain = a.none ? b : a;
+    const Unmarked& marked = a.none ? a : b;
+    constexpr std::string_view kNone = " none";
+    return plain.value.size() == marked.value.size() + kNone.size() &&
+           SameText(plain.value.substr(0, marked.value.size()), marked.value) &&
+           SameText(plain.value.substr(marked.value.size()), kNone);
 }
 
 void DropRedundantLinesOf(Item& item) {
     const std::vector<std::string>& parts = *item.parts;
     std::vector<bool> redundant(parts.size(), false);
     bool any = false;
-    std::string current;
-    std::string next;
-    WithoutScaleMark(parts[1], current);
+    Unmarked current = WithoutScaleMark(parts[1]);
     for (size_t g = 1; g + 1 < parts.size(); ++g) {
-        WithoutScaleMark(parts[g + 1], next);
-        redundant[g] = SameText(current, next);
+        const Unmarked next = WithoutScaleMark(parts[g + 1]);
+        redundant[g] = SameUnmarked(current, next);
         any = any || redundant[g];
-        current.swap(next);
+        current = next;
     }
     if (!any)
         return;

@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CompactionCase{"AFlagIsNoScaleMark",
                                      {{"1", "0", {"x y z TRUE", "x Y z true"}}},
                                      {{"1", "0", {"x Y z true"}}}},
+                      // A definition ending in a flag reads as one with the scale mark "none".
+                      CompactionCase{"AFlagReadsAsTheMarkNone",
+                                     {{"1", "0", {"a b false", "a b FALSE None 7"}}},
+                                     {{"1", "0", {"a b FALSE None 7"}}}},
+                      CompactionCase{"TheMarkNoneReadsAsAFlag",
+                                     {{"1", "0", {"a b false none 5", "a b false", "a b"}}},
+                                     {{"1", "0", {"a b false", "a b"}}}},
                       CompactionCase{"DefinitionsDiffer",
                                      {{"1", "0", {"x y z 5", "x y w 5"}}},
                                      {{"1", "0", {"x y z 5", "x y w 5"}}}},
