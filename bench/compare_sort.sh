@@ -7,8 +7,9 @@
 # bin/pelvar-cli and bin/skin_generator. For every version 1.1 to 1.4 and for 100,000 and
 # 1,000,000 lines, the script generates one skin, runs "pelvar-cli save" and sort on it RUNS times
 # each (default 11), alternating so that both meet the same load of the machine, and prints the
-# median wall times, their ratio and the peak memory of one more run of each. On a shared machine
-# both times move by a quarter between two runs of the script, sort's the more. The goals: a ratio
+# median wall times, the median of the ratios of each run to the sort run right after it, and the
+# peak memory of one more run of each. A ratio of two runs a moment apart holds against the load
+# of a shared machine, which moved either median by a quarter between two runs of the script. The goals: a ratio
 # of at most 0.6 at 100,000 lines and 0.8 at 1,000,000 lines, and at 1,000,000 lines a peak of at
 # most 4 times the file's size.
 set -euo pipefail
@@ -43,7 +44,7 @@ run_time() {
 }
 
 median() {
-    tr ' ' '\n' <<< "$1" | grep . | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+    tr ' ' '\n' <<< "$1" | grep . | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
 }
 
 # Peak resident memory of one run of the command, in kilobytes.
@@ -65,17 +66,19 @@ for lines in 100000 1000000; do
         size=$(stat -c %s "$skin")
         save "$skin" # the file and the programs in the page cache, for both alike
         sort_file "$skin"
-        ours="" theirs=""
+        ours="" theirs="" ratios=""
         for _ in $(seq "$runs"); do
-            ours+="$(run_time save "$skin") "
-            theirs+="$(run_time sort_file "$skin") "
+            one=$(run_time save "$skin")
+            other=$(run_time sort_file "$skin")
+            ours+="$one " theirs+="$other "
+            ratios+="$(awk -v a="$one" -v b="$other" 'BEGIN {printf "%.4f", a / b}') "
         done
         ours=$(median "$ours")
         theirs=$(median "$theirs")
         peak=$(peak_kb "$cli" save "$skin" -o "$work/saved.skin")
         sortPeak=$(peak_kb env LC_ALL=C sort -s -k1,1 "$skin" -o "$work/sorted.skin")
         goal=$([ "$lines" = 100000 ] && echo 0.6 || echo 0.8)
-        ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN {printf "%.2f", a / b}')
+        ratio=$(awk -v r="$(median "$ratios")" 'BEGIN {printf "%.2f", r}')
         perSize=$(awk -v p="$peak" -v s="$size" 'BEGIN {printf "%.2f", p * 1024 / s}')
         memoryGoal=$([ "$lines" = 1000000 ] && echo 4.0 || echo -)
         awk -v r="$ratio" -v g="$goal" 'BEGIN {exit !(r > g)}' && failed=1
