@@ -60,21 +60,18 @@ size_t FirstLooseBlank(std::string_view s) {
 
 // The words of s joined by single spaces, written over s itself from its first loose blank on (the
 // text before it is collapsed already): never longer than s, so text moves only towards the front.
-// The runs between loose blanks are collapsed already and move as a whole.
 std::string_view CollapseInPlace(std::string_view s, size_t loose, char* out) {
     size_t size = loose;
-    size_t i = loose;
-    while (true) {
-        while (i < s.size() && BlankSet.Contains(s[i]))
-            ++i;
-        if (i == s.size())
-            break;
-        if (size > 0)
+    bool gap = false;
+    for (size_t i = loose; i < s.size(); ++i) {
+        if (BlankSet.Contains(s[i])) {
+            gap = true;
+            continue;
+        }
+        if (gap && size > 0)
             out[size++] = ' ';
-        const size_t run = FirstLooseBlank(s.substr(i));
-        std::memmove(out + size, s.data() + i, run);
-        size += run;
-        i += run;
+        gap = false;
+        out[size++] = s[i];
     }
     return {out, size};
 }
