@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    libc6-dev libstdc++-12-dev      # the static libraries pelvar-cli is linked with
     qt6-base-dev libgl-dev          # windows, dialogs, preview drawing, PNG
     qt6-translations-l10n           # Qt's own dialogs in Russian (qtbase_ru)
     nlohmann-json3-dev              # JSON output of pelvar-cli
