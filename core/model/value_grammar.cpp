@@ -14,14 +14,8 @@ namespace {
 template <int N, class WordOf> TDefinition<N> ParseFields(std::string_view text, WordOf wordOf) {
     std::array<std::string_view, N + 2> words{};
     size_t i = 0;
-    for (size_t w = 1; w < words.size(); ++w) {
-        while (i < text.size() && BlankSet.Contains(text[i]))
-            ++i;
-        const size_t start = i;
-        while (i < text.size() && !BlankSet.Contains(text[i]))
-            ++i;
-        words[w] = text.substr(start, i - start);
-    }
+    for (size_t w = 1; w < words.size(); ++w)
+        words[w] = NextWord(text, i, BlankSet);
     TDefinition<N> def;
     def.name = std::string(words[1]);
     for (int f = 1; f <= N; ++f)

@@ -42,16 +42,8 @@ std::string TabsToSpaces(std::string_view s, int n) {
 
 int CountWords(std::string_view s, const DelimiterSet& set) {
     int count = 0;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && set.Contains(s[i]))
-            ++i;
-        if (i == s.size())
-            break;
+    for (size_t i = 0; !NextWord(s, i, set).empty();)
         ++count;
-        while (i < s.size() && !set.Contains(s[i]))
-            ++i;
-    }
     return count;
 }
 

@@ -56,23 +56,32 @@ int HexTextToInt(std::string_view s);
 // Reading looks at a word or two of every line of a file: the word finders are defined here, where
 // the compiler can fit them to each call.
 
+// The index of the first byte of s at or after i that is no delimiter; s.size() when none is.
+inline size_t SkipDelimiters(std::string_view s, size_t i, const DelimiterSet& set) {
+    while (i < s.size() && set.Contains(s[i]))
+        ++i;
+    return i;
+}
+
+// The word of s at or after i, as a view of s (empty when there is none); i moves past it.
+inline std::string_view NextWord(std::string_view s, size_t& i, const DelimiterSet& set) {
+    const size_t start = SkipDelimiters(s, i, set);
+    i = start;
+    while (i < s.size() && !set.Contains(s[i]))
+        ++i;
+    return s.substr(start, i - start);
+}
+
 // 1-based position of the n-th word, 0 when there is none.
 inline int WordStart(int n, std::string_view s, const DelimiterSet& set) {
     if (n < 1)
         return 0;
-    int count = 0;
     size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && set.Contains(s[i]))
-            ++i;
-        if (i == s.size())
-            break;
-        if (++count == n)
-            return static_cast<int>(i) + 1;
-        while (i < s.size() && !set.Contains(s[i]))
-            ++i;
-    }
-    return 0;
+    for (int count = 1; count < n; ++count)
+        if (NextWord(s, i, set).empty())
+            return 0;
+    i = SkipDelimiters(s, i, set);
+    return i < s.size() ? static_cast<int>(i) + 1 : 0;
 }
 
 // The n-th word as a view of s; empty when there is none.
@@ -80,11 +89,8 @@ inline std::string_view WordView(int n, std::string_view s, const DelimiterSet& 
     const int pos = WordStart(n, s, set);
     if (pos == 0)
         return {};
-    const size_t start = static_cast<size_t>(pos) - 1;
-    size_t end = start;
-    while (end < s.size() && !set.Contains(s[end]))
-        ++end;
-    return s.substr(start, end - start);
+    size_t i = static_cast<size_t>(pos) - 1;
+    return NextWord(s, i, set);
 }
 
 // The last word as a view of s; empty when there is none.

@@ -67,22 +67,10 @@ struct ObjectWords {
 };
 
 ObjectWords SplitObjectLine(std::string_view line) {
-    const auto skipBlanks = [line](size_t i) {
-        while (i < line.size() && BlankSet.Contains(line[i]))
-            ++i;
-        return i;
-    };
-    const auto wordEnd = [line](size_t i) {
-        while (i < line.size() && !BlankSet.Contains(line[i]))
-            ++i;
-        return i;
-    };
-    const size_t code = skipBlanks(0);
-    const size_t codeEnd = wordEnd(code);
-    const size_t end = skipBlanks(codeEnd);
-    const size_t endEnd = wordEnd(end);
-    return {line.substr(code, codeEnd - code), line.substr(end, endEnd - end),
-            line.substr(skipBlanks(endEnd))};
+    size_t i = 0;
+    const std::string_view code = NextWord(line, i, BlankSet);
+    const std::string_view end = NextWord(line, i, BlankSet);
+    return {code, end, line.substr(SkipDelimiters(line, i, BlankSet))};
 }
 
 // The object lines of one section with their ranges written out, in the order of the file; the
