@@ -25,8 +25,12 @@ std::string WithTrailingSlash(std::string dir) {
     return dir;
 }
 
+fs::path ProgramDir() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
 std::string DefaultDataDir() {
-    const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path programDir = ProgramDir();
     const fs::path installed = (programDir / ".." / "share" / "pelvar").lexically_normal();
     const fs::path& dir =
         !HoldsCatalogue(programDir) && HoldsCatalogue(installed) ? installed : programDir;

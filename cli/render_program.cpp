@@ -1,5 +1,6 @@
 #include "cli/render_program.h"
 
+#include "cli/data_dir.h"
 #include "core/model/errors.h"
 #include "core/model/system_errors.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kRenderProgram = "pelvar-cli-render";
 
 fs::path RenderProgramPath() {
-    const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path programDir = ProgramDir();
     const fs::path beside = programDir / kRenderProgram;
     std::error_code error;
     if (fs::exists(beside, error))
