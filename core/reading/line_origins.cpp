@@ -1,6 +1,5 @@
 #include "core/reading/line_origins.h"
 
-#include "core/reading/code_ranges.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
@@ -51,8 +50,7 @@ LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) 
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
     RemoveDuplicateLines(scratch, lines);
-    CollapseBlanks(lines);
-    SortSectionLines(scratch, lines);
+    OrderKeptSkinLines(scratch, lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
     SplitSections(scratch, lines);
     RebuildSkinLines(scratch);

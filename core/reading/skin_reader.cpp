@@ -95,8 +95,7 @@ void ReadInto(EditorState& state, std::string text) {
     RawLines lines(std::move(text));
     NormaliseSkinLines(state, lines);
     RemoveDuplicateLines(state, lines);
-    CollapseBlanks(lines);
-    SortSectionLines(state, lines);
+    OrderKeptSkinLines(state, lines);
     SplitSections(state, lines);
     RebuildSkinLines(state);
     RequireVersionKept(state, version);
@@ -141,6 +140,11 @@ void NormaliseSkinLines(EditorState& state, RawLines& lines) {
     ExpandPolygonRanges(state, lines);
     ExpandPointRanges(state, lines);
     ExpandPolylineRanges(state, lines);
+}
+
+void OrderKeptSkinLines(const EditorState& state, RawLines& lines) {
+    CollapseBlanks(lines);
+    SortSectionLines(state, lines);
 }
 
 int SkinVersionOfText(std::string_view text, const std::string& path) {

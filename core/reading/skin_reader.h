@@ -26,9 +26,13 @@ bool LoadSkinFile(EditorState& state, Prompts& prompts);
 // trimmed, without comment and empty lines, the section headers found (refused without one,
 // PelvarError) and the code ranges written out, all in the order of the file. Sets the header
 // indexes of state. The blanks are collapsed and the sections sorted only after the duplicate
-// removal (CollapseBlanks, SortSectionLines): the steps up to it read words over blanks, and most
+// removal (OrderKeptSkinLines): the steps up to it read words over blanks, and most
 // lines of a large file are gone by then.
 void NormaliseSkinLines(EditorState& state, RawLines& lines);
+
+// The lines the duplicate removal kept, made ready for splitting: blanks collapsed, sections
+// sorted.
+void OrderKeptSkinLines(const EditorState& state, RawLines& lines);
 
 // Normalises and splits the text of a skin file of version state.SkinVersion into SkinLines and
 // the section lists. Throws PelvarError for a refused file, leaving state unchanged.
