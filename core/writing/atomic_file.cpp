@@ -3,15 +3,15 @@
 #include "core/model/errors.h"
 #include "core/model/system_errors.h"
 #include "core/model/unique_fd.h"
+#include "core/writing/save_temporaries.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <optional>
-#include <random>
 
 namespace pelvar {
 namespace {
@@ -86,14 +86,6 @@ std::optional<struct stat> ExistingTarget(const std::string& path, const std::st
     return status;
 }
 
-// A short name, so a target name near the system's limit still leaves room for it.
-std::string TemporaryName(const std::string& folder) {
-    static std::mt19937 random{std::random_device{}()};
-    char name[32];
-    std::snprintf(name, sizeof name, ".pelvar-%08x.tmp", static_cast<unsigned>(random()));
-    return folder + name;
-}
-
 // A named temporary file, removed when the object goes unless it was renamed into place.
 class NamedTemporary {
 public:
@@ -139,12 +131,20 @@ struct NewFile {
     bool unnamed = false;
 };
 
+// Marks the file as being saved until the program closes it or dies, so that no other save takes
+// it, under its hidden name, for the leftover of a killed one.
+void LockWhileSaving(int fd) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
 void CreateNewFile(const std::string& path, const std::string& folder, NewFile& file) {
     const std::string dir = folder.empty() ? "." : folder;
     file.fd = UniqueFd(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     file.unnamed = file.fd.IsOpen();
-    if (file.unnamed)
+    if (file.unnamed) {
+        LockWhileSaving(file.fd.Get());
         return;
+    }
     // Old kernels answer EISDIR, file systems without the flag EOPNOTSUPP.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         FailWithErrno(path);
@@ -154,6 +154,7 @@ void CreateNewFile(const std::string& path, const std::string& folder, NewFile& 
     });
     if (!created)
         FailWithErrno(path);
+    LockWhileSaving(file.fd.Get());
 }
 
 // The new file takes the old one's permissions.
@@ -224,6 +225,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         FailWithErrno(path);
     PutInPlace(path, *target, folder, file, old.has_value());
     SyncFolder(folder);
+    RemoveLeftoverTemporaries(folder);
 }
 
 bool IsReadOnlyTarget(const std::string& path) {

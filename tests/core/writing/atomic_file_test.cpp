@@ -2,16 +2,20 @@
 
 #include "core/model/errors.h"
 #include "core/model/text_file.h"
+#include "core/model/unique_fd.h"
 #include "tests/core/support/child_process.h"
 #include "tests/core/support/state_builder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <ostream>
@@ -50,8 +54,9 @@ TEST(WriteFileAtomically, TakesATargetNameNearTheSystemsLimit) {
     EXPECT_EQ(dir.FileNames(), std::vector<std::string>{name});
 }
 
-// A child saves a large file over and over and is killed at some moment of it: the folder holds
-// the target alone, whole, with the old bytes or the new ones.
+// A child saves a large file over and over and is killed at some moment of it: the target stays
+// whole, with the old bytes or the new ones, and once the next save is done the folder holds the
+// target alone, even when the kill fell between the naming of the new file and its renaming.
 TEST(WriteFileAtomically, AKilledSaveLeavesNothingBehind) {
     const TempDir dir;
     const std::string path = dir.Dir() + "big.skin";
@@ -69,10 +74,69 @@ TEST(WriteFileAtomically, AKilledSaveLeavesNothingBehind) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + 37 * attempt));
         ::kill(child, SIGKILL);
         EXPECT_EQ(testing::WaitForChild(child).signal, SIGKILL);
-        EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"big.skin"}) << "attempt " << attempt;
         const std::string bytes = ReadFileBytes(path).value_or("");
         EXPECT_TRUE(bytes == oldBytes || bytes == newBytes) << "attempt " << attempt;
+        WriteFileAtomically(path, oldBytes);
+        EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"big.skin"}) << "attempt " << attempt;
     }
+}
+
+// What a killed save leaves is a hidden file of this user that no running save holds locked; a
+// save removes those from its folder and nothing else.
+TEST(WriteFileAtomically, RemovesOnlyTheLeftoversOfKilledSaves) {
+    const TempDir dir;
+    const std::vector<std::string> kept = {
+        ".pelvar-0000beef.tmp", // held by a save still running
+        ".pelvar-0000BEEF.tmp", ".pelvar-beef.tmp", ".pelvar-0000beef.tmp~",
+        "pelvar-0000beef.tmp",  "notes.tmp"};
+    for (const std::string& name : kept)
+        dir.Write(name, "user");
+    dir.Write(".pelvar-0badf00d.tmp", "left by a killed save");
+    fs::create_directory(dir.Dir() + ".pelvar-00000001.tmp");
+    dir.Write("elsewhere", "user");
+    fs::create_symlink(dir.Dir() + "elsewhere", dir.Dir() + ".pelvar-00000002.tmp");
+    const UniqueFd running(::open((dir.Dir() + kept[0]).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(running.Get(), LOCK_EX), 0);
+
+    EXPECT_EQ(Refusal(dir.Dir() + "a.skin"), "saved");
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(),
+                    {".pelvar-00000001.tmp", ".pelvar-00000002.tmp", "elsewhere", "a.skin"});
+    std::vector<std::string> names = dir.FileNames();
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "elsewhere"), "user");
+}
+
+// Two programs saving into one folder: neither takes the other's file in progress for a leftover.
+TEST(WriteFileAtomically, SavesIntoOneFolderAtOnceBothSucceed) {
+    const TempDir dir;
+    const std::string theirs = dir.Dir() + "theirs.skin";
+    const std::string ours = dir.Dir() + "ours.skin";
+    WriteFileAtomically(theirs, "old");
+    const pid_t child = testing::StartChild(
+        [&theirs] {
+            for (int save = 0; save < 500; ++save)
+                if (Refusal(theirs, "theirs") != "saved")
+                    return 1;
+            return 0;
+        },
+        60);
+    for (int save = 0; save < 500; ++save)
+        ASSERT_EQ(Refusal(ours, "ours"), "saved");
+    EXPECT_EQ(testing::WaitForChild(child).status, 0);
+}
+
+// Another user's leftover is theirs to clear.
+TEST(WriteFileAtomically, LeavesTheLeftoversOfOtherUsers) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own a file as another user";
+    const TempDir dir;
+    dir.Write(".pelvar-0badf00d.tmp", "theirs");
+    ASSERT_EQ(::chown((dir.Dir() + ".pelvar-0badf00d.tmp").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Refusal(dir.Dir() + "a.skin"), "saved");
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + ".pelvar-0badf00d.tmp"), "theirs");
 }
 
 TEST(WriteFileAtomically, RefusesAReadOnlyTargetAndLeavesItAlone) {
