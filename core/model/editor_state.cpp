@@ -44,7 +44,9 @@ void FreeSectionLists(EditorState& state) {
 }
 
 void ResetCatalogue(EditorState& state) {
-    state.ItemsForEditing.assign(kCatalogueSize + 1, TRecItem{});
+    // Cleared first, so every entry is made in place instead of copied from an empty one.
+    state.ItemsForEditing.clear();
+    state.ItemsForEditing.resize(kCatalogueSize + 1);
 }
 
 int CatalogueCount(const EditorState& state) {
