@@ -15,13 +15,11 @@ public:
     bool Next(std::string_view& line);
 
 private:
-    // The first c at or after pos_ (npos when none is left); cached is the last answer for c.
-    size_t Find(char c, size_t& cached) const;
+    // The first CR or LF at or after pos_; npos when none is left.
+    size_t NextBreak() const;
 
     std::string_view text_;
     size_t pos_ = 0;
-    size_t nextLineFeed_;
-    size_t nextReturn_;
 };
 
 } // namespace pelvar

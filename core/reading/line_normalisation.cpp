@@ -1,11 +1,9 @@
 #include "core/reading/line_normalisation.h"
 
+#include "core/model/byte_chunks.h"
 #include "core/model/words.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace pelvar {
@@ -18,36 +16,20 @@ std::string_view Trim(std::string_view s, char c) {
     return s.substr(first, s.find_last_not_of(c) - first + 1);
 }
 
-// The bytes of chunk equal to c, each as its high bit.
-uint64_t BytesEqual(uint64_t chunk, unsigned char c) {
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const uint64_t x = chunk ^ (0x0101010101010101ull * c);
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-uint64_t Load8(const char* bytes) {
-    uint64_t chunk;
-    std::memcpy(&chunk, bytes, sizeof chunk);
-    return chunk;
-}
-
 // Where s stops being words joined by single spaces: its first blank that is not a single space
-// between two words; s.size() when it is collapsed already. Most lines of a file are read eight
-// bytes at a time, as long as a ninth follows: a TAB, or a space before a blank, ends the search.
+// between two words; s.size() when it is collapsed already. Most lines of a file are read a chunk
+// at a time, as long as one more byte follows: a TAB, or a space before a blank, ends the search.
 size_t FirstLooseBlank(std::string_view s) {
+    if (!s.empty() && s.front() == ' ')
+        return 0;
     size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        if (!s.empty() && s.front() == ' ')
-            return 0;
-        for (; i + 9 <= s.size(); i += 8) {
-            const uint64_t here = Load8(s.data() + i);
-            const uint64_t next = Load8(s.data() + i + 1);
-            const uint64_t loose =
-                BytesEqual(here, '\t') |
-                (BytesEqual(here, ' ') & (BytesEqual(next, ' ') | BytesEqual(next, '\t')));
-            if (loose != 0)
-                return i + static_cast<size_t>(std::countr_zero(loose)) / 8;
-        }
+    for (; i + ByteChunk::kSize < s.size(); i += ByteChunk::kSize) {
+        const ByteChunk here(s.data() + i);
+        const ByteChunk next(s.data() + i + 1);
+        const uint32_t loose =
+            here.Marks('\t') | (here.Marks(' ') & (next.Marks(' ') | next.Marks('\t')));
+        if (loose != 0)
+            return i + FirstMarked(loose);
     }
     for (; i < s.size(); ++i) {
         if (!BlankSet.Contains(s[i]))
