@@ -32,17 +32,16 @@ std::string TrimRightSpaces(std::string_view s);
 std::string RemoveSpaces(std::string_view s);
 std::string TabsToSpaces(std::string_view s, int n);
 
-// Returns w, s up to its first space; s := the rest without leading spaces. Inline: reading cuts
-// the first words of every line it keeps.
+// Returns w, s up to its first space; s := the rest without leading spaces. Inline, and a plain
+// loop for words a few bytes long: reading cuts the first words of every line it keeps.
 inline std::string_view CutFirstWord(std::string_view& s) {
-    const size_t space = s.find(' ');
+    size_t space = 0;
+    while (space < s.size() && s[space] != ' ')
+        ++space;
     const std::string_view w = s.substr(0, space);
-    if (space == std::string_view::npos) {
-        s = {};
-        return w;
-    }
+    while (space < s.size() && s[space] == ' ')
+        ++space;
     s.remove_prefix(space);
-    s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
     return w;
 }
 
