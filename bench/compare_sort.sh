@@ -6,7 +6,8 @@
 # BUILD_DIR is an optimised build (default: build-release beside this folder) holding
 # bin/pelvar-cli and bin/skin_generator. For every version 1.1 to 1.4 and for 100,000 and
 # 1,000,000 lines, the script generates one skin, runs "pelvar-cli save" and sort on it RUNS times
-# each (default 11), alternating so that both meet the same load of the machine, and prints the
+# each (default 11; twice as many, 22, for the short runs at 100,000 lines, where a moment's load
+# of the machine weighs most), alternating so that both meet the same load of the machine, and prints the
 # median wall times, the median of the ratios of each run to the sort run right after it, and the
 # peak memory of one more run of each. A ratio of two runs a moment apart holds against the load
 # of a shared machine, which moved either median by a quarter between two runs of the script. The goals: a ratio
@@ -67,7 +68,8 @@ for lines in 100000 1000000; do
         save "$skin" # the file and the programs in the page cache, for both alike
         sort_file "$skin"
         ours="" theirs="" ratios=""
-        for _ in $(seq "$runs"); do
+        pairs=$([ "$lines" = 100000 ] && echo $((2 * runs)) || echo "$runs")
+        for _ in $(seq "$pairs"); do
             one=$(run_time save "$skin")
             other=$(run_time sort_file "$skin")
             ours+="$one " theirs+="$other "
