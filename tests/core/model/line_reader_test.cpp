@@ -1,5 +1,5 @@
 #include "core/model/byte_chunks.h"
-#include "core/model/line_reader.h"
+#include "core/model/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,6 @@
 
 namespace pelvar {
 namespace {
-
-std::vector<std::string> LinesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    LineReader reader(text);
-    for (std::string_view line; reader.Next(line);)
-        lines.emplace_back(line);
-    return lines;
-}
 
 // Each chunk marks exactly the bytes equal to the value, whatever the other bytes hold, on every
 // machine: the eight-byte form is the one a machine without vector registers uses.
@@ -40,10 +32,10 @@ TEST(ByteChunk, MarksTheBytesEqualToTheValue) {
 }
 
 TEST(LineReader, EndsLinesInCrLfLfOrCr) {
-    EXPECT_EQ(LinesOf("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(LinesOf("a\n\rb\r\r\nc\n"), (std::vector<std::string>{"a", "", "b", "", "c"}));
-    EXPECT_EQ(LinesOf("\r\n"), (std::vector<std::string>{""}));
-    EXPECT_EQ(LinesOf(""), (std::vector<std::string>{}));
+    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\n\rb\r\r\nc\n"), (std::vector<std::string>{"a", "", "b", "", "c"}));
+    EXPECT_EQ(SplitLines("\r\n"), (std::vector<std::string>{""}));
+    EXPECT_EQ(SplitLines(""), (std::vector<std::string>{}));
 }
 
 // Lines of every length around the size of a chunk, ended in every way, read back as written.
@@ -70,7 +62,7 @@ TEST(LineReader, ReadsBackRandomLinesWithMixedBreaks) {
                 ending = "\r\n";
             text += ending;
         }
-        ASSERT_EQ(LinesOf(text), lines) << "round " << round;
+        ASSERT_EQ(SplitLines(text), lines) << "round " << round;
     }
 }
 
