@@ -35,9 +35,12 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Wall time of one run of the command, in tenths of a millisecond.
+# Wall time of one run of the command, in tenths of a millisecond. Whatever the run before it left
+# to write goes to the disk first, untimed: pelvar-cli syncs what it saves, and would otherwise
+# wait behind the tens of megabytes that sort wrote a moment before.
 run_time() {
     local start end
+    sync
     start=$(date +%s%N)
     "$@" > /dev/null
     end=$(date +%s%N)
