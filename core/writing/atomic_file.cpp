@@ -131,20 +131,12 @@ struct NewFile {
     bool unnamed = false;
 };
 
-// Marks the file as being saved until the program closes it or dies, so that no other save takes
-// it, under its hidden name, for the leftover of a killed one.
-void LockWhileSaving(int fd) {
-    ::flock(fd, LOCK_EX | LOCK_NB);
-}
-
 void CreateNewFile(const std::string& path, const std::string& folder, NewFile& file) {
     const std::string dir = folder.empty() ? "." : folder;
     file.fd = UniqueFd(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     file.unnamed = file.fd.IsOpen();
-    if (file.unnamed) {
-        LockWhileSaving(file.fd.Get());
+    if (file.unnamed)
         return;
-    }
     // Old kernels answer EISDIR, file systems without the flag EOPNOTSUPP.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         FailWithErrno(path);
@@ -154,7 +146,6 @@ void CreateNewFile(const std::string& path, const std::string& folder, NewFile& 
     });
     if (!created)
         FailWithErrno(path);
-    LockWhileSaving(file.fd.Get());
 }
 
 // The new file takes the old one's permissions.
@@ -217,6 +208,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = FolderOf(*target);
     NewFile file;
     CreateNewFile(path, folder, file);
+    // Held until the file is closed or the program dies, so that no other save takes it, under its
+    // hidden name, for the leftover of a killed one.
+    ::flock(file.fd.Get(), LOCK_EX | LOCK_NB);
     if (old)
         KeepPermissions(file.fd.Get(), *old);
     // The data reaches the disk before the name does: after a power loss the target is the old
