@@ -24,6 +24,13 @@ bool HasValueText(const Item& item) {
     return item.parts && item.parts->size() > 1;
 }
 
+namespace {
+
+// The end code of a general line, which its file line does not show.
+constexpr std::string_view kGeneralEndCode = "-1";
+
+} // namespace
+
 void AppendItemLines(std::string& text, const Item& item, bool allValueTexts) {
     if (!HasValueText(item))
         return;
@@ -32,10 +39,23 @@ void AppendItemLines(std::string& text, const Item& item, bool allValueTexts) {
     // Appended piece by piece: a head string per item would be one allocation per line written.
     for (size_t g = 1; g <= last; ++g) {
         text.append(item.key).append(" ");
-        if (parts[0] != "-1")
+        if (parts[0] != kGeneralEndCode)
             text.append(parts[0]).append(" ");
         text.append(parts[g]).append("\r\n");
     }
+}
+
+size_t ItemLinesSize(const Item& item, bool allValueTexts) {
+    if (!HasValueText(item))
+        return 0;
+    const std::vector<std::string>& parts = *item.parts;
+    const size_t last = allValueTexts ? parts.size() - 1 : 1;
+    const size_t head =
+        item.key.size() + 1 + (parts[0] == kGeneralEndCode ? 0 : parts[0].size() + 1);
+    size_t size = 0;
+    for (size_t g = 1; g <= last; ++g)
+        size += head + parts[g].size() + 2; // CR LF
+    return size;
 }
 
 int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end) {

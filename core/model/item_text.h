@@ -22,6 +22,8 @@ bool HasValueText(const Item& item);
 // text (all of them, or the first only), the key, one space, the end code and one space for an
 // object, the value text. An item without a value text gives none.
 void AppendItemLines(std::string& text, const Item& item, bool allValueTexts);
+// The bytes AppendItemLines adds for the item, so a whole file's text is sized before it is made.
+size_t ItemLinesSize(const Item& item, bool allValueTexts);
 
 // Position of the first item in [from, end) whose key is key, letter case ignored; -1 for none.
 int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end);

@@ -11,22 +11,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-const std::string_view kGeneralEndCode = "-1";
-
-// The bytes the item adds to the file.
-size_t ItemSize(const Item& item, bool allValueTexts) {
-    if (!item.parts || item.parts->size() < 2)
-        return 0;
-    const std::vector<std::string>& parts = *item.parts;
-    const size_t last = allValueTexts ? parts.size() - 1 : 1;
-    const size_t head =
-        item.key.size() + 1 + (parts[0] == kGeneralEndCode ? 0 : parts[0].size() + 1);
-    size_t size = 0;
-    for (size_t g = 1; g <= last; ++g)
-        size += head + parts[g].size() + kLineEnd.size();
-    return size;
-}
-
 // Copies the section to the end of lines and compacts it there.
 void AppendCompacted(ItemList& lines, const ItemList& section, bool dropScaleLines) {
     const size_t start = lines.size();
@@ -63,7 +47,7 @@ ItemList PrepareSkinLines(EditorState& state) {
 void WriteSkinLines(const ItemList& list, bool allValueTexts, const std::string& path) {
     size_t size = list.size() > 1 ? HeaderComment.size() + kLineEnd.size() : 0;
     for (const Item& item : list)
-        size += ItemSize(item, allValueTexts);
+        size += ItemLinesSize(item, allValueTexts);
     std::string text;
     text.reserve(size);
     for (size_t i = 0; i < list.size(); ++i) {
