@@ -1,6 +1,7 @@
 #include "cli/edits.h"
 
 #include "core/model/errors.h"
+#include "core/model/scale_rows.h"
 #include "core/model/text.h"
 #include "core/model/text_rules.h"
 
@@ -49,7 +50,9 @@ void ApplyEdit(EditorState& state, const Edit& edit) {
     CheckWritten(state, entry, edit);
     const std::string text = ToModelText(edit.text);
     CheckCharacters(edit, text);
-    if (edit.kind == Edit::Kind::Value)
+    if (edit.kind == Edit::Kind::Value && state.SkinVersion == 14 && entry.ItsPolyline)
+        SetScaleRow(entry, edit.index, text);
+    else if (edit.kind == Edit::Kind::Value)
         entry.Values[edit.index] = text;
     else
         entry.Comment = text;

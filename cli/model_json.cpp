@@ -22,8 +22,11 @@ ordered_json ItemsJson(const ItemList& items) {
 
 ordered_json EntryJson(int index, const TRecItem& entry) {
     ordered_json values = ordered_json::array();
-    for (int k = 1; k <= kValueCount; ++k)
+    ordered_json rowComments = ordered_json::array();
+    for (int k = 1; k <= kValueCount; ++k) {
         values.push_back(Cp1251ToUtf8(entry.Values[k]));
+        rowComments.push_back(Cp1251ToUtf8(entry.RowComments[k]));
+    }
     return {
         {"index", index},
         {"key", Cp1251ToUtf8(entry.NAMECFG)},
@@ -40,6 +43,7 @@ ordered_json EntryJson(int index, const TRecItem& entry) {
         {"polygon", entry.ItsPolygon},
         {"polyline", entry.ItsPolyline},
         {"point", entry.ItsPoint},
+        {"rowComments", rowComments},
     };
 }
 

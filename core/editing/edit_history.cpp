@@ -16,13 +16,14 @@ bool OnlyCommentChanges(const EditStep& step) {
 void PutContent(TRecItem& entry, const EntryContent& content) {
     entry.Values = content.Values;
     entry.Comment = content.Comment;
+    entry.RowComments = content.RowComments;
     entry.Edited = content.Edited;
 }
 
 } // namespace
 
 EntryContent ContentOf(const TRecItem& entry) {
-    return {entry.Values, entry.Comment, entry.Edited};
+    return {entry.Values, entry.Comment, entry.RowComments, entry.Edited};
 }
 
 std::optional<int> ChangedScaleRow(const EditStep& step) {

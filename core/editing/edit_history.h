@@ -12,10 +12,11 @@
 namespace pelvar {
 
 // What an edit can change of an entry: every value (a 1.4 polyline keeps one per scale row), the
-// comment and the Edited flag.
+// comment, the comments of the other scale rows and the Edited flag.
 struct EntryContent {
     std::array<std::string, kValueCount + 1> Values;
     std::string Comment;
+    std::array<std::string, kValueCount + 1> RowComments;
     bool Edited = false;
 
     bool operator==(const EntryContent&) const = default;

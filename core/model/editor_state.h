@@ -25,6 +25,9 @@ struct TRecItem {
     bool SpecialLoad = false;
     bool Edited = false;
     std::string Comment;
+    // A 1.4 polyline's comment of each scale row's definition line, 1-based like Values; the
+    // highest row's line carries Comment instead, so its element stays empty (scale_rows.h).
+    std::array<std::string, kValueCount + 1> RowComments;
     bool SpecFor11 = false;
     std::string ValueQVGA;
     std::string ValueVGA;

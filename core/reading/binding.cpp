@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
+#include "core/model/scale_rows.h"
 #include "core/model/screen_variants.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace pelvar {
@@ -134,17 +136,22 @@ void BindPolyline11(const EditorState& state, TRecItem& entry, const std::string
     entry.ValueVGA = def.field[3] + sep + def.field[7];
 }
 
+// Each definition line fills the row of its scale number, the later of two lines for one row
+// winning, and keeps its comment beside it; the highest row's comment is the entry's.
 void BindPolyline14(const EditorState& state, TRecItem& entry, const Item& item) {
-    entry.Comment.clear();
     for (size_t k = 1; k <= LineRestCount(item); ++k) {
         const std::string rest = LineRest(item, k);
         const TDefPolyline13 def = ParsePolyline13("0 " + ValuePart(rest));
         const std::string d = TrimRightSpaces(JoinFields(def, 11, state.ParamSeparator));
         const std::string& scale = def.field[11];
-        const int row = scale.empty() ? kValueCount : ScaleRow(state, item, rest, scale);
-        entry.Values[static_cast<size_t>(row)] = d;
-        entry.Comment = CommentPart(rest);
+        const size_t row =
+            static_cast<size_t>(scale.empty() ? kValueCount : ScaleRow(state, item, rest, scale));
+        entry.Values[row] = d;
+        entry.RowComments[row] = CommentPart(rest);
     }
+    const size_t last = static_cast<size_t>(LastScaleRow(entry));
+    entry.Comment = std::move(entry.RowComments[last]);
+    entry.RowComments[last].clear();
 }
 
 void BindFoundPolyline(const EditorState& state, TRecItem& entry, const Item& item) {

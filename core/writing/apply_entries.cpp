@@ -3,6 +3,7 @@
 #include "core/model/entry_ranges.h"
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
+#include "core/model/scale_rows.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
@@ -58,8 +59,8 @@ std::string TwoVariantPolylineText(const EditorState& state, const TRecItem& ent
     return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, entry);
 }
 
-// The value texts of a polyline item: one definition per non-empty value. The comment goes on the
-// last, the line reading takes it from and the one a dropped scale line never is.
+// The value texts of a polyline item: one definition per non-empty value, each with its row's
+// comment; the entry's own comment goes on the last, the line reading takes it from.
 std::vector<std::string> PolylineValueTexts(const EditorState& state, const TRecItem& entry) {
     if (entry.SpecFor11)
         return {TwoVariantPolylineText(state, entry)};
@@ -67,10 +68,8 @@ std::vector<std::string> PolylineValueTexts(const EditorState& state, const TRec
     for (int k = 1; k <= kValueCount; ++k) {
         const std::string& value = entry.Values[static_cast<size_t>(k)];
         if (!value.empty())
-            texts.push_back(value);
+            texts.push_back(value + CommentSuffix(state, ScaleRowComment(entry, k)));
     }
-    if (!texts.empty())
-        texts.back() += CommentSuffix(state, entry);
     return texts;
 }
 

@@ -2,6 +2,7 @@
 // lines. The copy shares the parts of every item it does not change with the working lists, so an
 // item changed here gets parts of its own.
 #include "core/model/text.h"
+#include "core/model/value_grammar.h"
 #include "core/model/words.h"
 #include "core/writing/skin_writer.h"
 
@@ -74,6 +75,11 @@ bool SameUnmarked(const Unmarked& a, const Unmarked& b) {
            SameText(plain.value.substr(marked.value.size()), kNone);
 }
 
+// A line's comment is its own: a line that has one is kept, redundant or not.
+bool HasComment(const std::string& text) {
+    return !TrimSpaces(CommentPart(text)).empty();
+}
+
 void DropRedundantLinesOf(Item& item) {
     const std::vector<std::string>& parts = *item.parts;
     std::vector<bool> redundant(parts.size(), false);
@@ -81,7 +87,7 @@ void DropRedundantLinesOf(Item& item) {
     Unmarked current = WithoutScaleMark(parts[1]);
     for (size_t g = 1; g + 1 < parts.size(); ++g) {
         const Unmarked next = WithoutScaleMark(parts[g + 1]);
-        redundant[g] = SameUnmarked(current, next);
+        redundant[g] = SameUnmarked(current, next) && !HasComment(parts[g]);
         any = any || redundant[g];
         current = next;
     }

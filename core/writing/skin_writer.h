@@ -33,8 +33,8 @@ void ShiftLineIndexes(EditorState& state, int position);
 void MergeCodeRuns(ItemList& list, size_t section);
 
 // Of two neighbouring definition lines of a polyline that differ only in their scale mark, drops
-// the earlier one, among the items of list from index section on, the header first. An item that
-// loses lines gets parts of its own.
+// the earlier one unless it has a comment, among the items of list from index section on, the
+// header first. An item that loses lines gets parts of its own.
 void DropRedundantScaleLines(ItemList& list, size_t section);
 
 // Writes one line per value text (all of them, or the first only), the header comment after the

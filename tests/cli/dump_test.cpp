@@ -55,6 +55,7 @@ TEST_P(DumpEveryVersion, PrintsTheLoadedModel) {
         SCOPED_TRACE(entry["key"].get<std::string>());
         EXPECT_EQ(entry["index"], i + 1);
         ASSERT_EQ(entry["values"].size(), 30u);
+        ASSERT_EQ(entry["rowComments"].size(), 30u);
         const int line = entry["line"];
         EXPECT_LT(line, static_cast<int>(items.size()));
         // Polygon values are composed from four words with the separator, a TAB here.

@@ -143,6 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "NAVITELSKINVERSION 1.4", "BackgroundColor FFFFFF", "POLYGONS ", "POLYLINES ",
                    "1 0 solid 3 0000FF 1 000000 medium black white false none 3",
                    "1 0 solid 5 00FF00 1 000000 medium black white false none 5", "POINTS "}},
+        // Each scale row's line keeps its comment: an emptied row's goes with it, a new row has
+        // none.
+        WriteCase{"ScaleRowCommentsStayWithTheirRows",
+                  "NAVITEL Skin Version 1.4\nNAVITELSKINVERSION 1.4\nPOLYGONS\nPOLYLINES\n"
+                  "1 0 solid 3 red 1 black small black white false none 3 # три\n"
+                  "1 0 solid 5 red 1 black small black white false none 5 # five\n"
+                  "1 0 solid 7 red 1 black small black white false none 7 # seven\n"
+                  "1 0 solid 9 red 1 black small black white false # plain\n"
+                  "POINTS\n",
+                  {"save", "--set", "l1[30]=", "--set", "l1[7]=", "--set",
+                   "l1[9]=solid 8 red 1 black small black white false none 9", "--set",
+                   "l1[3]=solid 4 red 1 black small black white false none 3"},
+                  {"NAVITEL Skin Version 1.4", "# Prepared with Pelvar by Kestovan",
+                   "NAVITELSKINVERSION 1.4", "POLYGONS ", "POLYLINES ",
+                   "1 0 solid 4 red 1 black small black white false none 3 #  три",
+                   "1 0 solid 5 red 1 black small black white false none 5 #  five",
+                   "1 0 solid 8 red 1 black small black white false none 9", "POINTS "}},
         WriteCase{"Convert12To11KeepsTheText", kSkin12, {"convert", "--to", "1.1"}, kSaved12},
         // The edited variant's alternative replaces its own; the other is written as read.
         WriteCase{"Save11EditedForVGA",

@@ -301,6 +301,31 @@ TEST(BindPolylineEntries, Version14PlacesEachDefinitionAtItsScale) {
     EXPECT_EQ(Entry(state, "l5").Values[30], "solid 4 red 1 blue small black white false none 30");
 }
 
+// Every line's comment stays beside its row; the highest row's is the entry's comment, even when
+// its line is not the item's last.
+TEST(BindPolylineEntries, Version14KeepsEachLinesCommentBesideItsRow) {
+    const EditorState state =
+        BoundPolylines(14, {{"1",
+                             {"solid 1 red 1 blue small black white false none 3 # three",
+                              "solid 2 red 1 blue small black white false none 5#five",
+                              "solid 3 red 1 blue medium black white false # plain"}},
+                            {"5",
+                             {"solid 1 red 1 blue small black white false none 3 # first three",
+                              "solid 2 red 1 blue small black white false none 9 # nine",
+                              "solid 3 red 1 blue small black white false none 3 # later three",
+                              "solid 4 red 1 blue small black white false none $4"}}});
+    const TRecItem& l1 = Entry(state, "l1");
+    EXPECT_EQ(l1.RowComments[3], " three");
+    EXPECT_EQ(l1.RowComments[5], "five");
+    EXPECT_EQ(l1.RowComments[30], "") << "the default row's comment is the entry's";
+    EXPECT_EQ(l1.Comment, " plain");
+    const TRecItem& l5 = Entry(state, "l5");
+    EXPECT_EQ(l5.RowComments[3], " later three") << "the later line of a row wins";
+    EXPECT_EQ(l5.RowComments[4], "");
+    EXPECT_EQ(l5.RowComments[9], "");
+    EXPECT_EQ(l5.Comment, " nine");
+}
+
 TEST(BindPolylineEntries, Version14ScaleNumbersOutsideTheTableRefuseTheFile) {
     for (const char* scale : {"31", "0", "-1", "99"}) {
         EditorState state = MakeState(

@@ -1,3 +1,5 @@
+#include "core/model/scale_rows.h"
+#include "core/model/text.h"
 #include "core/model/text_file.h"
 #include "core/reading/open_skin.h"
 #include "core/writing/conversion_tables.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -18,6 +21,10 @@ namespace {
 using testing::Edit;
 using testing::EntryOf;
 using testing::TempDir;
+
+std::string Cp(const std::string& utf8) {
+    return Utf8ToCp1251(utf8);
+}
 
 const std::string kFixtures = std::string(PELVAR_FIXTURES_DIR) + "/";
 
@@ -116,6 +123,57 @@ TEST(SaveSkinFile, TheCommentOfAScaledPolylineSurvivesSavingAndLoading) {
     EditorState reloaded = Opened(dir.Dir() + "first.skin", true);
     EXPECT_EQ(EntryOf(reloaded, "l1").Comment, " road");
     EXPECT_EQ(Saved(reloaded, dir.Dir() + "second.skin"), first);
+}
+
+// Each of the fixture's definition lines that carries a comment, as a save writes it back.
+std::vector<std::string> V14CommentLines() {
+    return {Cp("BackgroundColor FFFFFF #  цвет фона карты\r\n"),
+            Cp("\n01 3 -1 EDE6D6 000000 FFFFFF #  населённые пункты\r\n"),
+            Cp("\n1 0 solid 6/30m FFA040 1 A05000 medium 000000 FFFFFF false none 5 #  на масштабе "
+               "5\r\n"),
+            Cp("\n1f 0 solid 4 6EA0DC 0 none medium 000000 FFFFFF false none #  река\r\n"),
+            Cp("\n2f00 2f02 7 000000 FFFFFF # АЗС\r\n")};
+}
+
+void ExpectV14Comments(const std::string& saved) {
+    for (const std::string& line : V14CommentLines())
+        EXPECT_NE(saved.find(line), std::string::npos) << Cp1251ToUtf8(line);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '#'), 6) << "the header and those five";
+}
+
+TEST(SaveSkinFile, EveryCommentOfA14FileStaysOnItsLine) {
+    const TempDir dir;
+    EditorState state = Opened(kFixtures + "v14.skin", true);
+    const std::string first = Saved(state, dir.Dir() + "first.skin");
+    ExpectV14Comments(first);
+    EditorState reloaded = Opened(dir.Dir() + "first.skin", true);
+    EXPECT_EQ(EntryOf(reloaded, "l1").RowComments[5], Cp(" на масштабе 5"));
+    EXPECT_EQ(Saved(reloaded, dir.Dir() + "second.skin"), first);
+}
+
+TEST(SaveSkinFile, ARowsCommentSurvivesAnEditOfAnotherRow) {
+    const TempDir dir;
+    EditorState state = Opened(kFixtures + "v14.skin", true);
+    Edit(state, "l1", "solid 12/30m FFA040 1 A05000 medium 000000 FFFFFF false", 30);
+    Edit(state, "l1", "solid 3 FFA040 0 none small 000000 FFFFFF false blue 3", 3);
+    const std::string saved = Saved(state, dir.Dir() + "out.skin");
+    ExpectV14Comments(saved);
+    EXPECT_NE(saved.find("\n1 0 solid 12/30m FFA040 1 A05000 medium 000000 FFFFFF false\r\n"),
+              std::string::npos);
+}
+
+TEST(SaveSkinFile, AnEmptiedRowTakesItsCommentAlong) {
+    const TempDir dir;
+    EditorState state = Opened(kFixtures + "v14.skin", true);
+    TRecItem& l1 = EntryOf(state, "l1");
+    SetScaleRow(l1, 5, "");
+    l1.Edited = true;
+    const std::string saved = Saved(state, dir.Dir() + "out.skin");
+    EXPECT_EQ(saved.find(Cp("на масштабе 5")), std::string::npos);
+    EXPECT_EQ(saved.find("A05000 medium 000000 FFFFFF false none 5"), std::string::npos);
+    SetScaleRow(l1, 5, "solid 6/30m FFA040 1 A05000 medium 000000 FFFFFF false none 5");
+    EXPECT_EQ(Saved(state, dir.Dir() + "again.skin").find(Cp("на масштабе 5")), std::string::npos)
+        << "the row given again has no comment";
 }
 
 // Two lines of one polyline code, only one with a comment: reading keeps both (the comment makes

@@ -1,0 +1,46 @@
+#include "core/model/scale_rows.h"
+
+#include <utility>
+
+namespace pelvar {
+namespace {
+
+std::string& Slot(std::array<std::string, kValueCount + 1>& texts, int row) {
+    return texts[static_cast<size_t>(row)];
+}
+
+} // namespace
+
+int LastScaleRow(const TRecItem& entry) {
+    for (int row = kValueCount; row >= 1; --row)
+        if (!entry.Values[static_cast<size_t>(row)].empty())
+            return row;
+    return 0;
+}
+
+const std::string& ScaleRowComment(const TRecItem& entry, int row) {
+    return row == LastScaleRow(entry) ? entry.Comment : entry.RowComments[static_cast<size_t>(row)];
+}
+
+void SetScaleRow(TRecItem& entry, int row, std::string value) {
+    const int last = LastScaleRow(entry);
+    const bool had = !entry.Values[static_cast<size_t>(row)].empty();
+    Slot(entry.Values, row) = std::move(value);
+    const bool has = !entry.Values[static_cast<size_t>(row)].empty();
+    if (had == has)
+        return;
+    Slot(entry.RowComments, row).clear();
+    const int now = LastScaleRow(entry);
+    // The only row there is, before or after, has the entry's Comment either way.
+    if (last == 0 || now == 0 || now == last)
+        return;
+    if (has) {
+        Slot(entry.RowComments, last) = std::move(entry.Comment);
+        entry.Comment.clear();
+    } else {
+        entry.Comment = std::move(Slot(entry.RowComments, now));
+        Slot(entry.RowComments, now).clear();
+    }
+}
+
+} // namespace pelvar
