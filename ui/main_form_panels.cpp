@@ -147,7 +147,8 @@ void MainForm::ScaleRowSelected(int row) {
 }
 
 void MainForm::ScaleRowToggled(int row, bool checked) {
-    // Checking a row gives it a definition, which the preview may show at its scale.
+    // Checking a row gives it a definition and unchecking takes its definition away: the preview
+    // may show either at its scale.
     RunPanelAction([&] {
         CheckListBox1ClickCheck(state_, currentItem_, panelStates_.panel9, row, checked);
         RedrawPreview();

@@ -184,9 +184,6 @@ constexpr int kScaleRows = 30; // rows 0..28 the scales, 29 the default row
 struct Panel9State {
     std::array<bool, kScaleRows> CheckListBox1{}; // the check marks
     int CurrentScaleRow = kScaleRows - 1;         // the row the editors show; the list selects it
-    // Rows the user unchecked while the entry is shown: only their definition is emptied by the
-    // next row apply, so a row that merely shows unchecked never loses its text.
-    std::array<bool, kScaleRows> RowDropped{};
     // Edit39 ... Edit47, the two lists, the three check boxes and SpeedButton16..20,
     // JvSpinButton6/7; SpeedButton18 is enabled when both this and SpeedButton18Enabled are set.
     bool EditorsEnabled = false;

@@ -3,11 +3,13 @@
 #include "core/editing/panel_apply.h"
 #include "core/editing/panel_refresh.h"
 #include "core/editing/panel_terms.h"
+#include "core/model/scale_rows.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
 
 #include <optional>
+#include <utility>
 
 namespace pelvar {
 namespace {
@@ -79,7 +81,6 @@ std::string FindScaleLine(int scale, const Item& item) {
 void ShowScaleEntry(const EditorState& state, const TRecItem& entry, Panel9State& panel) {
     for (int row = 0; row < kScaleRows; ++row)
         panel.CheckListBox1[static_cast<size_t>(row)] = RowChecked(row, RowValue(entry, row));
-    panel.RowDropped.fill(false);
     const std::optional<int> first = FirstChecked(panel, 0, kDefaultRow);
     if (!first) {
         panel.CurrentScaleRow = kDefaultRow;
@@ -151,19 +152,27 @@ void CheckListBox1ClickCheck(EditorState& state, int currentItem, Panel9State& p
     const size_t row = static_cast<size_t>(toggledRow);
     panel.CurrentScaleRow = toggledRow;
     panel.CheckListBox1[row] = checked;
-    panel.RowDropped[row] = !checked;
     if (!checked) {
         DisableScaleEditors(panel);
+        // Applied at once, as every change of a panel is: the preview and the file lose the row
+        // now, and its comment with it.
+        if (!RowValue(*entry, toggledRow).empty()) {
+            SetScaleRow(*entry, toggledRow + 1, {});
+            entry->Edited = true;
+            state.FileModified = true;
+        }
         return;
     }
     const Item* file = FileItem(state, *entry);
+    std::string copy;
     if (const std::optional<int> source = CopySource(panel, toggledRow))
-        RowValue(*entry, toggledRow) = TrimSpaces(RowValue(*entry, *source));
+        copy = TrimSpaces(RowValue(*entry, *source));
     else if (file)
-        RowValue(*entry, toggledRow) = ValuePart(FirstFileLine(*file));
+        copy = ValuePart(FirstFileLine(*file));
     else
         // Nothing to copy: the catalogue's default definition is the closest start.
-        RowValue(*entry, toggledRow) = TrimSpaces(entry->DefaultValue);
+        copy = TrimSpaces(entry->DefaultValue);
+    SetScaleRow(*entry, toggledRow + 1, std::move(copy));
     EnableScaleEditors(panel);
     ShowScaleRow(state, *entry, panel);
 }
@@ -172,15 +181,11 @@ bool ApplyScaleRow(EditorState& state, TRecItem& entry, const Panel9State& p) {
     const int row = p.CurrentScaleRow;
     if (!ValidRow(row))
         return false;
-    std::string& value = RowValue(entry, row);
-    if (!p.CheckListBox1[static_cast<size_t>(row)]) {
-        if (p.RowDropped[static_cast<size_t>(row)] && !value.empty()) {
-            value.clear();
-            entry.Edited = true;
-            state.FileModified = true;
-        }
+    // An unchecked row was emptied when the user unchecked it; one that merely shows unchecked
+    // keeps its text.
+    if (!p.CheckListBox1[static_cast<size_t>(row)])
         return false;
-    }
+    std::string& value = RowValue(entry, row);
     const std::string& sep = state.ParamSeparator;
     const std::string d = TrimSpaces(value);
     // A colour edit whose text is no colour keeps the row's stored word.

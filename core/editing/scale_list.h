@@ -39,7 +39,8 @@ void DisableScaleEditors(Panel9State& panel);
 bool CheckListBox1Click(EditorState& state, int currentItem, PanelStates& panels, int selectedRow);
 
 // The user toggled row toggledRow to checked (true) or unchecked. Checking copies a definition
-// from another checked row, or the first file line. Never sets FileModified.
+// from another checked row, or the first file line, and is no edit yet: the row's next apply
+// stores it. Unchecking empties the row at once, an edit of the entry.
 void CheckListBox1ClickCheck(EditorState& state, int currentItem, Panel9State& panel,
                              int toggledRow, bool checked);
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -233,6 +234,27 @@ private slots:
         // The route page shows the same value.
         Click(editor, "Button1");
         QCOMPARE(SurfaceImage(editor, "pRoute").pixelColor(10, 10), QColor(0x12, 0xAB, 0x34));
+    }
+
+    // Unchecking the row of the scale the preview shows takes that definition off the map at
+    // once; the undo puts it back.
+    void UncheckedScaleRowLeavesThePreviewAtOnce() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v14.skin"));
+        Click(editor, "Button4", 4);
+        QCOMPARE(ScaleLabel(editor), QStringLiteral("30м"));
+        const int entry = editor.SelectEntry("l1");
+        auto* list = editor.Find<QListWidget>("CheckListBox1");
+        list->setCurrentRow(4);
+        const QImage before = SurfaceImage(editor, "pMap");
+        list->item(4)->setCheckState(Qt::Unchecked);
+        QVERIFY(SurfaceImage(editor, "pMap") != before);
+        QVERIFY(editor.Entry(entry).Values[5].empty());
+        QVERIFY(editor.state().FileModified);
+        editor.Find<QAction>("Undo")->trigger();
+        QCOMPARE(list->item(4)->checkState(), Qt::Checked);
+        QVERIFY(SurfaceImage(editor, "pMap") == before);
+        QVERIFY(editor.dialogs().Quiet());
     }
 
     void UndoAndRedoRedrawTheSurface() {

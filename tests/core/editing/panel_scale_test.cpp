@@ -173,30 +173,50 @@ TEST(CheckListBox1ClickCheck, WithNoOtherRowCopiesTheFirstFileLineOrTheDefault) 
     EXPECT_TRUE(absent.p().EditorsEnabled);
 }
 
-TEST(RowApply, UncheckingThenLeavingTheEntryEmptiesTheRow) {
-    ScaleBench bench({{3, Row("blue", 3)}, {30, Row("red", 0)}}, " c");
-    bench.Show(bench.node);
-    bench.Toggle(2, false);
-    EXPECT_FALSE(bench.p().EditorsEnabled);
-    EXPECT_EQ(bench.p().Edit47, "") << "the comment edit is cleared too";
-    EXPECT_EQ(bench.Entry(bench.node).Comment, " c");
-    EXPECT_EQ(bench.Value(3), Row("blue", 3)) << "the definition stays until an apply";
-    EXPECT_FALSE(bench.Apply(bench.node)) << "an emptied row does not redraw";
-    EXPECT_EQ(bench.Value(3), "");
-    EXPECT_TRUE(bench.state.FileModified);
-    EXPECT_TRUE(bench.Entry(bench.node).Edited);
-    EXPECT_EQ(bench.Entry(bench.node).Comment, " c");
+// Unchecking is applied at once, as every change of a panel is: the preview and the file lose
+// the row at once, whatever the user selects next.
+TEST(RowApply, UncheckingEmptiesTheRowAtOnce) {
+    for (const bool leaveByRow : {false, true}) {
+        ScaleBench bench({{3, Row("blue", 3)}, {30, Row("red", 0)}}, " c");
+        bench.Show(bench.node);
+        bench.Toggle(2, false);
+        EXPECT_FALSE(bench.p().EditorsEnabled);
+        EXPECT_EQ(bench.p().Edit47, "") << "the comment edit is cleared too";
+        EXPECT_EQ(bench.Value(3), "");
+        EXPECT_TRUE(bench.state.FileModified);
+        EXPECT_TRUE(bench.Entry(bench.node).Edited);
+        EXPECT_FALSE(leaveByRow ? bench.Click(29) : bench.Apply(bench.node));
+        EXPECT_EQ(bench.Value(30), Row("red", 0));
+        EXPECT_EQ(bench.Entry(bench.node).Comment, " c");
+        bench.Show(bench.node);
+        EXPECT_EQ(bench.Checked(), (std::set<int>{29}));
+    }
 }
 
-TEST(RowApply, UncheckingThenSelectingAnotherRowKeepsTheRow) {
-    ScaleBench bench({{3, Row("blue", 3)}, {30, Row("red", 0)}});
+// Each row's line keeps its comment; the entry's comment, the one the panel edits, is the
+// highest row's.
+TEST(CheckListBox1ClickCheck, RowCommentsGoWithTheirRows) {
+    ScaleBench bench({{3, Row("blue", 3)}, {5, Row("green", 5)}, {7, Row("red", 7)}}, " seven");
+    TRecItem& entry = bench.Entry(bench.node);
+    entry.RowComments[3] = " three";
+    entry.RowComments[5] = " five";
     bench.Show(bench.node);
     bench.Toggle(2, false);
-    bench.Click(29);
-    EXPECT_EQ(bench.Value(3), Row("blue", 3));
-    EXPECT_FALSE(bench.state.FileModified);
-    bench.Show(bench.node);
-    EXPECT_EQ(bench.Checked(), (std::set<int>{2, 29}));
+    EXPECT_EQ(entry.RowComments[3], "") << "an emptied row's comment goes";
+    EXPECT_EQ(entry.RowComments[5], " five");
+    bench.Toggle(2, true);
+    EXPECT_EQ(entry.RowComments[3], "") << "a new row has none";
+    bench.Toggle(6, false);
+    EXPECT_EQ(entry.Comment, " five") << "the highest row now is row 5";
+    EXPECT_EQ(entry.RowComments[5], "");
+    EXPECT_EQ(bench.p().Edit47, "");
+    bench.Toggle(29, true);
+    EXPECT_EQ(bench.p().Edit47, "") << "the new default row has no comment";
+    EXPECT_EQ(entry.Comment, "");
+    EXPECT_EQ(entry.RowComments[5], " five") << "row 5 keeps its comment";
+    bench.Click(4);
+    EXPECT_EQ(bench.p().Edit47, "");
+    EXPECT_EQ(entry.RowComments[5], " five");
 }
 
 TEST(RowApply, ARowThatShowsUncheckedLosesNothingByBeingViewed) {
