@@ -243,6 +243,29 @@ TEST(EditHistory, ACheckedScaleRowAndItsApplyAreOneStep) {
     EXPECT_FALSE(s.bench.panels.panel9.CheckListBox1[2]);
 }
 
+// Unchecking the default row empties it at once and brings row 3's comment up as the entry's;
+// the undo puts the row and both comments back where they were.
+TEST(EditHistory, UndoingAnUncheckedRowBringsBackItsComments) {
+    ScaleHistoryBench s;
+    TRecItem& entry = s.bench.Entry(s.node);
+    entry.Values[3] = std::string(ScaleHistoryBench::kDefinition) + " none 3";
+    entry.RowComments[3] = " three";
+    entry.Comment = " default";
+    s.bench.Show(s.node);
+    s.history.Track(s.bench.state, s.node, [&] {
+        CheckListBox1ClickCheck(s.bench.state, s.node, s.bench.panels.panel9, kScaleRows - 1,
+                                false);
+    });
+    EXPECT_EQ(s.Row(kScaleRows - 1), "");
+    EXPECT_EQ(entry.Comment, " three");
+    EXPECT_TRUE(s.bench.state.FileModified);
+    s.history.Undo(s.bench.state);
+    EXPECT_EQ(s.Row(kScaleRows - 1), ScaleHistoryBench::kDefinition);
+    EXPECT_EQ(entry.RowComments[3], " three");
+    EXPECT_EQ(entry.Comment, " default");
+    EXPECT_FALSE(s.bench.state.FileModified);
+}
+
 // FileModified after each operation of a session: E an edit, C a change that does not mark the
 // file (a checked scale row), S a save, U undo, R redo.
 struct ModifiedCase {
