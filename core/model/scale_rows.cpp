@@ -24,23 +24,20 @@ const std::string& ScaleRowComment(const TRecItem& entry, int row) {
 
 void SetScaleRow(TRecItem& entry, int row, std::string value) {
     const int last = LastScaleRow(entry);
-    const bool had = !entry.Values[static_cast<size_t>(row)].empty();
-    Slot(entry.Values, row) = std::move(value);
-    const bool has = !entry.Values[static_cast<size_t>(row)].empty();
-    if (had == has)
+    std::string& definition = Slot(entry.Values, row);
+    const bool had = !definition.empty();
+    definition = std::move(value);
+    if (had == !definition.empty())
         return;
     Slot(entry.RowComments, row).clear();
     const int now = LastScaleRow(entry);
     // The only row there is, before or after, has the entry's Comment either way.
     if (last == 0 || now == 0 || now == last)
         return;
-    if (has) {
-        Slot(entry.RowComments, last) = std::move(entry.Comment);
-        entry.Comment.clear();
-    } else {
-        entry.Comment = std::move(Slot(entry.RowComments, now));
-        Slot(entry.RowComments, now).clear();
-    }
+    if (now > last)
+        Slot(entry.RowComments, last) = std::exchange(entry.Comment, {});
+    else
+        entry.Comment = std::exchange(Slot(entry.RowComments, now), {});
 }
 
 } // namespace pelvar

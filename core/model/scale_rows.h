@@ -6,10 +6,10 @@
 
 namespace pelvar {
 
-// The rows of a polyline entry are its non-empty Values, written in the order of their index, one
-// definition line each. Every line keeps its own comment: the highest row's is the entry's
-// Comment (the one the panel edits and reading takes from the last line), every other row's is
-// its element of RowComments.
+// The rows of a polyline entry are its non-empty Values (a row is a Values index, 1 to 30), written
+// in the order of their index, one definition line each. Every line keeps its own comment: the
+// highest row's is the entry's Comment (the one the panel edits and reading takes from the last
+// line), every other row's is its element of RowComments.
 
 // The highest row with a definition; 0 when the entry has none.
 int LastScaleRow(const TRecItem& entry);

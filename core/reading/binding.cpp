@@ -150,8 +150,7 @@ void BindPolyline14(const EditorState& state, TRecItem& entry, const Item& item)
         entry.RowComments[row] = CommentPart(rest);
     }
     const size_t last = static_cast<size_t>(LastScaleRow(entry));
-    entry.Comment = std::move(entry.RowComments[last]);
-    entry.RowComments[last].clear();
+    entry.Comment = std::exchange(entry.RowComments[last], {});
 }
 
 void BindFoundPolyline(const EditorState& state, TRecItem& entry, const Item& item) {
