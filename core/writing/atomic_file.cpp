@@ -3,6 +3,7 @@
 #include "core/model/errors.h"
 #include "core/model/system_errors.h"
 #include "core/model/unique_fd.h"
+#include "core/writing/file_attributes.h"
 #include "core/writing/save_temporaries.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 namespace pelvar {
@@ -19,8 +21,11 @@ namespace {
 constexpr int kMaxLinks = 40; // as the system follows them
 const char* const kReadOnly = "файл только для чтения";
 
+bool unnamedFiles = true;
+std::function<void(const std::string&)> hiddenNameHook;
+
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw PelvarError("Не удалось сохранить файл \"" + path + "\": " + reason + ".");
+    throw PelvarError(SaveFailureText(path, reason));
 }
 
 [[noreturn]] void FailWithErrno(const std::string& path) {
@@ -69,7 +74,8 @@ std::string ReadOnlyReason(const std::string& target, const struct stat& status)
 }
 
 // The existing file a save replaces, or nothing when there is none. Anything but a regular file
-// the user may write is refused.
+// the user may write is refused, and so is a file of several names: a new file would take only
+// the one, and the others would keep the old content.
 std::optional<struct stat> ExistingTarget(const std::string& path, const std::string& target) {
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0) {
@@ -83,6 +89,9 @@ std::optional<struct stat> ExistingTarget(const std::string& path, const std::st
         Fail(path, NotRegularFileText());
     if (const std::string reason = ReadOnlyReason(target, status); !reason.empty())
         Fail(path, reason);
+    if (status.st_nlink > 1)
+        Fail(path, "у файла есть другие имена (жёсткие ссылки), под ними осталось бы старое "
+                   "содержимое");
     return status;
 }
 
@@ -111,6 +120,8 @@ public:
         }
     }
 
+    const std::string& Name() const { return name_; }
+
     // Renames the file over target; false with errno when that failed (the file is then removed).
     bool RenameOver(const std::string& target) {
         if (::rename(name_.c_str(), target.c_str()) != 0)
@@ -131,38 +142,34 @@ struct NewFile {
     bool unnamed = false;
 };
 
+// Opens where with flags for writing, and locks the file at once: held until the file is closed
+// or the program dies, so that no other save takes it, under its hidden name, for the leftover of
+// a killed one.
+UniqueFd OpenLocked(const char* where, int flags) {
+    UniqueFd fd(::open(where, flags | O_WRONLY | O_CLOEXEC, 0666));
+    if (fd.IsOpen())
+        ::flock(fd.Get(), LOCK_EX | LOCK_NB);
+    return fd;
+}
+
 void CreateNewFile(const std::string& path, const std::string& folder, NewFile& file) {
-    const std::string dir = folder.empty() ? "." : folder;
-    file.fd = UniqueFd(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    file.unnamed = file.fd.IsOpen();
-    if (file.unnamed)
-        return;
-    // Old kernels answer EISDIR, file systems without the flag EOPNOTSUPP.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        FailWithErrno(path);
+    if (unnamedFiles) {
+        file.fd = OpenLocked(folder.empty() ? "." : folder.c_str(), O_TMPFILE);
+        file.unnamed = file.fd.IsOpen();
+        if (file.unnamed)
+            return;
+        // Old kernels answer EISDIR, file systems without the flag EOPNOTSUPP.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            FailWithErrno(path);
+    }
     const bool created = file.named.Create(folder, [&file](const std::string& name) {
-        file.fd = UniqueFd(::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        file.fd = OpenLocked(name.c_str(), O_CREAT | O_EXCL);
+        if (file.fd.IsOpen())
+            MarkTemporary(file.fd.Get(), name);
         return file.fd.IsOpen();
     });
     if (!created)
         FailWithErrno(path);
-}
-
-// The new file takes the old one's permissions.
-void KeepPermissions(int fd, const struct stat& old) {
-    ::fchmod(fd, old.st_mode & 07777);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(count));
-    }
-    return true;
 }
 
 bool LinkUnnamed(int fd, const std::string& name) {
@@ -181,12 +188,16 @@ void PutInPlace(const std::string& path, const std::string& target, const std::s
         if (!replaces && LinkUnnamed(file.fd.Get(), target))
             return;
         if (!file.named.Create(folder, [&file](const std::string& name) {
+                MarkTemporary(file.fd.Get(), name);
                 return LinkUnnamed(file.fd.Get(), name);
             }))
             FailWithErrno(path);
     }
+    if (hiddenNameHook)
+        hiddenNameHook(file.named.Name());
     if (!file.named.RenameOver(target))
         FailWithErrno(path);
+    UnmarkTemporary(file.fd.Get());
 }
 
 // The rename reaches the disk only with its folder. The file is in place by now, so a failure
@@ -208,18 +219,39 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = FolderOf(*target);
     NewFile file;
     CreateNewFile(path, folder, file);
-    // Held until the file is closed or the program dies, so that no other save takes it, under its
-    // hidden name, for the leftover of a killed one.
-    ::flock(file.fd.Get(), LOCK_EX | LOCK_NB);
     if (old)
-        KeepPermissions(file.fd.Get(), *old);
+        KeepFileAttributes(file.fd.Get(), *target, *old);
     // The data reaches the disk before the name does: after a power loss the target is the old
     // file or the new one, never an empty or partial one.
-    if (!WriteAll(file.fd.Get(), bytes) || ::fsync(file.fd.Get()) != 0)
+    if (!WriteAllBytes(file.fd.Get(), bytes) || ::fsync(file.fd.Get()) != 0)
         FailWithErrno(path);
     PutInPlace(path, *target, folder, file, old.has_value());
     SyncFolder(folder);
     RemoveLeftoverTemporaries(folder);
+}
+
+std::string SaveFailureText(const std::string& path, const std::string& reason) {
+    return "Не удалось сохранить файл \"" + path + "\": " + reason + ".";
+}
+
+bool WriteAllBytes(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+void UseUnnamedFilesForTests(bool use) {
+    unnamedFiles = use;
+}
+
+void SetHiddenNameHookForTests(std::function<void(const std::string& name)> hook) {
+    hiddenNameHook = std::move(hook);
 }
 
 bool IsReadOnlyTarget(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/text_file.h"
+#include "tests/core/support/unnamed_files.h"
 #include "tests/core/support/writer_state.h"
 
 #include <gtest/gtest.h>
@@ -267,25 +268,29 @@ void PrintTo(const FailedSaveCase& c, std::ostream* os) {
 class FailedSave : public ::testing::TestWithParam<FailedSaveCase> {};
 
 // A save that fails says which file and leaves the folder as it was: the old target unchanged,
-// no new file, no temporary file.
+// no new file, no temporary file; also where the new file has a hidden name from the start.
 TEST_P(FailedSave, LeavesTheFolderAsItWas) {
-    EditorState state = BoundState(kCatalogue, SmallSkin());
-    Edit(state, "A", "7");
-    const TempDir dir;
-    GetParam().prepare(dir);
-    const auto before = dir.Contents();
-    state.SaveFileName = dir.Dir() + GetParam().target;
-    std::string message = "<saved>";
-    try {
-        std::optional<FileSizeLimit> limit;
-        if (GetParam().writeFails)
-            limit.emplace(16);
-        SaveSkinFile(state);
-    } catch (const PelvarError& error) {
-        message = error.what();
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed new file" : "named new file");
+        const testing::UnnamedFiles mode(unnamed);
+        EditorState state = BoundState(kCatalogue, SmallSkin());
+        Edit(state, "A", "7");
+        const TempDir dir;
+        GetParam().prepare(dir);
+        const auto before = dir.Contents();
+        state.SaveFileName = dir.Dir() + GetParam().target;
+        std::string message = "<saved>";
+        try {
+            std::optional<FileSizeLimit> limit;
+            if (GetParam().writeFails)
+                limit.emplace(16);
+            SaveSkinFile(state);
+        } catch (const PelvarError& error) {
+            message = error.what();
+        }
+        EXPECT_NE(message.find(state.SaveFileName), std::string::npos) << message;
+        EXPECT_EQ(dir.Contents(), before);
     }
-    EXPECT_NE(message.find(state.SaveFileName), std::string::npos) << message;
-    EXPECT_EQ(dir.Contents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
