@@ -161,6 +161,9 @@ const HostileCase kCases[] = {
 };
 
 enum class User { Root, Ordinary };
+void PrintTo(User user, std::ostream* os) {
+    *os << (user == User::Root ? "root" : "an ordinary user");
+}
 
 struct Outcome {
     int status = -1;
