@@ -13,6 +13,10 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 
 namespace pelvar::cli {
@@ -26,6 +30,33 @@ void ToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type == QtFatalMsg)
         PrintMessage("Сбой графической библиотеки: рисунок не построен.");
 }
+
+// The PNG library writes its complaints ("libpng error: Read Error") to stderr itself, past the
+// toolkit's message handler: while it reads or writes, stderr goes nowhere. The command's own
+// message, printed after, says what failed.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
 
 // Fonts and the system colours need a GUI application; without a display it runs offscreen.
 std::unique_ptr<QGuiApplication> StartGui() {
@@ -46,7 +77,11 @@ void WritePng(const QImage& image, const std::string& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "png").write(image))
+    const bool encoded = [&image, &buffer] {
+        const QuietStderr quiet;
+        return QImageWriter(&buffer, "png").write(image);
+    }();
+    if (!encoded)
         throw PelvarError(SaveFailureText(path, "рисунок не удалось записать в формате PNG"));
     WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
@@ -58,7 +93,10 @@ std::vector<QImage> BrushImages(const std::string& strip) {
     const QString path = QString::fromStdString(strip);
     if (!QFileInfo::exists(path))
         throw PelvarError("Файл кистей \"" + strip + "\" не найден.");
-    std::optional<std::vector<QImage>> pictures = ReadBrushStrip(path);
+    std::optional<std::vector<QImage>> pictures = [&path] {
+        const QuietStderr quiet;
+        return ReadBrushStrip(path);
+    }();
     if (!pictures)
         throw PelvarError("Файл кистей \"" + strip + "\": Неправильный формат файла!");
     return std::move(*pictures);
