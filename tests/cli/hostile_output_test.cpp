@@ -115,6 +115,13 @@ const HostileCase kCases[] = {
          return ::mknod(out.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? out : "";
      },
      kNotRegular, kNotRegular, nullptr},
+    // A link to /dev/null, which anyone may make: the device stays what it is.
+    {"LinkToADevice",
+     [](const OutputFolder& folder) {
+         fs::create_symlink("/dev/null", folder.File("out.png"));
+         return folder.File("out.png");
+     },
+     kNotRegular, kNotRegular, nullptr},
     {"Folder",
      [](const OutputFolder& folder) {
          fs::create_directory(folder.File("out.png"));
@@ -224,6 +231,7 @@ TEST_P(HostileOutput, RenderEndsAsSaveDoes) {
         EXPECT_EQ(outcome.folder, expected);
     }
     EXPECT_EQ(outcomes["render"], outcomes["save"]);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileOutput,

@@ -289,6 +289,8 @@ TEST_P(FailedSave, LeavesTheFolderAsItWas) {
             message = error.what();
         }
         EXPECT_NE(message.find(state.SaveFileName), std::string::npos) << message;
+        if (GetParam().writeFails)
+            EXPECT_TRUE(message.ends_with(": файл слишком велик.")) << message;
         EXPECT_EQ(dir.Contents(), before);
     }
 }
