@@ -9,6 +9,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -43,10 +44,12 @@ std::map<std::string, std::string> Describe(const std::string& folder) {
             struct stat file {};
             ::lstat(entry.path().c_str(), &file);
             const bool old = file.st_size == 3 && ReadBytes(entry.path().string()) == "old";
+            char mode[8];
+            std::snprintf(mode, sizeof mode, "%04o", file.st_mode & 07777);
             kind = std::string(old                ? "old"
                                : file.st_size > 0 ? "written"
                                                   : "empty") +
-                   " file " + std::to_string(file.st_mode & 07777);
+                   " file " + mode;
         }
     }
     return entries;
