@@ -74,8 +74,7 @@ std::string ReadOnlyReason(const std::string& target, const struct stat& status)
 }
 
 // The existing file a save replaces, or nothing when there is none. Anything but a regular file
-// the user may write is refused, and so is a file of several names: a new file would take only
-// the one, and the others would keep the old content.
+// the user may write is refused.
 std::optional<struct stat> ExistingTarget(const std::string& path, const std::string& target) {
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0) {
@@ -89,16 +88,14 @@ std::optional<struct stat> ExistingTarget(const std::string& path, const std::st
         Fail(path, NotRegularFileText());
     if (const std::string reason = ReadOnlyReason(target, status); !reason.empty())
         Fail(path, reason);
-    if (status.st_nlink > 1)
-        Fail(path, "у файла есть другие имена (жёсткие ссылки), под ними осталось бы старое "
-                   "содержимое");
     return status;
 }
 
-// A named temporary file, removed when the object goes unless it was renamed into place.
+// A named temporary file, removed when the object goes unless it was renamed into place or kept.
 class NamedTemporary {
 public:
-    NamedTemporary() = default;
+    explicit NamedTemporary(std::string (*namer)(const std::string& folder) = TemporaryName)
+        : namer_(namer) {}
     ~NamedTemporary() {
         if (!name_.empty())
             ::unlink(name_.c_str());
@@ -110,7 +107,7 @@ public:
     // existing name; false with errno then.
     template <class Make> bool Create(const std::string& folder, Make make) {
         for (;;) {
-            const std::string name = TemporaryName(folder);
+            const std::string name = namer_(folder);
             if (make(name)) {
                 name_ = name;
                 return true;
@@ -122,6 +119,9 @@ public:
 
     const std::string& Name() const { return name_; }
 
+    // The file stays when the object goes.
+    void Keep() { name_.clear(); }
+
     // Renames the file over target; false with errno when that failed (the file is then removed).
     bool RenameOver(const std::string& target) {
         if (::rename(name_.c_str(), target.c_str()) != 0)
@@ -131,6 +131,7 @@ public:
     }
 
 private:
+    std::string (*namer_)(const std::string& folder);
     std::string name_;
 };
 
@@ -209,6 +210,80 @@ void SyncFolder(const std::string& folder) {
         ::fsync(dir.Get());
 }
 
+// The whole content of the open file; nothing, with errno, when it cannot be read.
+std::optional<std::string> ReadWhole(int fd) {
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count == 0 ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+}
+
+// Makes bytes the whole content of the open file, on the disk; false with errno.
+bool Overwrite(int fd, std::string_view bytes) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAllBytes(fd, bytes) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// A file of several names is written in place, so that every name has the new content (a new
+// file would take one name only, and the others would keep the old content). Before, a full copy
+// of the old content reaches the disk beside it under a hidden name: should the save be killed
+// or the machine stop while the file is written, the old content is there. A write that fails
+// puts the old content back. The copy goes once the file holds one content whole.
+void WriteInPlace(const std::string& path, const std::string& target, const std::string& folder,
+                  std::string_view bytes) {
+    const UniqueFd file(
+        ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0)
+        FailWithErrno(path);
+    if (!S_ISREG(status.st_mode))
+        Fail(path, NotRegularFileText());
+    const std::optional<std::string> old = ReadWhole(file.Get());
+    if (!old)
+        FailWithErrno(path);
+    NamedTemporary copy(KeptCopyName);
+    UniqueFd copyFd;
+    const bool kept = copy.Create(folder, [&copyFd](const std::string& name) {
+        copyFd = UniqueFd(::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+        return copyFd.IsOpen();
+    });
+    if (!kept || !WriteAllBytes(copyFd.Get(), *old) || ::fsync(copyFd.Get()) != 0)
+        FailWithErrno(path);
+    SyncFolder(folder);
+    if (hiddenNameHook)
+        hiddenNameHook(copy.Name());
+    if (Overwrite(file.Get(), bytes))
+        return;
+    const std::string reason = SystemErrorText(errno != 0 ? errno : EIO);
+    if (Overwrite(file.Get(), *old))
+        Fail(path, reason);
+    const std::string copyName = copy.Name();
+    copy.Keep();
+    Fail(path, reason + "; прежнее содержимое сохранено в файле \"" + copyName + "\"");
+}
+
+// The target gets a new file: made and written beside it, then given its name.
+void ReplaceWithNewFile(const std::string& path, const std::string& target,
+                        const std::string& folder, const std::optional<struct stat>& old,
+                        std::string_view bytes) {
+    NewFile file;
+    CreateNewFile(path, folder, file);
+    if (old)
+        KeepFileAttributes(file.fd.Get(), target, *old);
+    // The data reaches the disk before the name does: after a power loss the target is the old
+    // file or the new one, never an empty or partial one.
+    if (!WriteAllBytes(file.fd.Get(), bytes) || ::fsync(file.fd.Get()) != 0)
+        FailWithErrno(path);
+    PutInPlace(path, target, folder, file, old.has_value());
+    SyncFolder(folder);
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -217,16 +292,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         FailWithErrno(path);
     const std::optional<struct stat> old = ExistingTarget(path, *target);
     const std::string folder = FolderOf(*target);
-    NewFile file;
-    CreateNewFile(path, folder, file);
-    if (old)
-        KeepFileAttributes(file.fd.Get(), *target, *old);
-    // The data reaches the disk before the name does: after a power loss the target is the old
-    // file or the new one, never an empty or partial one.
-    if (!WriteAllBytes(file.fd.Get(), bytes) || ::fsync(file.fd.Get()) != 0)
-        FailWithErrno(path);
-    PutInPlace(path, *target, folder, file, old.has_value());
-    SyncFolder(folder);
+    if (old && old->st_nlink > 1)
+        WriteInPlace(path, *target, folder, bytes);
+    else
+        ReplaceWithNewFile(path, *target, folder, old, bytes);
     RemoveLeftoverTemporaries(folder);
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kPrefix = ".pelvar-";
 constexpr std::string_view kSuffix = ".tmp";
+constexpr std::string_view kKeptCopySuffix = ".bak";
 constexpr size_t kDigits = 8;
 constexpr size_t kNameSize = kPrefix.size() + kDigits + kSuffix.size();
 // The user namespace is the one an unprivileged program may write on its own files.
@@ -58,13 +59,21 @@ bool IsLeftover(int dir, const char* name) {
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
-} // namespace
-
-std::string TemporaryName(const std::string& folder) {
+std::string FreshName(const std::string& folder, std::string_view suffix) {
     static std::mt19937 random{std::random_device{}()};
     char digits[kDigits + 1];
     std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
-    return folder + std::string(kPrefix) + digits + std::string(kSuffix);
+    return folder + std::string(kPrefix) + digits + std::string(suffix);
+}
+
+} // namespace
+
+std::string TemporaryName(const std::string& folder) {
+    return FreshName(folder, kSuffix);
+}
+
+std::string KeptCopyName(const std::string& folder) {
+    return FreshName(folder, kKeptCopySuffix);
 }
 
 void MarkTemporary(int fd, const std::string& name) {

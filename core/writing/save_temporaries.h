@@ -15,6 +15,11 @@ namespace pelvar {
 // name near the system's limit still leaves room for it.
 std::string TemporaryName(const std::string& folder);
 
+// A fresh hidden name in folder for the copy of a file's old content that a save writing the file
+// in place keeps until it is done. No clean-up ever takes such a file: after a save that was
+// killed it may hold the only whole copy.
+std::string KeptCopyName(const std::string& folder);
+
 // Marks the open file fd as a save's new file about to stand under the hidden name (a path as
 // TemporaryName gives it). On a file system that keeps no such attribute the file stays unmarked,
 // and a leftover of it is then never removed.

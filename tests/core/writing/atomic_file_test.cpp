@@ -4,6 +4,7 @@
 #include "core/model/text_file.h"
 #include "core/model/unique_fd.h"
 #include "tests/core/support/child_process.h"
+#include "tests/core/support/file_size_limit.h"
 #include "tests/core/support/state_builder.h"
 #include "tests/core/support/unnamed_files.h"
 
@@ -344,22 +345,79 @@ TEST(WriteFileAtomically, RootSavingAnotherUsersFileLeavesItTheirs) {
     }
 }
 
-// A replacement would give only one of a file's names the new content: such a file is refused and
-// every name keeps the one file.
-TEST(WriteFileAtomically, RefusesAFileWithOtherNames) {
+// What a folder holds besides the names given.
+std::vector<std::string> NamesBut(const TempDir& dir, const std::vector<std::string>& known) {
+    std::vector<std::string> names;
+    for (const std::string& name : dir.FileNames())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            names.push_back(name);
+    return names;
+}
+
+// A file of several names is written in place: every name, and a link to one of them, sees the
+// new content; it stays the one file, with its attributes, and nothing else remains.
+TEST(WriteFileAtomically, WritesAFileWithOtherNamesInPlace) {
+    const TempDir dir;
+    const std::string path = dir.Dir() + "shared.skin";
+    dir.Write("shared.skin", "old content, longer than the new");
+    ASSERT_EQ(::setxattr(path.c_str(), "user.origin", "kept", 4, 0), 0);
+    fs::create_hard_link(path, dir.Dir() + "other name.skin");
+    fs::create_symlink("other name.skin", dir.Dir() + "link.skin");
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    EXPECT_EQ(Refusal(path, "new"), "saved");
+    EXPECT_EQ(Refusal(dir.Dir() + "link.skin", "newer"), "saved");
+    for (const char* name : {"shared.skin", "other name.skin", "link.skin"})
+        EXPECT_EQ(ReadFileBytes(dir.Dir() + name), "newer") << name;
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(Attributes(path), (std::map<std::string, std::string>{{"user.origin", "kept"}}));
+    EXPECT_EQ(Sorted(dir.FileNames()),
+              (std::vector<std::string>{"link.skin", "other name.skin", "shared.skin"}));
+}
+
+// A write in place that fails half-way (a full disk) puts the old content back under every name
+// and says why; the copy it kept is gone.
+TEST(WriteFileAtomically, AFailedWriteInPlacePutsTheOldContentBack) {
     const TempDir dir;
     const std::string path = dir.Dir() + "shared.skin";
     dir.Write("shared.skin", "old");
     fs::create_hard_link(path, dir.Dir() + "other name.skin");
-    fs::create_symlink("shared.skin", dir.Dir() + "link.skin");
-    const std::string reason =
-        "у файла есть другие имена (жёсткие ссылки), под ними осталось бы старое содержимое";
-    EXPECT_EQ(Refusal(path), Refused(path, reason));
-    EXPECT_EQ(Refusal(dir.Dir() + "link.skin"), Refused(dir.Dir() + "link.skin", reason));
-    EXPECT_EQ(fs::hard_link_count(path), 2u);
+    std::string message;
+    {
+        const testing::FileSizeLimit limit(16);
+        message = Refusal(path, std::string(100, 'n'));
+    }
+    EXPECT_EQ(message, Refused(path, "файл слишком велик"));
     EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "other name.skin"), "old");
     EXPECT_EQ(Sorted(dir.FileNames()),
-              (std::vector<std::string>{"link.skin", "other name.skin", "shared.skin"}));
+              (std::vector<std::string>{"other name.skin", "shared.skin"}));
+}
+
+// A save killed while it writes a file in place leaves the whole old content beside it, and no
+// later save takes that copy for a leftover of its own.
+TEST(WriteFileAtomically, AKilledWriteInPlaceLeavesTheOldContentBeside) {
+    const TempDir dir;
+    const std::string path = dir.Dir() + "shared.skin";
+    dir.Write("shared.skin", "old");
+    fs::create_hard_link(path, dir.Dir() + "other name.skin");
+    const testing::ChildEnd end = testing::RunInChild(
+        [&path] {
+            SetHiddenNameHookForTests([](const std::string&) { ::kill(::getpid(), SIGKILL); });
+            WriteFileAtomically(path, "new");
+            return 0;
+        },
+        10);
+    EXPECT_EQ(end.signal, SIGKILL);
+    const std::vector<std::string> copies = NamesBut(dir, {"shared.skin", "other name.skin"});
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + copies[0]), "old");
+    EXPECT_EQ(Refusal(dir.Dir() + "a.skin"), "saved");
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + copies[0]), "old");
 }
 
 struct LinkCase {

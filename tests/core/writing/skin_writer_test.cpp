@@ -2,14 +2,12 @@
 
 #include "core/model/errors.h"
 #include "core/model/text_file.h"
+#include "tests/core/support/file_size_limit.h"
 #include "tests/core/support/unnamed_files.h"
 #include "tests/core/support/writer_state.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -231,29 +229,6 @@ TEST(SaveSkinFile, WritesThroughALinkToTheFileItNames) {
     EXPECT_EQ(FileLines(dir.Dir() + "real.skin").front(), "NAVITEL Skin Version 1.2");
 }
 
-// While it lives, no file of this process may grow beyond `bytes`: a write past that fails as on
-// a full disk, after the file was created (the signal that would end the process is ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-};
-
 struct FailedSaveCase {
     const char* name;
     void (*prepare)(const TempDir& dir); // what the folder holds before the save
@@ -281,7 +256,7 @@ TEST_P(FailedSave, LeavesTheFolderAsItWas) {
         state.SaveFileName = dir.Dir() + GetParam().target;
         std::string message = "<saved>";
         try {
-            std::optional<FileSizeLimit> limit;
+            std::optional<testing::FileSizeLimit> limit;
             if (GetParam().writeFails)
                 limit.emplace(16);
             SaveSkinFile(state);
