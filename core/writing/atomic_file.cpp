@@ -201,7 +201,7 @@ void PutInPlace(const std::string& path, const std::string& target, const std::s
     UnmarkTemporary(file.fd.Get());
 }
 
-// The rename reaches the disk only with its folder. The file is in place by now, so a failure
+// A new name reaches the disk only with its folder. The file's data is there by now, so a failure
 // here is no failed save.
 void SyncFolder(const std::string& folder) {
     const UniqueFd dir(
