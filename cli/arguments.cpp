@@ -223,6 +223,7 @@ Options:
   --vga        load for VGA screens (the default)
   --qvga       load for QVGA screens
   --tab        join the words of composed values with a TAB instead of a space
+  -o -         write what save, convert or render makes to standard output
   --version    print the version of pelvar-cli
 
 EDITS, applied in the order given:

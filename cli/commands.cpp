@@ -6,6 +6,7 @@
 #include "cli/edits.h"
 #include "cli/info_report.h"
 #include "cli/model_json.h"
+#include "cli/output_file.h"
 #include "core/model/errors.h"
 #include "core/reading/open_skin.h"
 #include "core/writing/save_as.h"
@@ -37,24 +38,12 @@ int PrintInfo(EditorState& state, const Arguments&) {
 }
 
 int Save(EditorState& state, const Arguments& args) {
-    state.SaveFileName = args.output;
-    SaveSkinFile(state);
+    WriteOutput(args.output, SkinFileText(state));
     return kExitDone;
 }
 
 int Convert(EditorState& state, const Arguments& args) {
-    state.SaveFileName = args.output;
-    switch (args.targetVersion) {
-    case 11:
-        SaveAsVersion11(state);
-        break;
-    case 12:
-        SaveAsVersion12(state);
-        break;
-    default:
-        SaveAsVersion13(state);
-        break;
-    }
+    WriteOutput(args.output, SaveAsVersionText(state, args.targetVersion));
     return kExitDone;
 }
 

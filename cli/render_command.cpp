@@ -1,27 +1,62 @@
 #include "cli/render_command.h"
 
 #include "cli/cli_prompts.h"
+#include "cli/output_file.h"
 #include "core/model/errors.h"
+#include "core/writing/atomic_file.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
 #include "render/preview_pages.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 
 namespace pelvar::cli {
 
 namespace {
 
-// The toolkit's notes (a missing runtime folder and the like) are not the user's concern.
-void ToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        PrintMessage(message.toStdString());
+// The toolkit's notes (a missing runtime folder, the PNG library's warnings and errors) are in
+// English and not the user's concern: the command's own message names the file and what failed.
+// Only a fatal one, which ends the program, is said, in the user's words.
+void ToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg)
+        PrintMessage("Сбой графической библиотеки: рисунок не построен.");
 }
+
+// The PNG library writes its complaints ("libpng error: Read Error") to stderr itself, past the
+// toolkit's message handler: while it reads or writes, stderr goes nowhere. The command's own
+// message, printed after, says what failed.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
 
 // Fonts and the system colours need a GUI application; without a display it runs offscreen.
 std::unique_ptr<QGuiApplication> StartGui() {
@@ -36,15 +71,19 @@ std::unique_ptr<QGuiApplication> StartGui() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The whole image or nothing: a failed write leaves no file behind.
+// The PNG is made in memory and written as the editor saves a skin: the whole image or nothing,
+// with the writer's refusals and messages.
 void WritePng(const QImage& image, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
-        throw PelvarError("Не удалось сохранить файл \"" + path + "\": " +
-                          (file.errorString().isEmpty() ? writer.errorString() : file.errorString())
-                              .toStdString() +
-                          ".");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool encoded = [&image, &buffer] {
+        const QuietStderr quiet;
+        return QImageWriter(&buffer, "png").write(image);
+    }();
+    if (!encoded)
+        throw PelvarError(SaveFailureText(path, "рисунок не удалось записать в формате PNG"));
+    WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 // The standard brush patterns, or those of the strip, checked as the editor's options check it.
@@ -54,7 +93,10 @@ std::vector<QImage> BrushImages(const std::string& strip) {
     const QString path = QString::fromStdString(strip);
     if (!QFileInfo::exists(path))
         throw PelvarError("Файл кистей \"" + strip + "\" не найден.");
-    std::optional<std::vector<QImage>> pictures = ReadBrushStrip(path);
+    std::optional<std::vector<QImage>> pictures = [&path] {
+        const QuietStderr quiet;
+        return ReadBrushStrip(path);
+    }();
     if (!pictures)
         throw PelvarError("Файл кистей \"" + strip + "\": Неправильный формат файла!");
     return std::move(*pictures);

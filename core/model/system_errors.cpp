@@ -16,6 +16,8 @@ std::string SystemErrorText(int error) {
         return "на диске нет места";
     case EDQUOT:
         return "превышена дисковая квота";
+    case EFBIG: // beyond the size limit of the file system or of the process
+        return "файл слишком велик";
     case EROFS:
         return "файловая система только для чтения";
     case EISDIR:

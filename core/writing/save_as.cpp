@@ -1,6 +1,7 @@
 #include "core/writing/save_as.h"
 
 #include "core/model/errors.h"
+#include "core/writing/atomic_file.h"
 #include "core/writing/convert_11_to_12.h"
 #include "core/writing/convert_12_to_13.h"
 #include "core/writing/skin_writer.h"
@@ -47,26 +48,26 @@ struct OutputLinesScope {
     ~OutputLinesScope() { state.OutputLines.clear(); }
 };
 
-void SaveAsVersion(EditorState& state, int target) {
+} // namespace
+
+std::string SaveAsVersionText(EditorState& state, int target) {
     const Conversion convert = ConversionTo(state, target);
     OutputLinesScope scope{state};
     state.OutputLines = PrepareSkinLines(state);
     convert(state);
-    WriteSkinLines(state.OutputLines, false, state.SaveFileName);
+    return SkinLinesText(state.OutputLines, false);
 }
 
-} // namespace
-
 void SaveAsVersion11(EditorState& state) {
-    SaveAsVersion(state, 11);
+    WriteFileAtomically(state.SaveFileName, SaveAsVersionText(state, 11));
 }
 
 void SaveAsVersion12(EditorState& state) {
-    SaveAsVersion(state, 12);
+    WriteFileAtomically(state.SaveFileName, SaveAsVersionText(state, 12));
 }
 
 void SaveAsVersion13(EditorState& state) {
-    SaveAsVersion(state, 13);
+    WriteFileAtomically(state.SaveFileName, SaveAsVersionText(state, 13));
 }
 
 void Convert12To11(EditorState&) {}

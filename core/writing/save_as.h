@@ -2,6 +2,8 @@
 
 #include "core/model/editor_state.h"
 
+#include <string>
+
 namespace pelvar {
 
 // "Сохранить как": prepare the lines as a plain save does, convert a copy of them in OutputLines
@@ -12,6 +14,10 @@ namespace pelvar {
 void SaveAsVersion11(EditorState& state);
 void SaveAsVersion12(EditorState& state);
 void SaveAsVersion13(EditorState& state);
+
+// The text SaveAsVersion11, 12 or 13 writes for target 11, 12 or 13, prepared and converted as
+// they do it; the same refusals.
+std::string SaveAsVersionText(EditorState& state, int target);
 
 // The steps toward an older version change nothing: such a file keeps the opened version's layout.
 void Convert12To11(EditorState& state);

@@ -37,7 +37,11 @@ ItemList CompactedLines(EditorState& state) {
 } // namespace
 
 void SaveSkinFile(EditorState& state) {
-    WriteSkinLines(CompactedLines(state), true, state.SaveFileName);
+    WriteFileAtomically(state.SaveFileName, SkinFileText(state));
+}
+
+std::string SkinFileText(EditorState& state) {
+    return SkinLinesText(CompactedLines(state), true);
 }
 
 ItemList PrepareSkinLines(EditorState& state) {
@@ -45,6 +49,10 @@ ItemList PrepareSkinLines(EditorState& state) {
 }
 
 void WriteSkinLines(const ItemList& list, bool allValueTexts, const std::string& path) {
+    WriteFileAtomically(path, SkinLinesText(list, allValueTexts));
+}
+
+std::string SkinLinesText(const ItemList& list, bool allValueTexts) {
     size_t size = list.size() > 1 ? HeaderComment.size() + kLineEnd.size() : 0;
     for (const Item& item : list)
         size += ItemLinesSize(item, allValueTexts);
@@ -55,7 +63,7 @@ void WriteSkinLines(const ItemList& list, bool allValueTexts, const std::string&
             text.append(HeaderComment).append(kLineEnd);
         AppendItemLines(text, list[i], allValueTexts);
     }
-    WriteFileAtomically(path, text);
+    return text;
 }
 
 } // namespace pelvar

@@ -12,6 +12,9 @@ namespace pelvar {
 // FileModified is the caller's to clear.
 void SaveSkinFile(EditorState& state);
 
+// The text SaveSkinFile writes, prepared as it prepares it.
+std::string SkinFileText(EditorState& state);
+
 // Stores every entry's value and comment into its item and inserts the items of edited objects
 // that the file lacked; then returns the lines to write: a copy, with parts of its own, in which
 // runs of equal objects are joined and (version 1.4) redundant scale lines dropped. The working
@@ -40,6 +43,9 @@ void DropRedundantScaleLines(ItemList& list, size_t section);
 // Writes one line per value text (all of them, or the first only), the header comment after the
 // first item, CR LF line ends. Atomic as SaveSkinFile. path is UTF-8.
 void WriteSkinLines(const ItemList& list, bool allValueTexts, const std::string& path);
+
+// The text WriteSkinLines writes.
+std::string SkinLinesText(const ItemList& list, bool allValueTexts);
 
 // How a comment is written behind a value: separator, "# " and the comment as stored; nothing for
 // a comment of spaces only.

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -15,12 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// In the child: stdout and stderr into the two files, then the program.
+// In the child: stdout and stderr into the two files, as the user of setup, then the program.
 [[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& outPath, const std::string& errPath) {
+                       const RunSetup& setup, const std::string& outPath,
+                       const std::string& errPath) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
+        _exit(127);
+    if (setup.user &&
+        (setgroups(0, nullptr) != 0 || setresgid(*setup.user, *setup.user, *setup.user) != 0 ||
+         setresuid(*setup.user, *setup.user, *setup.user) != 0))
         _exit(127);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
@@ -30,6 +36,23 @@ namespace {
     _exit(127);
 }
 
+CliResult Run(const std::string& program, const std::vector<std::string>& args,
+              const RunSetup& setup) {
+    TempDir dir;
+    const std::string outPath = setup.stdoutPath.empty() ? dir.File("stdout") : setup.stdoutPath;
+    const std::string errPath = dir.File("stderr");
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0)
+        Exec(program, args, setup, outPath, errPath);
+    int wstatus = 0;
+    if (waitpid(pid, &wstatus, 0) != pid)
+        throw std::runtime_error("waitpid failed");
+    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1,
+            setup.stdoutPath.empty() ? ReadBytes(outPath) : std::string(), ReadBytes(errPath)};
+}
+
 } // namespace
 
 CliResult RunCli(const std::vector<std::string>& args) {
@@ -37,18 +60,11 @@ CliResult RunCli(const std::vector<std::string>& args) {
 }
 
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
-    TempDir dir;
-    const std::string outPath = dir.File("stdout");
-    const std::string errPath = dir.File("stderr");
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0)
-        Exec(program, args, outPath, errPath);
-    int wstatus = 0;
-    if (waitpid(pid, &wstatus, 0) != pid)
-        throw std::runtime_error("waitpid failed");
-    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadBytes(outPath), ReadBytes(errPath)};
+    return Run(program, args, {});
+}
+
+CliResult RunCliWith(const RunSetup& setup, const std::vector<std::string>& args) {
+    return Run(PELVAR_CLI, args, setup);
 }
 
 TempDir::TempDir() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,13 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& args);
 // The same for a copy of the program elsewhere.
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args);
+
+// How RunCliWith runs the program.
+struct RunSetup {
+    std::optional<uid_t> user; // as this user, in the group of the same number, without others
+    std::string stdoutPath;    // standard output goes there instead of into CliResult::out
+};
+CliResult RunCliWith(const RunSetup& setup, const std::vector<std::string>& args);
 
 // A fresh directory, removed with everything in it when the object goes.
 class TempDir {

@@ -219,9 +219,8 @@ TEST_P(RefusedStrip, ExitsOneWithTheMessageAndNoImage) {
         RunCli({"render", PolygonSkin(dir), "-o", dir.File("page.png"), "--brushes", strip});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    // The decoder may say what it found before.
-    const std::string message = "Файл кистей \"" + strip + "\"" + GetParam().complaint + "\n";
-    EXPECT_TRUE(result.err.ends_with(message)) << result.err;
+    // The message alone: nothing of what the decoder found before, in its own words.
+    EXPECT_EQ(result.err, "Файл кистей \"" + strip + "\"" + GetParam().complaint + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("page.png")));
 }
 

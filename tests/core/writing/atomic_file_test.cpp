@@ -4,7 +4,9 @@
 #include "core/model/text_file.h"
 #include "core/model/unique_fd.h"
 #include "tests/core/support/child_process.h"
+#include "tests/core/support/file_size_limit.h"
 #include "tests/core/support/state_builder.h"
+#include "tests/core/support/unnamed_files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,13 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <thread>
 
@@ -81,51 +86,139 @@ TEST(WriteFileAtomically, AKilledSaveLeavesNothingBehind) {
     }
 }
 
-// What a killed save leaves is a hidden file of this user that no running save holds locked; a
-// save removes those from its folder and nothing else.
-TEST(WriteFileAtomically, RemovesOnlyTheLeftoversOfKilledSaves) {
-    const TempDir dir;
-    const std::vector<std::string> kept = {
-        ".pelvar-0000beef.tmp", // held by a save still running
-        ".pelvar-0000BEEF.tmp", ".pelvar-beef.tmp", ".pelvar-0000beef.tmp~",
-        "pelvar-0000beef.tmp",  "notes.tmp"};
-    for (const std::string& name : kept)
-        dir.Write(name, "user");
-    dir.Write(".pelvar-0badf00d.tmp", "left by a killed save");
-    fs::create_directory(dir.Dir() + ".pelvar-00000001.tmp");
-    dir.Write("elsewhere", "user");
-    fs::create_symlink(dir.Dir() + "elsewhere", dir.Dir() + ".pelvar-00000002.tmp");
-    const UniqueFd running(::open((dir.Dir() + kept[0]).c_str(), O_RDONLY | O_CLOEXEC));
-    ASSERT_EQ(::flock(running.Get(), LOCK_EX), 0);
+// A pipe whose ends close when it goes; one byte through it says "go on".
+class Signal {
+public:
+    Signal() { EXPECT_EQ(::pipe(ends_), 0); }
+    ~Signal() {
+        Close(0);
+        Close(1);
+    }
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
 
-    EXPECT_EQ(Refusal(dir.Dir() + "a.skin"), "saved");
-    std::vector<std::string> expected = kept;
-    expected.insert(expected.end(),
-                    {".pelvar-00000001.tmp", ".pelvar-00000002.tmp", "elsewhere", "a.skin"});
-    std::vector<std::string> names = dir.FileNames();
-    std::sort(names.begin(), names.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names, expected);
-    EXPECT_EQ(ReadFileBytes(dir.Dir() + "elsewhere"), "user");
+    void Send() { EXPECT_EQ(::write(ends_[1], "!", 1), 1); }
+    // True when the byte came, false when every sender is gone.
+    bool Wait() {
+        char byte = 0;
+        return ::read(ends_[0], &byte, 1) == 1;
+    }
+    // In the process that only waits: its own sending end would keep Wait from ever failing.
+    void CloseSending() { Close(1); }
+
+private:
+    void Close(int end) {
+        if (ends_[end] >= 0)
+            ::close(ends_[end]);
+        ends_[end] = -1;
+    }
+    int ends_[2] = {-1, -1};
+};
+
+// A save into dir killed while its new file stands under its hidden name; that name.
+std::string KilledSaveLeftover(const TempDir& dir, bool unnamed) {
+    dir.Write("killed.skin", "old");
+    const std::vector<std::string> before = dir.FileNames();
+    const testing::ChildEnd end = testing::RunInChild(
+        [&dir, unnamed] {
+            UseUnnamedFilesForTests(unnamed);
+            SetHiddenNameHookForTests([](const std::string&) { ::kill(::getpid(), SIGKILL); });
+            WriteFileAtomically(dir.Dir() + "killed.skin", "new");
+            return 0;
+        },
+        10);
+    EXPECT_EQ(end.signal, SIGKILL);
+    for (const std::string& name : dir.FileNames())
+        if (std::find(before.begin(), before.end(), name) == before.end())
+            return name;
+    ADD_FAILURE() << "the killed save left nothing";
+    return {};
 }
 
-// Two programs saving into one folder: neither takes the other's file in progress for a leftover.
-TEST(WriteFileAtomically, SavesIntoOneFolderAtOnceBothSucceed) {
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a killed save leaves is a hidden file of this user, marked as a save's, of one name, that
+// no running save holds locked; a save removes those from its folder and nothing else: not the
+// user's own files under such a name, one another program holds open, a second name of a file.
+TEST(WriteFileAtomically, RemovesOnlyTheLeftoversOfKilledSaves) {
     const TempDir dir;
-    const std::string theirs = dir.Dir() + "theirs.skin";
-    const std::string ours = dir.Dir() + "ours.skin";
-    WriteFileAtomically(theirs, "old");
-    const pid_t child = testing::StartChild(
-        [&theirs] {
-            for (int save = 0; save < 500; ++save)
-                if (Refusal(theirs, "theirs") != "saved")
-                    return 1;
+    const std::string unnamedLeftover = KilledSaveLeftover(dir, true);
+    const std::string namedLeftover = KilledSaveLeftover(dir, false);
+    const std::string held = KilledSaveLeftover(dir, true); // as by a save still running
+    const UniqueFd running(::open((dir.Dir() + held).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(running.Get(), LOCK_EX), 0);
+    const std::string twoNames = KilledSaveLeftover(dir, false);
+    fs::create_hard_link(dir.Dir() + twoNames, dir.Dir() + "second name.skin");
+
+    const std::vector<std::string> lookalikes = {
+        ".pelvar-0badf00d.tmp", // the user's own
+        ".pelvar-0000cafe.tmp", // open in another program, without a lock
+        ".pelvar-0000BEEF.tmp", ".pelvar-beef.tmp", ".pelvar-0000beef.tmp~",
+        "pelvar-0000beef.tmp",  "notes.tmp"};
+    for (const std::string& name : lookalikes)
+        dir.Write(name, "user");
+    dir.Write("real.skin", "user");
+    fs::create_hard_link(dir.Dir() + "real.skin", dir.Dir() + ".pelvar-00000003.tmp");
+    fs::create_directory(dir.Dir() + ".pelvar-00000001.tmp");
+    fs::create_symlink(dir.Dir() + "real.skin", dir.Dir() + ".pelvar-00000002.tmp");
+    Signal opened;
+    const pid_t other = testing::StartChild(
+        [&dir, &opened] {
+            const UniqueFd file(::open((dir.Dir() + ".pelvar-0000cafe.tmp").c_str(), O_RDWR));
+            opened.Send();
+            ::pause();
             return 0;
         },
         60);
-    for (int save = 0; save < 500; ++save)
-        ASSERT_EQ(Refusal(ours, "ours"), "saved");
-    EXPECT_EQ(testing::WaitForChild(child).status, 0);
+    opened.CloseSending();
+    ASSERT_TRUE(opened.Wait());
+
+    const std::vector<std::string> before = dir.FileNames();
+    EXPECT_EQ(Refusal(dir.Dir() + "a.skin"), "saved");
+    ::kill(other, SIGKILL);
+    testing::WaitForChild(other);
+    std::vector<std::string> expected;
+    for (const std::string& name : before)
+        if (name != unnamedLeftover && name != namedLeftover)
+            expected.push_back(name);
+    expected.push_back("a.skin");
+    EXPECT_EQ(Sorted(dir.FileNames()), Sorted(expected));
+    for (const std::string& name : {"real.skin", ".pelvar-0badf00d.tmp", ".pelvar-0000cafe.tmp"})
+        EXPECT_EQ(ReadFileBytes(dir.Dir() + name), "user") << name;
+}
+
+// Two programs saving into one folder: neither takes the other's file in progress for a leftover.
+// One save is held at its hidden name while the other runs its clean-up in that folder.
+TEST(WriteFileAtomically, ASaveHeldAtItsHiddenNameOutlivesAnotherSave) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed new file" : "named new file");
+        const TempDir dir;
+        const std::string theirs = dir.Dir() + "theirs.skin";
+        WriteFileAtomically(theirs, "old");
+        Signal atHiddenName;
+        Signal goOn;
+        const pid_t child = testing::StartChild(
+            [&] {
+                goOn.CloseSending();
+                UseUnnamedFilesForTests(unnamed);
+                SetHiddenNameHookForTests([&](const std::string&) {
+                    atHiddenName.Send();
+                    goOn.Wait();
+                });
+                return Refusal(theirs, "theirs") == "saved" ? 0 : 1;
+            },
+            20);
+        atHiddenName.CloseSending();
+        ASSERT_TRUE(atHiddenName.Wait()) << "the other save ended early";
+        EXPECT_EQ(Refusal(dir.Dir() + "ours.skin", "ours"), "saved");
+        goOn.Send();
+        EXPECT_EQ(testing::WaitForChild(child).status, 0);
+        EXPECT_EQ(ReadFileBytes(theirs), "theirs");
+        EXPECT_EQ(Sorted(dir.FileNames()), (std::vector<std::string>{"ours.skin", "theirs.skin"}));
+    }
 }
 
 // Another user's leftover is theirs to clear.
@@ -133,10 +226,10 @@ TEST(WriteFileAtomically, LeavesTheLeftoversOfOtherUsers) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to own a file as another user";
     const TempDir dir;
-    dir.Write(".pelvar-0badf00d.tmp", "theirs");
-    ASSERT_EQ(::chown((dir.Dir() + ".pelvar-0badf00d.tmp").c_str(), 65534, 65534), 0);
+    const std::string leftover = KilledSaveLeftover(dir, false);
+    ASSERT_EQ(::chown((dir.Dir() + leftover).c_str(), 65534, 65534), 0);
     EXPECT_EQ(Refusal(dir.Dir() + "a.skin"), "saved");
-    EXPECT_EQ(ReadFileBytes(dir.Dir() + ".pelvar-0badf00d.tmp"), "theirs");
+    EXPECT_TRUE(fs::exists(dir.Dir() + leftover));
 }
 
 TEST(WriteFileAtomically, RefusesAReadOnlyTargetAndLeavesItAlone) {
@@ -177,6 +270,154 @@ TEST(WriteFileAtomically, RefusesAFileTheUserMayNotWrite) {
     EXPECT_EQ(end.status, 0);
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"theirs.skin"});
+}
+
+// The extended attributes of the file at path, by name.
+std::map<std::string, std::string> Attributes(const std::string& path) {
+    std::map<std::string, std::string> attributes;
+    char names[4096];
+    const ssize_t size = ::llistxattr(path.c_str(), names, sizeof names);
+    for (ssize_t start = 0; start < size; start += std::strlen(names + start) + 1) {
+        char value[4096];
+        const ssize_t length = ::lgetxattr(path.c_str(), names + start, value, sizeof value);
+        attributes[names + start] =
+            std::string(value, static_cast<size_t>(std::max<ssize_t>(length, 0)));
+    }
+    return attributes;
+}
+
+// A replaced file keeps what belonged to it: its extended attributes (and none of the save's
+// own), its permissions; also when the new file was made under a hidden name from the start.
+TEST(WriteFileAtomically, TheNewFileKeepsTheAttributesAndPermissionsOfTheOld) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed new file" : "named new file");
+        const testing::UnnamedFiles mode(unnamed);
+        const TempDir dir;
+        const std::string path = dir.Dir() + "kept.skin";
+        dir.Write("kept.skin", "old");
+        ASSERT_EQ(::setxattr(path.c_str(), "user.origin", "from the web", 12, 0), 0);
+        ASSERT_EQ(::setxattr(path.c_str(), "user.empty", "", 0, 0), 0);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::set_gid);
+        const struct stat before = [&path] {
+            struct stat status {};
+            ::stat(path.c_str(), &status);
+            return status;
+        }();
+        EXPECT_EQ(Refusal(path), "saved");
+        struct stat after {};
+        ::stat(path.c_str(), &after);
+        EXPECT_NE(after.st_ino, before.st_ino) << "replaced, not written in place";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(Attributes(path), (std::map<std::string, std::string>{
+                                        {"user.empty", ""}, {"user.origin", "from the web"}}));
+        EXPECT_EQ(ReadFileBytes(path), "new");
+    }
+}
+
+// Root saving another user's private file: the file stays theirs, and they can still read it.
+TEST(WriteFileAtomically, RootSavingAnotherUsersFileLeavesItTheirs) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to save another user's file";
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed new file" : "named new file");
+        const testing::UnnamedFiles mode(unnamed);
+        const TempDir dir;
+        fs::permissions(dir.Dir(), fs::perms::owner_all | fs::perms::others_exec);
+        const std::string path = dir.Dir() + "theirs.skin";
+        dir.Write("theirs.skin", "old");
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Refusal(path), "saved");
+        struct stat after {};
+        ::stat(path.c_str(), &after);
+        EXPECT_EQ(after.st_uid, 65534u);
+        EXPECT_EQ(after.st_gid, 65534u);
+        EXPECT_EQ(after.st_mode & 07777, 0600u);
+        const testing::ChildEnd read = testing::RunInChild(
+            [&path] {
+                if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+                    return 2;
+                return ReadFileBytes(path) == "new" ? 0 : 1;
+            },
+            10);
+        EXPECT_EQ(read.status, 0);
+    }
+}
+
+// What a folder holds besides the names given.
+std::vector<std::string> NamesBut(const TempDir& dir, const std::vector<std::string>& known) {
+    std::vector<std::string> names;
+    for (const std::string& name : dir.FileNames())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            names.push_back(name);
+    return names;
+}
+
+// A file of several names is written in place: every name, and a link to one of them, sees the
+// new content; it stays the one file, with its attributes, and nothing else remains.
+TEST(WriteFileAtomically, WritesAFileWithOtherNamesInPlace) {
+    const TempDir dir;
+    const std::string path = dir.Dir() + "shared.skin";
+    dir.Write("shared.skin", "old content, longer than the new");
+    ASSERT_EQ(::setxattr(path.c_str(), "user.origin", "kept", 4, 0), 0);
+    fs::create_hard_link(path, dir.Dir() + "other name.skin");
+    fs::create_symlink("other name.skin", dir.Dir() + "link.skin");
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    EXPECT_EQ(Refusal(path, "new"), "saved");
+    EXPECT_EQ(Refusal(dir.Dir() + "link.skin", "newer"), "saved");
+    for (const char* name : {"shared.skin", "other name.skin", "link.skin"})
+        EXPECT_EQ(ReadFileBytes(dir.Dir() + name), "newer") << name;
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(Attributes(path), (std::map<std::string, std::string>{{"user.origin", "kept"}}));
+    EXPECT_EQ(Sorted(dir.FileNames()),
+              (std::vector<std::string>{"link.skin", "other name.skin", "shared.skin"}));
+}
+
+// A write in place that fails half-way (a full disk) puts the old content back under every name
+// and says why; the copy it kept is gone.
+TEST(WriteFileAtomically, AFailedWriteInPlacePutsTheOldContentBack) {
+    const TempDir dir;
+    const std::string path = dir.Dir() + "shared.skin";
+    dir.Write("shared.skin", "old");
+    fs::create_hard_link(path, dir.Dir() + "other name.skin");
+    std::string message;
+    {
+        const testing::FileSizeLimit limit(16);
+        message = Refusal(path, std::string(100, 'n'));
+    }
+    EXPECT_EQ(message, Refused(path, "файл слишком велик"));
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "other name.skin"), "old");
+    EXPECT_EQ(Sorted(dir.FileNames()),
+              (std::vector<std::string>{"other name.skin", "shared.skin"}));
+}
+
+// A save killed while it writes a file in place leaves the whole old content beside it, and no
+// later save takes that copy for a leftover of its own.
+TEST(WriteFileAtomically, AKilledWriteInPlaceLeavesTheOldContentBeside) {
+    const TempDir dir;
+    const std::string path = dir.Dir() + "shared.skin";
+    dir.Write("shared.skin", "old");
+    fs::create_hard_link(path, dir.Dir() + "other name.skin");
+    const testing::ChildEnd end = testing::RunInChild(
+        [&path] {
+            SetHiddenNameHookForTests([](const std::string&) { ::kill(::getpid(), SIGKILL); });
+            WriteFileAtomically(path, "new");
+            return 0;
+        },
+        10);
+    EXPECT_EQ(end.signal, SIGKILL);
+    const std::vector<std::string> copies = NamesBut(dir, {"shared.skin", "other name.skin"});
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + copies[0]), "old");
+    EXPECT_EQ(Refusal(dir.Dir() + "a.skin"), "saved");
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + copies[0]), "old");
 }
 
 struct LinkCase {

@@ -2,13 +2,12 @@
 
 #include "core/model/errors.h"
 #include "core/model/text_file.h"
+#include "tests/core/support/file_size_limit.h"
+#include "tests/core/support/unnamed_files.h"
 #include "tests/core/support/writer_state.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -230,29 +229,6 @@ TEST(SaveSkinFile, WritesThroughALinkToTheFileItNames) {
     EXPECT_EQ(FileLines(dir.Dir() + "real.skin").front(), "NAVITEL Skin Version 1.2");
 }
 
-// While it lives, no file of this process may grow beyond `bytes`: a write past that fails as on
-// a full disk, after the file was created (the signal that would end the process is ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-};
-
 struct FailedSaveCase {
     const char* name;
     void (*prepare)(const TempDir& dir); // what the folder holds before the save
@@ -267,25 +243,31 @@ void PrintTo(const FailedSaveCase& c, std::ostream* os) {
 class FailedSave : public ::testing::TestWithParam<FailedSaveCase> {};
 
 // A save that fails says which file and leaves the folder as it was: the old target unchanged,
-// no new file, no temporary file.
+// no new file, no temporary file; also where the new file has a hidden name from the start.
 TEST_P(FailedSave, LeavesTheFolderAsItWas) {
-    EditorState state = BoundState(kCatalogue, SmallSkin());
-    Edit(state, "A", "7");
-    const TempDir dir;
-    GetParam().prepare(dir);
-    const auto before = dir.Contents();
-    state.SaveFileName = dir.Dir() + GetParam().target;
-    std::string message = "<saved>";
-    try {
-        std::optional<FileSizeLimit> limit;
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed new file" : "named new file");
+        const testing::UnnamedFiles mode(unnamed);
+        EditorState state = BoundState(kCatalogue, SmallSkin());
+        Edit(state, "A", "7");
+        const TempDir dir;
+        GetParam().prepare(dir);
+        const auto before = dir.Contents();
+        state.SaveFileName = dir.Dir() + GetParam().target;
+        std::string message = "<saved>";
+        try {
+            std::optional<testing::FileSizeLimit> limit;
+            if (GetParam().writeFails)
+                limit.emplace(16);
+            SaveSkinFile(state);
+        } catch (const PelvarError& error) {
+            message = error.what();
+        }
+        EXPECT_NE(message.find(state.SaveFileName), std::string::npos) << message;
         if (GetParam().writeFails)
-            limit.emplace(16);
-        SaveSkinFile(state);
-    } catch (const PelvarError& error) {
-        message = error.what();
+            EXPECT_TRUE(message.ends_with(": файл слишком велик.")) << message;
+        EXPECT_EQ(dir.Contents(), before);
     }
-    EXPECT_NE(message.find(state.SaveFileName), std::string::npos) << message;
-    EXPECT_EQ(dir.Contents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
