@@ -15,7 +15,7 @@ packages=(
     llvm                            # llvm-profdata and llvm-cov: the fuzz targets' coverage
     clang-format
     fonts-dejavu-core               # a sans-serif font for offscreen drawing
-    desktop-file-utils              # checks the installed desktop entry
+    desktop-file-utils              # checks the installed desktop entry, registers it for skins
 )
 
 missing=()

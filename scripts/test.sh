@@ -19,7 +19,8 @@ run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Debug
 
 # An install into a fresh prefix: the installed pelvar-cli finds its data files there and reads a
 # fixture, hands render to its drawing program in libexec, which draws a PNG, both programs tell
-# their version, and the desktop entry is valid.
+# their version, the editor its usage, and the desktop entry is valid and registers Pelvar for
+# skins.
 check_install() (
     prefix=$(mktemp -d)
     trap 'rm -rf "$prefix"' EXIT
@@ -30,10 +31,13 @@ check_install() (
     [ "$(head -c 8 "$prefix/page.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]
     grep -qx 'pelvar-cli [0-9.]*' <<<"$("$prefix/bin/pelvar-cli" --version)"
     grep -qx 'pelvar [0-9.]*' <<<"$("$prefix/bin/pelvar" --version)"
+    grep -q '^Использование: pelvar \[FILE.skin\]$' <<<"$("$prefix/bin/pelvar" --help)"
     test -f "$prefix/share/pelvar/12.ini"
     test -f "$prefix/share/icons/hicolor/scalable/apps/pelvar.svg"
     test -f "$prefix/share/mime/packages/pelvar-skin.xml"
     desktop-file-validate "$prefix/share/applications/pelvar.desktop"
+    update-desktop-database "$prefix/share/applications"
+    grep -qx 'application/x-nn-skin=pelvar.desktop;' "$prefix/share/applications/mimeinfo.cache"
     echo "install into a temporary prefix: ok"
 )
 check_install

@@ -12,8 +12,13 @@ bool CutCaptionTips::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
-    if (item.fontMetrics.horizontalAdvance(item.text) <= textRect.width()) {
+    const QStyle& style = *view->style();
+    // The style pads the text it draws by a margin on either side and cuts what does not fit
+    // between them.
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int room =
+        style.subElementRect(QStyle::SE_ItemViewItemText, &item, view).width() - 2 * margin;
+    if (item.fontMetrics.elidedText(item.text, item.textElideMode, room) == item.text) {
         QToolTip::hideText();
         return true;
     }

@@ -1,3 +1,4 @@
+#include "ui/command_line.h"
 #include "ui/look.h"
 #include "ui/main_form.h"
 
@@ -8,15 +9,32 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <cstring>
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+} // namespace
 
 int main(int argc, char** argv) {
-    // Answered before any window exists, so it needs no display.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    // Answered before any window exists, so they need no display.
+    const pelvar::CommandLine line = pelvar::ParseCommandLine({argv + 1, argv + argc});
+    switch (line.action) {
+    case pelvar::CommandLine::Action::Help:
+        std::fputs(pelvar::UsageText().c_str(), stdout);
+        return 0;
+    case pelvar::CommandLine::Action::Version:
         std::puts("pelvar " PELVAR_VERSION);
         return 0;
+    case pelvar::CommandLine::Action::WrongUsage:
+        std::fprintf(stderr, "pelvar: %s\nСправка: pelvar --help\n", line.problem.c_str());
+        return kExitUsage;
+    case pelvar::CommandLine::Action::Run:
+        break;
     }
-    QApplication app(argc, argv);
+    // The arguments are the editor's own: Qt takes none of them as its options.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pelvar"));
     QApplication::setFont(pelvar::EditorFont()); // menus and message boxes as the windows
 
@@ -34,8 +52,7 @@ int main(int argc, char** argv) {
 
     pelvar::MainForm form;
     form.show();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        form.OpenFile(arguments.at(1));
+    if (line.file)
+        form.OpenFile(QString::fromLocal8Bit(*line.file));
     return QApplication::exec();
 }

@@ -136,6 +136,10 @@ private:
     int visibleKind_ = 0; // TYPEITEM of the visible panel, 0 for none
     bool filling_ = false;
     std::vector<QImage> brushImages_;
+    // The folder (with its "/") and the name the save dialog offers and the title names: the
+    // opened file's, then those of each save in the file's own version.
+    QString saveFolder_;
+    QString saveName_;
     std::unique_ptr<PreviewForm> preview_;
     // Per page, the drawing error last reported, empty after a clean redraw of that page.
     std::array<std::string, 3> previewErrors_;

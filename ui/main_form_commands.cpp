@@ -15,12 +15,21 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <tuple>
+#include <utility>
+
 namespace pelvar {
 
 namespace {
 
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A path the save dialog chose, as the dialog takes it back: the folder with its "/", the name.
+std::pair<QString, QString> FolderAndName(const QString& path) {
+    const QFileInfo file(path);
+    return {file.absolutePath() + QLatin1Char('/'), file.fileName()};
 }
 
 } // namespace
@@ -94,6 +103,8 @@ void MainForm::LoadFile(const QString& path) {
 }
 
 void MainForm::ShowLoadedFile() {
+    saveFolder_ = Utf8(state_.OpenFileDir);
+    saveName_ = Utf8(state_.OpenFileShortName);
     currentItem_ = -1;
     HidePanels();
     title_->clear();
@@ -123,6 +134,8 @@ bool MainForm::SaveCommand() {
     SaveSkinFile(state_);
     state_.FileModified = false;
     history_.MarkSaved();
+    // What the editor holds is now that file: the next Ctrl+S must not overwrite the opened one.
+    std::tie(saveFolder_, saveName_) = FolderAndName(*path);
     return true;
 }
 
@@ -140,8 +153,8 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
 }
 
 std::optional<QString> MainForm::ChooseWritableSaveFile() {
-    QString folder = Utf8(state_.OpenFileDir);
-    QString fileName = Utf8(state_.OpenFileShortName);
+    QString folder = saveFolder_;
+    QString fileName = saveName_;
     for (;;) {
         const std::optional<QString> path = dialogs_->ChooseSaveFile(this, folder, fileName);
         if (!path || !IsReadOnlyTarget(path->toStdString()))
@@ -150,9 +163,7 @@ std::optional<QString> MainForm::ChooseWritableSaveFile() {
         dialogs_->ShowWarning(this, QStringLiteral("Файл только для чтения:\n\r\"%1\"\n\r\n\r"
                                                    "Выберите другое имя файла.")
                                         .arg(*path));
-        const QFileInfo chosen(*path);
-        folder = chosen.absolutePath() + QLatin1Char('/');
-        fileName = chosen.fileName();
+        std::tie(folder, fileName) = FolderAndName(*path);
     }
 }
 

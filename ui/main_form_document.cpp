@@ -36,7 +36,7 @@ bool IsShortcutOf(const QAction& action, const QKeyEvent& key) {
 void MainForm::ShowFileState() {
     const QString caption = QStringLiteral("Редактор файлов .skin для НН");
     if (state_.FileLoaded) {
-        QString name = QString::fromStdString(state_.OpenFileShortName);
+        QString name = saveName_;
         name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); // shown as written
         setWindowTitle(name + QStringLiteral("[*] — ") + caption);
     } else {

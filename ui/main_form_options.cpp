@@ -80,7 +80,10 @@ void MainForm::ApplyShowPreview(bool show) {
     state_.ShowPreview = show;
     if (!preview_)
         return;
-    preview_->setVisible(show);
+    if (show)
+        preview_->ShowRestored(); // also when it showed already but was minimised
+    else
+        preview_->hide();
     RedrawPreview();
 }
 

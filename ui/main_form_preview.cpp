@@ -3,6 +3,7 @@
 
 #include "core/model/errors.h"
 #include "ui/preview_form.h"
+#include "ui/preview_placement.h"
 #include "ui/preview_surface.h"
 
 namespace pelvar {
@@ -14,7 +15,7 @@ void MainForm::CreatePreview() {
         return;
     RedrawPreview();
     preview_->show();
-    move(preview_->frameGeometry().right() + 1 + 2, y());
+    PlaceBesidePreview(*this, *preview_);
 }
 
 void MainForm::RedrawPreview() {

@@ -34,7 +34,9 @@ pelvar::PreviewPage PageAfter(pelvar::PreviewPage page, int step) {
 } // namespace
 
 PreviewForm::PreviewForm(QWidget* owner, bool vga, int& scale)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), scale_(scale) {
+    // A tool window of the main window: a title and no buttons, and window managers that draw a
+    // minimise button anyway (openbox) minimise and restore it with the main window.
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), scale_(scale) {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Просмотр"));
     setFont(EditorFont());
@@ -121,6 +123,12 @@ void PreviewForm::UpdateScaleLabel() {
     scaleLabel_->adjustSize();
     plus_->setEnabled(scale_ != 1);
     minus_->setEnabled(scale_ != kLastScale);
+}
+
+void PreviewForm::ShowRestored() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
 }
 
 void PreviewForm::closeEvent(QCloseEvent* event) {

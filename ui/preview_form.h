@@ -31,6 +31,8 @@ public:
     void Button3Click(); // +, the larger scale
     void Button4Click(); // -
     void UpdateScaleLabel();
+    // Shows the window not minimised and above the others.
+    void ShowRestored();
 
 signals:
     void RedrawRequested();

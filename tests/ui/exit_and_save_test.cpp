@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -77,6 +79,36 @@ private slots:
         const QString text = ReadSkin(path);
         QVERIFY(text.contains(QStringLiteral("\r\nTinyFont 16 true\r\n")));
         QVERIFY(text.startsWith(QStringLiteral("NAVITEL Skin Version 1.2\r\n# ")));
+    }
+
+    // Saved under another name, the editor holds that file: the next save dialog offers it, so
+    // Ctrl+S and Enter (and "Да" to replace it) never overwrite the opened file. A save as
+    // another version writes a converted copy and leaves the offer as it was.
+    void NextSaveOffersTheFileLastSaved() {
+        EditorFixture editor;
+        const QString path = editor.CopyOfFixture(QStringLiteral("v12.skin"));
+        editor.Load(path);
+        const QString original = ReadSkin(path);
+        QVERIFY(QDir(editor.PathInWorkFolder(QString())).mkdir(QStringLiteral("copies")));
+        const QString copies = editor.PathInWorkFolder(QStringLiteral("copies")) + "/";
+        Edit(editor);
+        editor.Save(copies + "mine.skin");
+        editor.dialogs().saveAnswers.push_back(copies + "as13.skin");
+        editor.Find<QAction>("N131")->trigger();
+        Edit(editor);
+        editor.dialogs().saveAnswers.push_back(ScriptedDialogs::kTakeOffer);
+        QTest::keyClick(&editor.form(), Qt::Key_S, Qt::ControlModifier);
+        using Offer = std::pair<QString, QString>;
+        const std::vector<Offer> offers = {{QFileInfo(path).absolutePath() + "/", "v12.skin"},
+                                           {copies, "mine.skin"},
+                                           {copies, "mine.skin"}};
+        QCOMPARE(editor.dialogs().saveOffers, offers);
+        QCOMPARE(ReadSkin(path), original);
+        QVERIFY(
+            ReadSkin(copies + "mine.skin").contains(QStringLiteral("\r\nTinyFont 16 false\r\n")));
+        QVERIFY(ReadSkin(copies + "as13.skin").contains(QStringLiteral("Skin Version 1.3")));
+        QVERIFY(!editor.state().FileModified);
+        QVERIFY(editor.dialogs().Quiet());
     }
 
     void CancelledSaveDialogKeepsModified() {

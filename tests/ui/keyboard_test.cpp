@@ -52,6 +52,16 @@ QString Named(const QWidget* widget) {
     return widget->objectName();
 }
 
+// The tooltip the tree shows for the point at of its viewport; empty for none.
+QString TipAt(QTreeWidget& tree, const QPoint& at) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(the earlier tooltip stayed)");
+    QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree.viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -194,17 +204,43 @@ private slots:
                 shortest = *it;
         }
         const auto tipOf = [tree](QTreeWidgetItem* item) {
-            QToolTip::hideText();
-            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
-                return QStringLiteral("(the earlier tooltip stayed)");
             tree->scrollToItem(item);
-            const QPoint at = tree->visualItemRect(item).center();
-            QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
-            QApplication::sendEvent(tree->viewport(), &help);
-            return QToolTip::isVisible() ? QToolTip::text() : QString();
+            return TipAt(*tree, tree->visualItemRect(item).center());
         };
         QCOMPARE(tipOf(longest), longest->text(0));
         QCOMPARE(tipOf(shortest), QString());
+    }
+
+    // At the window's own size and font, every caption that needs more room than its row gives
+    // shows whole as its tooltip, also one cut by a few pixels only, and no other does.
+    void EveryCutCaptionHasItsTooltip() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        auto* tree = editor.Find<QTreeWidget>("JvTreeView");
+        tree->expandAll();
+        QCoreApplication::processEvents(); // the layout that brings the scroll bar
+        QStringList cut;
+        QStringList wrong;
+        int count = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it, ++count) {
+            const QString caption = (*it)->text(0);
+            tree->scrollToItem(*it);
+            const QModelIndex index = tree->indexFromItem(*it);
+            QStyleOptionViewItem option;
+            option.initFrom(tree->viewport());
+            option.font = tree->font();
+            option.rect = tree->visualRect(index);
+            const bool isCut =
+                tree->itemDelegate()->sizeHint(option, index).width() > option.rect.width();
+            if (isCut)
+                cut << caption;
+            if (TipAt(*tree, option.rect.center()) != (isCut ? caption : QString()))
+                wrong << caption;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        QVERIFY(
+            cut.contains(QStringLiteral("Маршрут, проложенный вручную: цвет и ширина контура")));
+        QVERIFY(cut.size() < count / 2); // most captions fit
     }
 };
 

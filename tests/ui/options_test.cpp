@@ -449,6 +449,39 @@ private slots:
         QVERIFY(editor.dialogs().Quiet());
     }
 
+    // A preview the window manager minimised comes back, above the others, when the options
+    // show it, whether the box was checked already or checked again.
+    void ShowingThePreviewRestoresItFromMinimised_data() {
+        QTest::addColumn<bool>("hideFirst");
+        QTest::newRow("left checked") << false;
+        QTest::newRow("unchecked, then checked") << true;
+    }
+
+    void ShowingThePreviewRestoresItFromMinimised() {
+        QFETCH(bool, hideFirst);
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        PreviewForm* preview = PreviewOf(editor);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        preview->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(preview->isMinimized());
+        if (hideFirst)
+            RunOptions(editor, [](const OptionsScript& dialog) {
+                dialog.ShowBox()->click();
+                dialog.Ok();
+            });
+        RunOptions(editor, [hideFirst](const OptionsScript& dialog) {
+            if (hideFirst)
+                dialog.ShowBox()->click();
+            QVERIFY(dialog.ShowBox()->isChecked());
+            dialog.Ok();
+        });
+        QVERIFY(preview->isVisible());
+        QTRY_VERIFY(!preview->isMinimized());
+        QVERIFY(editor.state().ShowPreview);
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
     void WithoutPreviewWindowTheSettingWaitsForTheNextLoad() {
         EditorFixture editor;
         RunOptions(editor, [](const OptionsScript& dialog) {

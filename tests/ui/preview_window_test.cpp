@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace pelvar;
 using namespace pelvar::test;
@@ -100,6 +101,10 @@ private slots:
         QCOMPARE(preview->size(), client);
         QVERIFY(!(preview->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(preview->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        // A window of the main window's, which window managers minimise with it.
+        QCOMPARE(preview->windowType(), Qt::Tool);
+        QCOMPARE(preview->windowHandle()->transientParent(), editor.form().windowHandle());
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
         const QRect frame = preview->frameGeometry();
         QCOMPARE(editor.form().frameGeometry().left(), frame.left() + frame.width() + 2);
         for (const char* name : {"pMap", "pRoute", "pSatell"})
@@ -118,6 +123,24 @@ private slots:
         // The map was drawn at once: the white background of the file shows.
         QVERIFY(CountColour(SurfaceImage(editor, "pMap"), Qt::white) > surface.width());
         QVERIFY(editor.dialogs().Quiet());
+    }
+
+    // The window manager places the preview where it likes once it is shown; the main window
+    // goes beside it from there, once, and its top stays.
+    void MainWindowGoesBesideWhereThePreviewWasPlaced() {
+        EditorFixture editor;
+        const int top = editor.form().frameGeometry().top();
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        PreviewForm* preview = PreviewOf(editor);
+        preview->move(100, 185);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QTRY_COMPARE(editor.form().frameGeometry().topLeft(),
+                     QPoint(100 + preview->frameGeometry().width() + 2, top));
+        QCOMPARE(preview->frameGeometry().topLeft(), QPoint(100, 185));
+        const QPoint placed = editor.form().pos();
+        preview->move(20, 30); // the user moves it later
+        QTest::qWait(20);
+        QCOMPARE(editor.form().pos(), placed);
     }
 
     void WithoutShowPreviewTheWindowIsMadeButStaysHidden() {

@@ -32,7 +32,9 @@ std::optional<QString> ScriptedDialogs::ChooseOpenFile(QWidget*) {
 std::optional<QString> ScriptedDialogs::ChooseSaveFile(QWidget*, const QString& folder,
                                                        const QString& fileName) {
     saveOffers.emplace_back(folder, fileName);
-    return Next(saveAnswers, unexpected, QStringLiteral("save dialog"), std::optional<QString>());
+    const std::optional<QString> answer =
+        Next(saveAnswers, unexpected, QStringLiteral("save dialog"), std::optional<QString>());
+    return answer == kTakeOffer ? folder + fileName : answer;
 }
 
 Answer ScriptedDialogs::AskYesNoCancel(QWidget*, const QString& question) {

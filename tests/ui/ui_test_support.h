@@ -23,7 +23,8 @@ namespace pelvar::test {
 class ScriptedDialogs : public Dialogs {
 public:
     std::deque<std::optional<QString>> openAnswers;
-    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> saveAnswers; // kTakeOffer: the offered folder and name
+    static inline const QString kTakeOffer = QStringLiteral("<Enter>");
     std::deque<Answer> questionAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
     std::deque<bool> vgaAnswers; // empty: the chooser keeps the offered choice

@@ -2,6 +2,7 @@
 // Qt's marker of unsaved changes once one is loaded.
 #include "tests/ui/ui_test_support.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QTest>
@@ -74,6 +75,22 @@ private slots:
 
         editor.Save(path);
         QCOMPARE(ShownTitle(editor), saved);
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    // After a save under another name the title names that file; a save as another version
+    // writes a copy and leaves the title as it was.
+    void NamesTheFileLastSaved() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        ClickTinyFontFlag(editor);
+        editor.Save(editor.PathInWorkFolder(QStringLiteral("Мой скин.skin")));
+        QCOMPARE(ShownTitle(editor), "Мой скин.skin — " + kCaption);
+        editor.dialogs().saveAnswers.push_back(editor.PathInWorkFolder(QStringLiteral("v13.skin")));
+        editor.Find<QAction>("N131")->trigger();
+        QCOMPARE(ShownTitle(editor), "Мой скин.skin — " + kCaption);
+        ClickTinyFontFlag(editor);
+        QCOMPARE(ShownTitle(editor), "Мой скин.skin* — " + kCaption);
         QVERIFY(editor.dialogs().Quiet());
     }
 
