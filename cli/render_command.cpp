@@ -2,9 +2,11 @@
 
 #include "cli/cli_prompts.h"
 #include "core/model/errors.h"
+#include "core/reading/entry_place.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
 #include "render/preview_pages.h"
+#include "render/preview_values.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -60,6 +62,14 @@ std::vector<QImage> BrushImages(const std::string& strip) {
     return std::move(*pictures);
 }
 
+// A word the page cannot read, told as check tells it: the file, the line, the object.
+std::string ValueErrorText(const EditorState& state, const std::string& file,
+                           const PreviewValueError& error) {
+    const EntryPlace place = PlaceOfValue(state, TraceOpenedFile(state), error.entry, error.row);
+    const std::string line = place.line > 0 ? std::to_string(place.line) + ":" : "";
+    return file + ":" + line + " " + place.title + ": " + error.what();
+}
+
 } // namespace
 
 void RenderPreview(EditorState& state, const Arguments& args) {
@@ -68,7 +78,11 @@ void RenderPreview(EditorState& state, const Arguments& args) {
     const PreviewPage page = args.page == 0 ? PreviewPage::Map : PreviewPage(args.page);
     const std::vector<QImage> brushes = BrushImages(args.brushes);
     QImage surface = NewSurface(state);
-    DrawPreviewPage(state, page, brushes, surface);
+    try {
+        DrawPreviewPage(state, page, brushes, surface);
+    } catch (const PreviewValueError& error) {
+        throw PelvarError(ValueErrorText(state, args.file, error));
+    }
     WritePng(surface, args.output);
 }
 

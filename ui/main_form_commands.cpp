@@ -123,6 +123,7 @@ bool MainForm::SaveCommand() {
     SaveSkinFile(state_);
     state_.FileModified = false;
     history_.MarkSaved();
+    ForgetFileLines();
     return true;
 }
 
@@ -136,6 +137,7 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
         saveAs(state_);
         state_.FileModified = false;
         history_.MarkSaved();
+        ForgetFileLines();
     });
 }
 
