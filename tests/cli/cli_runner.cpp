@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -15,13 +16,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// In the child: stdout and stderr into the two files, then the program.
+// In the child: stdout and stderr into the two files (stdout closed for an empty path), then the
+// program.
 [[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args,
                        const std::string& outPath, const std::string& errPath) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
+    if (err < 0 || dup2(err, STDERR_FILENO) < 0)
         _exit(127);
+    if (outPath.empty()) {
+        close(STDOUT_FILENO);
+    } else {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || dup2(out, STDOUT_FILENO) < 0)
+            _exit(127);
+    }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -36,9 +44,12 @@ CliResult RunCli(const std::vector<std::string>& args) {
     return RunProgram(PELVAR_CLI, args);
 }
 
-CliResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
+namespace {
+
+CliResult Run(const std::string& program, const std::vector<std::string>& args,
+              const std::optional<std::string>& output) {
     TempDir dir;
-    const std::string outPath = dir.File("stdout");
+    const std::string outPath = output.value_or(dir.File("stdout"));
     const std::string errPath = dir.File("stderr");
     const pid_t pid = fork();
     if (pid < 0)
@@ -48,7 +59,18 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     int wstatus = 0;
     if (waitpid(pid, &wstatus, 0) != pid)
         throw std::runtime_error("waitpid failed");
-    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadBytes(outPath), ReadBytes(errPath)};
+    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, output ? "" : ReadBytes(outPath),
+            ReadBytes(errPath)};
+}
+
+} // namespace
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
+    return Run(program, args, std::nullopt);
+}
+
+CliResult RunCliOutputTo(const std::vector<std::string>& args, const std::string& output) {
+    return Run(PELVAR_CLI, args, output);
 }
 
 TempDir::TempDir() {

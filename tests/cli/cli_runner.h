@@ -14,6 +14,9 @@ struct CliResult {
 
 // Runs the built pelvar-cli with these arguments and collects what it printed.
 CliResult RunCli(const std::vector<std::string>& args);
+// The same with standard output written to the file at output ("/dev/full"), or closed for an
+// empty output; out stays empty.
+CliResult RunCliOutputTo(const std::vector<std::string>& args, const std::string& output);
 // The same for a copy of the program elsewhere.
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args);
 

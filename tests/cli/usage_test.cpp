@@ -132,5 +132,19 @@ TEST(Help, PrintsUsageOnStdoutAndExitsZero) {
     EXPECT_EQ(result.err, "");
 }
 
+// Output that cannot be written fails with its reason, --help and --version as every command.
+TEST(Output, AClosedOrFullStandardOutputExitsOneWithTheReason) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"}, {"--version"}, {"dump", kSkin}, {"info", kSkin}};
+    const std::vector<std::pair<std::string, std::string>> outputs = {
+        {"", "файл закрыт или открыт не для этой операции"}, {"/dev/full", "на диске нет места"}};
+    for (const std::vector<std::string>& args : commands)
+        for (const auto& [output, reason] : outputs) {
+            const CliResult result = RunCliOutputTo(args, output);
+            EXPECT_EQ(result.status, 1) << args[0] << " to " << output;
+            EXPECT_EQ(result.err, "Не удалось вывести результат: " + reason + ".\n") << args[0];
+        }
+}
+
 } // namespace
 } // namespace pelvar::cli_test
