@@ -95,7 +95,7 @@ private:
     // After a save the file's lines are no longer those the items were read from.
     void ForgetFileLines();
     // The error box's text for a word of a value: the object, its caption, its file line.
-    std::string PreviewErrorText(const PreviewValueError& error) const;
+    std::string PreviewErrorText(const PreviewValueError& error);
     // Shows message unless error is the one last reported for that page.
     void ReportPreviewError(std::string& reported, const std::string& error,
                             const std::string& message);
@@ -149,8 +149,9 @@ private:
     std::unique_ptr<PreviewForm> preview_;
     // Per page, the drawing error last reported, empty after a clean redraw of that page.
     std::array<std::string, 3> previewErrors_;
-    // Where the items of the loaded file stand in it, until the file is written.
-    LineOrigins fileLines_;
+    // Where the items of the loaded file stand in it, traced at the first error that names a
+    // line; none after the file was written.
+    std::optional<LineOrigins> fileLines_;
 
     ClientArea* client_ = nullptr;
     QTreeWidget* tree_ = nullptr;

@@ -23,19 +23,26 @@ void MainForm::CreatePreview() {
 void MainForm::StartPreviewReports() {
     // The first redraw of a loaded file tells its errors, also those told for the file before.
     previewErrors_ = {};
-    try {
-        fileLines_ = TraceOpenedFile(state_);
-    } catch (const PelvarError&) {
-        fileLines_ = {}; // the file went away since it was read: the errors name no line
-    }
+    fileLines_.reset();
 }
 
 void MainForm::ForgetFileLines() {
-    fileLines_ = {};
+    fileLines_ = LineOrigins();
 }
 
-std::string MainForm::PreviewErrorText(const PreviewValueError& error) const {
-    const EntryPlace place = PlaceOfValue(state_, fileLines_, error.entry, error.row);
+std::string MainForm::PreviewErrorText(const PreviewValueError& error) {
+    // Read once more only when an error needs it: opening a file stays one reading of it.
+    if (!fileLines_) {
+        try {
+            fileLines_ = TraceOpenedFile(state_);
+        } catch (const PelvarError&) {
+            fileLines_ = LineOrigins();
+        }
+        // A file changed by another program since it was loaded has other lines.
+        if (fileLines_->itemLines.size() != state_.SkinLines.size())
+            fileLines_ = LineOrigins();
+    }
+    const EntryPlace place = PlaceOfValue(state_, *fileLines_, error.entry, error.row);
     const std::string line = place.line > 0 ? ", строка " + std::to_string(place.line) : "";
     return place.title + line + ": " + error.what();
 }

@@ -339,6 +339,35 @@ private slots:
         }
     }
 
+    // A word that stops the drawing only after an edit is told with the line of the file as it
+    // was loaded; a file another program changed since then has other lines, and none is named.
+    void PreviewErrorAfterAnEditNamesTheLineOfTheLoadedFile() {
+        const QStringList lines = {QStringLiteral("NAVITEL Skin Version 1.3"),
+                                   QStringLiteral("NAVITELSKINVERSION 1.3"),
+                                   QStringLiteral("MediumPolylineFont 27 false"),
+                                   QStringLiteral("POLYGONS"),
+                                   QStringLiteral("POLYLINES"),
+                                   QStringLiteral("POINTS")};
+        const QString font = QStringLiteral(
+            "Параметр \"MediumPolylineFont\" (Подписи полилиний (medium): размер и жирность)");
+        for (const bool changed : {false, true}) {
+            EditorFixture editor;
+            const QString path = editor.WriteSkin(QStringLiteral("font.skin"), lines);
+            editor.Load(path);
+            QVERIFY(editor.dialogs().Quiet());
+            if (changed)
+                editor.WriteSkin(QStringLiteral("font.skin"),
+                                 QStringList{QStringLiteral("LogPixel 2")} + lines);
+            editor.Entry(FindEntryByKey(editor.state(), "MediumPolylineFont")).Values[1] =
+                "1e9 false";
+            editor.form().RedrawPreview();
+            const QString place = changed ? QString() : QStringLiteral(", строка 3");
+            QCOMPARE(
+                editor.dialogs().errors,
+                QStringList{font + place + QStringLiteral(": \"1e9\" не является целым числом")});
+        }
+    }
+
     // After a save the lines of the file are no longer those the items came from: the box names
     // none, and the word already told is not told again.
     void AfterASaveThePreviewErrorIsNotToldAgain() {
