@@ -177,6 +177,26 @@ TEST(FillPaintPolyline, WordsThatDoNotReadRaiseTheConversionError) {
     }
 }
 
+// The error names the entry and the row of Values that hold the word, for its file line.
+TEST(FillPaintPolyline, TheErrorNamesTheEntryAndRowOfTheWord) {
+    TRecItem line = PolylineEntry("1", "");
+    line.Values[1] = "solid 2 black 1 white small black white false none 1";
+    line.Values[3] = "solid 2 black 1 white small black white maybe none 3";
+    EditorState state = SceneState(14, true, {Param("SmallPolylineFont", "big"), line});
+    state.PreviewScale = 2;
+    const auto where = [&state]() -> std::pair<int, int> {
+        try {
+            FillPaintPolyline(state, "l1");
+        } catch (const PreviewValueError& error) {
+            return {error.entry, error.row};
+        }
+        return {0, 0};
+    };
+    EXPECT_EQ(where(), std::pair(2, 3)) << "the row of scale 3, found upwards from scale 2";
+    state.PreviewScale = 1;
+    EXPECT_EQ(where(), std::pair(1, 1)) << "the size parameter the size word names";
+}
+
 TEST(FillPaintPolyline, WidthsAndSizesSaturateAtThePagesReach) {
     struct Hostile {
         std::string definition;
