@@ -9,7 +9,6 @@
 namespace pelvar::cli {
 
 int RunProgram(int argc, char** argv, const RenderStep& render) {
-    ReserveStandardStreams();
     Arguments args;
     try {
         args = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));

@@ -6,16 +6,7 @@
 #include <cerrno>
 #include <iostream>
 
-#include <fcntl.h>
-
 namespace pelvar::cli {
-
-void ReserveStandardStreams() {
-    for (int fd = 0; fd <= 2; ++fd)
-        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
-            // Open for the other direction: a read of input or a write of output fails.
-            open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
-}
 
 void FinishOutput() {
     std::cout.flush();

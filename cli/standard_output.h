@@ -5,10 +5,6 @@
 
 namespace pelvar::cli {
 
-// A standard stream the program was started without takes a descriptor that fails every transfer,
-// so no file the program opens lands in its place and receives what is meant for the stream.
-void ReserveStandardStreams();
-
 // Flushes standard output; a write to it that failed (a closed or full output) ends the command
 // with the reason (PelvarError).
 void FinishOutput();
