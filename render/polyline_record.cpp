@@ -85,11 +85,6 @@ int PreviewRow(const EditorState& state, const TRecItem& entry) {
     return 0;
 }
 
-std::string PreviewDefinition(const EditorState& state, const TRecItem& entry) {
-    const int row = PreviewRow(state, entry);
-    return row == 0 ? std::string() : entry.Values[size_t(row)];
-}
-
 std::optional<TPaintPolyline> FillPaintPolyline(const EditorState& state, const std::string& key) {
     const int index = FindEntryByKey(state, key);
     if (index == 0)

@@ -31,9 +31,6 @@ struct TPaintPolyline {
 // to 1; 0 when no row has one.
 int PreviewRow(const EditorState& state, const TRecItem& entry);
 
-// The definition of that row; empty when there is none.
-std::string PreviewDefinition(const EditorState& state, const TRecItem& entry);
-
 // The record of the line object with this key, or nothing when the catalogue lacks the key or
 // the entry has no definition to draw. A width, size or centring word that does not read throws
 // PreviewValueError naming the entry whose value holds it. Widths and the size are saturated at

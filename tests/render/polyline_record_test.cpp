@@ -263,12 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"DefaultOnly", {30}, {{1, 30}, {29, 30}}}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
-TEST(PreviewDefinition, VersionsBefore14ShowTheirOneValue) {
+TEST(PreviewRow, VersionsBefore14ShowTheirOneValue) {
     TRecItem entry = PolylineEntry("1", "solid 3 red 0 none small black white false");
     entry.Values[5] = "other";
     EditorState state = SceneState(13, true, {entry});
     state.PreviewScale = 5;
-    EXPECT_EQ(PreviewDefinition(state, state.ItemsForEditing[1]), entry.Values[1]);
+    EXPECT_EQ(PreviewRow(state, state.ItemsForEditing[1]), 1);
+    state.ItemsForEditing[1].Values[1].clear();
+    EXPECT_EQ(PreviewRow(state, state.ItemsForEditing[1]), 0);
 }
 
 } // namespace
