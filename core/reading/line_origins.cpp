@@ -67,9 +67,11 @@ LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) 
 }
 
 LineOrigins TraceOpenedFile(const EditorState& state) {
-    const std::optional<std::string> text = ReadFileBytes(state.OpenFileName);
+    std::string reason;
+    const std::optional<std::string> text = ReadFileBytes(state.OpenFileName, &reason);
     if (!text)
-        throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\".");
+        throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\": " + reason +
+                          ".");
     return TraceLineOrigins(state, *text);
 }
 
