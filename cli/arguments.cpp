@@ -65,28 +65,28 @@ private:
         else if (arg == "--brushes")
             SetOnce(result_.brushes, Value(arg), arg);
         else if (arg.size() > 1 && arg.front() == '-')
-            throw UsageError("unknown option: " + arg);
+            throw UsageError("неизвестный ключ: " + arg);
         else
             positional_.push_back(arg);
     }
 
     const std::string& Value(const std::string& option) {
         if (next_ >= args_.size())
-            throw UsageError(option + " needs a value");
+            throw UsageError("ключу " + option + " нужно значение");
         return args_[next_++];
     }
 
     static void SetOnce(std::string& field, const std::string& value, const std::string& option) {
         if (!field.empty())
-            throw UsageError(option + " given twice");
+            throw UsageError("ключ " + option + " задан дважды");
         if (value.empty())
-            throw UsageError(option + " needs a value");
+            throw UsageError("ключу " + option + " нужно значение");
         field = value;
     }
 
     void SetVariant(bool vga) {
         if (variant_ && *variant_ != vga)
-            throw UsageError("--vga and --qvga exclude each other");
+            throw UsageError("ключи --vga и --qvga исключают друг друга");
         variant_ = vga;
         result_.vga = vga;
     }
@@ -94,27 +94,28 @@ private:
     void SetTarget(const std::string& value) {
         const auto found = kTargetVersions.find(value);
         if (found == kTargetVersions.end())
-            throw UsageError("--to takes 1.1, 1.2 or 1.3, not " + value);
+            throw UsageError("ключ --to принимает 1.1, 1.2 или 1.3, а не " + value);
         if (result_.targetVersion != 0)
-            throw UsageError("--to given twice");
+            throw UsageError("ключ --to задан дважды");
         result_.targetVersion = found->second;
     }
 
     void SetPage(const std::string& value) {
         const auto found = kPages.find(value);
         if (found == kPages.end())
-            throw UsageError("--page takes map, route or satellites, not " + value);
+            throw UsageError("ключ --page принимает map, route или satellites, а не " + value);
         if (result_.page != 0)
-            throw UsageError("--page given twice");
+            throw UsageError("ключ --page задан дважды");
         result_.page = found->second;
     }
 
     void SetScale(const std::string& value) {
         const std::optional<int32_t> scale = ParseDecimal(value);
         if (!scale || *scale < 1 || *scale > kLastScale)
-            throw UsageError("--scale takes 1 to " + std::to_string(kLastScale) + ", not " + value);
+            throw UsageError("ключ --scale принимает числа от 1 до " + std::to_string(kLastScale) +
+                             ", а не " + value);
         if (result_.scale != 0)
-            throw UsageError("--scale given twice");
+            throw UsageError("ключ --scale задан дважды");
         result_.scale = *scale;
     }
 
@@ -123,18 +124,18 @@ private:
         const std::string option = kind == Edit::Kind::Value ? "--set" : "--comment";
         const size_t equals = argument.find('=');
         if (equals == std::string::npos)
-            throw UsageError(option +
-                             " needs KEY=" + (kind == Edit::Kind::Value ? "VALUE" : "TEXT"));
+            throw UsageError("ключу " + option +
+                             " нужно KEY=" + (kind == Edit::Kind::Value ? "VALUE" : "TEXT"));
         Edit edit{kind, argument.substr(0, equals), 1, argument.substr(equals + 1)};
         const size_t bracket = edit.key.find('[');
         if (bracket != std::string::npos) {
             if (kind == Edit::Kind::Comment)
-                throw UsageError("--comment takes no index: " + edit.key);
+                throw UsageError("ключ --comment не принимает индекса: " + edit.key);
             edit.index = ParseIndex(edit.key.substr(bracket));
             edit.key.erase(bracket);
         }
         if (edit.key.empty())
-            throw UsageError(option + " needs a KEY: " + argument);
+            throw UsageError("ключу " + option + " нужен KEY: " + argument);
         return edit;
     }
 
@@ -144,22 +145,22 @@ private:
                                              ? ParseDecimal(text.substr(1, text.size() - 2))
                                              : std::nullopt;
         if (!k || *k < 1 || *k > kValueCount)
-            throw UsageError("the index in " + text + " must be 1 to " +
+            throw UsageError("индекс в " + text + " должен быть от 1 до " +
                              std::to_string(kValueCount));
         return *k;
     }
 
     void Check() {
         if (positional_.empty())
-            throw UsageError("no command given");
+            throw UsageError("не задана команда");
         const auto command = kCommands.find(positional_[0]);
         if (command == kCommands.end())
-            throw UsageError("unknown command: " + positional_[0]);
+            throw UsageError("неизвестная команда: " + positional_[0]);
         result_.command = command->second;
         if (positional_.size() < 2 || positional_[1].empty())
-            throw UsageError(positional_[0] + " needs a FILE");
+            throw UsageError("команде " + positional_[0] + " нужен FILE");
         if (positional_.size() > 2)
-            throw UsageError("unexpected argument: " + positional_[2]);
+            throw UsageError("лишний аргумент: " + positional_[2]);
         result_.file = positional_[1];
         CheckCommandOptions();
     }
@@ -168,22 +169,22 @@ private:
         const bool renders = result_.command == Command::Render;
         const bool writes = result_.command == Command::Save || result_.command == Command::Convert;
         if ((writes || renders) && result_.output.empty())
-            throw UsageError(positional_[0] + " needs -o OUT");
+            throw UsageError("команде " + positional_[0] + " нужен -o OUT");
         if (!writes && !renders && (!result_.output.empty() || !result_.edits.empty()))
-            throw UsageError(positional_[0] + " takes no -o, --set or --comment");
+            throw UsageError("команда " + positional_[0] + " не принимает -o, --set и --comment");
         if (renders && !result_.edits.empty())
-            throw UsageError("render takes no --set or --comment");
+            throw UsageError("команда render не принимает --set и --comment");
         if (!renders && (result_.page != 0 || result_.scale != 0))
-            throw UsageError(positional_[0] + " takes no --page or --scale");
+            throw UsageError("команда " + positional_[0] + " не принимает --page и --scale");
         if (!renders && !result_.brushes.empty())
-            throw UsageError(positional_[0] + " takes no --brushes");
+            throw UsageError("команда " + positional_[0] + " не принимает --brushes");
         const bool converts = result_.command == Command::Convert;
         if (converts && result_.targetVersion == 0)
-            throw UsageError("convert needs --to 1.1, 1.2 or 1.3");
+            throw UsageError("команде convert нужен --to 1.1, 1.2 или 1.3");
         if (!converts && result_.targetVersion != 0)
-            throw UsageError(positional_[0] + " takes no --to");
+            throw UsageError("команда " + positional_[0] + " не принимает --to");
         if (result_.command != Command::Check && (result_.json || result_.all))
-            throw UsageError(positional_[0] + " takes no --json or --all");
+            throw UsageError("команда " + positional_[0] + " не принимает --json и --all");
     }
 
     const std::vector<std::string>& args_;
@@ -200,36 +201,39 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return R"(Usage: pelvar-cli [--data DIR] [--vga | --qvga] [--tab] COMMAND ...
+    return R"(Использование: pelvar-cli [--data DIR] [--vga | --qvga] [--tab] COMMAND ...
 
-Commands:
-  dump FILE                        the model after loading FILE, as JSON on stdout
-  info FILE                        version, object counts, lines that match no catalogue entry
-  save FILE -o OUT [EDITS]         load, apply EDITS, write OUT as the editor's save does
+Команды:
+  dump FILE                        модель после загрузки FILE, в JSON на стандартный вывод
+  info FILE                        версия, число объектов, строки без записи каталога
+  save FILE -o OUT [EDITS]         загрузить, применить EDITS, записать OUT, как сохраняет
+                                   редактор
   convert FILE --to V -o OUT [EDITS]
-                                   load, apply EDITS, write OUT as version V (1.1, 1.2 or 1.3)
-  check FILE [--json] [--all]      what would go wrong: FILE:LINE: error|warning: message
-                                   lines (--json: a JSON array; --all: also the parameters
-                                   the file lacks); exit 1 when there is an error
+                                   загрузить, применить EDITS, записать OUT в версии V
+                                   (1.1, 1.2 или 1.3)
+  check FILE [--json] [--all]      что пойдёт не так: строки FILE:LINE: error|warning: сообщение
+                                   (--json: массив JSON; --all: также параметры, которых
+                                   нет в файле); код выхода 1, если есть ошибка
   render FILE -o OUT.png [--page map|route|satellites] [--scale N] [--brushes STRIP.png]
-                                   draw one page of the preview as the editor's preview window
-                                   shows it (default the map page at scale 1, 5 m; N 1 to 29);
-                                   --brushes: the polygon brush patterns from a PNG strip of
-                                   square tiles, as the editor's options take them
+                                   одна страница просмотра, как её показывает окно просмотра
+                                   редактора (по умолчанию карта в масштабе 1, 5 м; N от 1
+                                   до 29); --brushes: шаблоны кистей полигонов из полосы PNG
+                                   квадратных плиток, как их берут настройки редактора
 
-Options:
-  --data DIR   folder of the catalogue and tree layout files
-               (default: the program's folder, then ../share/pelvar beside it)
-  --vga        load for VGA screens (the default)
-  --qvga       load for QVGA screens
-  --tab        join the words of composed values with a TAB instead of a space
-  -o -         write what save, convert or render makes to standard output
-  --version    print the version of pelvar-cli
+Ключи:
+  --data DIR   папка файлов каталога и дерева параметров
+               (по умолчанию папка программы, затем ../share/pelvar рядом с ней)
+  --vga        загрузить для экранов VGA (по умолчанию)
+  --qvga       загрузить для экранов QVGA
+  --tab        соединять слова составленных значений табуляцией, а не пробелом
+  -o -         записать то, что делают save, convert и render, на стандартный вывод
+  --version    показать версию pelvar-cli
+  --help       показать эту справку
 
-EDITS, applied in the order given:
-  --set KEY=VALUE      the value of the entry whose key is KEY
-  --set KEY[k]=VALUE   value k (1 to 30) of that entry; an empty VALUE empties it
-  --comment KEY=TEXT   the comment of that entry
+EDITS, в заданном порядке:
+  --set KEY=VALUE      значение параметра с ключом KEY
+  --set KEY[k]=VALUE   значение k (от 1 до 30) этого параметра; пустое VALUE очищает его
+  --comment KEY=TEXT   комментарий этого параметра
 )";
 }
 

@@ -6,8 +6,6 @@
 #include "cli/line_findings.h"
 #include "cli/preview_findings.h"
 #include "cli/word_findings.h"
-#include "core/model/errors.h"
-#include "core/model/text_file.h"
 
 #include <algorithm>
 #include <iostream>
@@ -15,10 +13,7 @@
 namespace pelvar::cli {
 
 std::vector<Finding> CheckSkin(const EditorState& state, bool all) {
-    const std::optional<std::string> text = ReadFileBytes(state.OpenFileName);
-    if (!text)
-        throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\".");
-    CheckedSkin skin(state, TraceLineOrigins(state, *text));
+    CheckedSkin skin(state, TraceOpenedFile(state));
     CheckValueWords(skin);
     CheckReadLines(skin, all);
     CheckConversion(skin);

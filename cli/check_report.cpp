@@ -1,5 +1,7 @@
 #include "cli/check_report.h"
 
+#include "cli/standard_output.h"
+
 namespace pelvar::cli {
 
 namespace {
@@ -13,8 +15,10 @@ const char* SeverityName(Severity severity) {
 std::string FindingsText(const std::string& file, const std::vector<Finding>& findings) {
     std::string text;
     for (const Finding& finding : findings)
-        text += file + ":" + (finding.line > 0 ? std::to_string(finding.line) : finding.key) +
-                ": " + SeverityName(finding.severity) + ": " + finding.message + "\n";
+        text += PrintableText(file + ":" +
+                              (finding.line > 0 ? std::to_string(finding.line) : finding.key) +
+                              ": " + SeverityName(finding.severity) + ": " + finding.message) +
+                "\n";
     return text;
 }
 

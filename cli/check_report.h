@@ -10,7 +10,7 @@
 namespace pelvar::cli {
 
 // One line per finding, as compilers write them: "FILE:LINE: error: message", the entry's key
-// in place of the line number when no line can be told.
+// in place of the line number when no line can be told; control characters written out.
 std::string FindingsText(const std::string& file, const std::vector<Finding>& findings);
 
 // [{"line": 12 or null, "key": ..., "severity": "error" or "warning", "message": ...}, ...]

@@ -1,7 +1,6 @@
 #include "cli/checked_skin.h"
 
 #include "core/model/text.h"
-#include "core/model/value_grammar.h"
 
 #include <algorithm>
 #include <set>
@@ -11,21 +10,11 @@
 namespace pelvar::cli {
 
 int CheckedSkin::Line(int item, size_t text) const {
-    if (item < 0 || static_cast<size_t>(item) >= origins_.itemLines.size())
-        return 0;
-    const std::vector<int>& lines = origins_.itemLines[static_cast<size_t>(item)];
-    return text >= 1 && text <= lines.size() ? lines[text - 1] : 0;
+    return ItemFileLine(origins_, item, text);
 }
 
 int CheckedSkin::RowLine(const TRecItem& entry, int row) const {
-    if (entry.LineIndex < 0)
-        return 0;
-    const LineParts& parts = state_.SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
-    int line = 0;
-    for (size_t k = 1; k < parts->size(); ++k)
-        if (DefinitionRow(ValuePart((*parts)[k])) == row)
-            line = Line(entry.LineIndex, k);
-    return line;
+    return ScaleRowLine(state_, origins_, entry, row);
 }
 
 void CheckedSkin::Add(int line, const std::string& key, Severity severity,
@@ -63,11 +52,6 @@ std::string NotIntegerText(const std::string& role, int n, const std::string& wo
 
 std::string MissingWordText(const std::string& role, int n) {
     return "не хватает слова " + std::to_string(n) + " (" + role + ")";
-}
-
-int DefinitionRow(const std::string& valueText) {
-    const std::string scale = ParsePolyline13("0 " + valueText).field[11];
-    return scale.empty() ? kValueCount : ParseInteger(scale).value_or(kValueCount);
 }
 
 } // namespace pelvar::cli

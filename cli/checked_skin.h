@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/editor_state.h"
-#include "core/reading/line_origins.h"
+#include "core/reading/entry_place.h"
 
 #include <string>
 #include <utility>
@@ -55,9 +55,5 @@ std::string Quoted(const std::string& word);
 // "<role> "<word>" не является целым числом", or the missing word (number n of its value).
 std::string NotIntegerText(const std::string& role, int n, const std::string& word);
 std::string MissingWordText(const std::string& role, int n);
-
-// The row of Values that a version-1.4 definition line fills, as binding places it: its scale
-// number, the default row 30 for a line without one.
-int DefinitionRow(const std::string& valueText);
 
 } // namespace pelvar::cli

@@ -1,5 +1,7 @@
 #include "cli/cli_prompts.h"
 
+#include "cli/standard_output.h"
+
 #include <iostream>
 
 namespace pelvar::cli {
@@ -12,7 +14,7 @@ std::string TerminalText(const std::string& message) {
         if (message[i] == '\n' && i + 1 < message.size() && message[i + 1] == '\r')
             ++i;
     }
-    return text;
+    return PrintableText(text);
 }
 
 void PrintMessage(const std::string& message) {

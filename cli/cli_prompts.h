@@ -20,7 +20,8 @@ private:
     bool vga_;
 };
 
-// A message box text as terminal lines: the boxes' LF CR line breaks become plain line feeds.
+// A message box text as terminal lines: the boxes' LF CR line breaks become plain line feeds, and
+// other control characters (from words of a file) are written out (PrintableText).
 std::string TerminalText(const std::string& message);
 
 // Prints a user-facing message (UTF-8) on stderr.

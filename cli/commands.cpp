@@ -7,6 +7,7 @@
 #include "cli/info_report.h"
 #include "cli/model_json.h"
 #include "cli/output_file.h"
+#include "cli/standard_output.h"
 #include "core/model/errors.h"
 #include "core/reading/open_skin.h"
 #include "core/writing/save_as.h"
@@ -60,9 +61,7 @@ int RunOnLoadedSkin(const Arguments& args, const LoadedCommand& command) {
         return kExitFailed;
     ApplyEdits(state, args.edits);
     const int status = command(state, args);
-    std::cout.flush();
-    if (!std::cout)
-        throw PelvarError("Не удалось вывести результат");
+    FinishOutput();
     return status;
 }
 

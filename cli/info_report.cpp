@@ -1,5 +1,7 @@
 #include "cli/info_report.h"
 
+#include "cli/standard_output.h"
+
 #include "core/model/text.h"
 
 #include <set>
@@ -62,7 +64,7 @@ std::string InfoReport(const EditorState& state) {
         << "unbound entries: " << CatalogueCount(state) - bound.entries << '\n'
         << "lines without entry: " << unmatched.size() << '\n';
     for (const std::string& line : unmatched)
-        out << "  " << line << '\n';
+        out << "  " << PrintableText(line) << '\n';
     return out.str();
 }
 

@@ -1,7 +1,6 @@
 #include "cli/output_file.h"
 
-#include "core/model/errors.h"
-#include "core/model/system_errors.h"
+#include "cli/standard_output.h"
 #include "core/writing/atomic_file.h"
 
 #include <unistd.h>
@@ -17,8 +16,7 @@ void WriteOutput(const std::string& output, std::string_view bytes) {
     }
     errno = 0;
     if (!WriteAllBytes(STDOUT_FILENO, bytes))
-        throw PelvarError("Не удалось записать результат в стандартный вывод: " +
-                          SystemErrorText(errno != 0 ? errno : EIO) + ".");
+        FailOutput(errno);
 }
 
 } // namespace pelvar::cli

@@ -1,6 +1,7 @@
 #include "cli/program.h"
 
 #include "cli/cli_prompts.h"
+#include "cli/standard_output.h"
 
 #include <exception>
 #include <iostream>
@@ -15,15 +16,12 @@ int RunProgram(int argc, char** argv, const RenderStep& render) {
         std::cerr << "pelvar-cli: " << error.what() << "\n\n" << UsageText();
         return kExitUsage;
     }
-    if (args.help) {
-        std::cout << UsageText();
-        return kExitDone;
-    }
-    if (args.version) {
-        std::cout << "pelvar-cli " << PELVAR_VERSION << '\n';
-        return kExitDone;
-    }
     try {
+        if (args.help || args.version) {
+            std::cout << (args.help ? UsageText() : "pelvar-cli " PELVAR_VERSION "\n");
+            FinishOutput();
+            return kExitDone;
+        }
         return RunCommand(args, render);
     } catch (const std::exception& error) {
         PrintMessage(error.what());

@@ -4,9 +4,11 @@
 #include "cli/output_file.h"
 #include "core/model/errors.h"
 #include "core/writing/atomic_file.h"
+#include "core/reading/entry_place.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
 #include "render/preview_pages.h"
+#include "render/preview_values.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -102,6 +104,14 @@ std::vector<QImage> BrushImages(const std::string& strip) {
     return std::move(*pictures);
 }
 
+// A word the page cannot read, told as check tells it: the file, the line, the object.
+std::string ValueErrorText(const EditorState& state, const std::string& file,
+                           const PreviewValueError& error) {
+    const EntryPlace place = PlaceOfValue(state, TraceOpenedFile(state), error.entry, error.row);
+    const std::string line = place.line > 0 ? std::to_string(place.line) + ":" : "";
+    return file + ":" + line + " " + place.title + ": " + error.what();
+}
+
 } // namespace
 
 void RenderPreview(EditorState& state, const Arguments& args) {
@@ -110,7 +120,11 @@ void RenderPreview(EditorState& state, const Arguments& args) {
     const PreviewPage page = args.page == 0 ? PreviewPage::Map : PreviewPage(args.page);
     const std::vector<QImage> brushes = BrushImages(args.brushes);
     QImage surface = NewSurface(state);
-    DrawPreviewPage(state, page, brushes, surface);
+    try {
+        DrawPreviewPage(state, page, brushes, surface);
+    } catch (const PreviewValueError& error) {
+        throw PelvarError(ValueErrorText(state, args.file, error));
+    }
     WritePng(surface, args.output);
 }
 

@@ -32,16 +32,16 @@ void DrawPolygonRow(QPainter& painter, const EditorState& state, const SceneRow&
         return;
     const TRecItem& entry = state.ItemsForEditing[size_t(index)];
     TPaintPolygon look;
-    look.fontSize = FirstWordOr(GeneralValue(state, "PolygonLabelFont"), "27");
+    look.fontSize = ParameterPixels(state, "PolygonLabelFont", 27);
     look.labelOffset = row.labelOffset;
     if (!state.UseVGA) {
         look.labelOffset = QPoint(look.labelOffset.x() / 2, look.labelOffset.y() / 2);
-        look.fontSize = std::to_string(ToInteger(look.fontSize) / 2);
+        look.fontSize /= 2;
     }
     if (house)
         look.edgeColor = ColorToHex(GeneralValue(state, "HouseEdgeColor"));
     const TDefPolygon12 def = ParsePolygon12("0 " + entry.Values[1]);
-    look.brush = ToInteger(def.field[1]);
+    look.brush = ReadEntryWords(index, 1, [&def] { return ToInteger(def.field[1]); });
     look.fillColor = ColorToHex(def.field[2]);
     look.labelFill = ColorToHex(def.field[3]);
     look.labelEdge = ColorToHex(def.field[4]);

@@ -1,6 +1,5 @@
 #include "render/polygon_painter.h"
 
-#include "core/model/text.h"
 #include "render/brush_patterns.h"
 #include "render/cardinal_spline.h"
 #include "render/drawing_colour.h"
@@ -31,11 +30,10 @@ void PaintLabel(QPainter& painter, QPoint origin, int size, const TPaintPolygon&
 
 void PaintArea(QPainter& painter, const QPainterPath& path, QPoint first, const TPaintPolygon& look,
                const std::vector<QImage>& brushImages) {
-    const int size = ToInteger(look.fontSize);
     painter.save();
     FillByBrush(painter, path, look, brushImages);
     painter.strokePath(path, QPen(DrawingColor(look.edgeColor), 1));
-    PaintLabel(painter, first + look.labelOffset, size, look);
+    PaintLabel(painter, first + look.labelOffset, look.fontSize, look);
     painter.restore();
 }
 

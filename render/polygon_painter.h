@@ -16,14 +16,13 @@ struct TPaintPolygon {
     int brush = -1; // -2 no fill, -1 the fill colour only, 0 and up a pattern over it
     std::string labelFill;
     std::string labelEdge;
-    std::string fontSize; // decimal em size of the label in pixels
-    std::string text;     // the label, cp1251
-    QPoint labelOffset;   // from the first point to the label's top left
+    int fontSize = 0;   // em size of the label in pixels
+    std::string text;   // the label, cp1251
+    QPoint labelOffset; // from the first point to the label's top left
 };
 
 // The polygon with straight edges, filled by its brush (pattern picture brush + 1 of
-// brushImages), its 1-pixel outline, then its label. Throws the conversion error of a font size
-// that is no integer.
+// brushImages), its 1-pixel outline, then its label.
 void PaintPolygon(QPainter& painter, const std::vector<QPoint>& points, const TPaintPolygon& look,
                   const std::vector<QImage>& brushImages);
 

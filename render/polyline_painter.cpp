@@ -1,6 +1,5 @@
 #include "render/polyline_painter.h"
 
-#include "core/model/text.h"
 #include "render/cardinal_spline.h"
 #include "render/drawing_colour.h"
 #include "render/guide_line.h"
@@ -113,7 +112,7 @@ void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const T
     const std::vector<CubicSegment> spline = CardinalSpline(points, false);
     if (spline.empty())
         return;
-    const int size = ToInteger(r.FontSize);
+    const int size = r.FontSize;
     painter.save();
     const QPainterPath path = SplinePath(spline, false);
     const int w1 = DrawnWidth(r.Width1, r.Style1);

@@ -5,6 +5,7 @@
 #include "render/preview_values.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace pelvar {
 
@@ -13,15 +14,15 @@ namespace {
 constexpr int kSolid = 2;
 
 // The size table: the size word's font parameter, or its default size.
-std::string SizeOfWord(const EditorState& state, const std::string& word) {
+int SizeOfWord(const EditorState& state, const std::string& word) {
     const bool v11 = state.SkinVersion == 11;
     if (SameText(word, "small"))
-        return v11 ? FirstWordOr(GeneralValue(state, "SmallLabelFont"), "24")
-                   : FirstWordOr(GeneralValue(state, "SmallPolylineFont"), "21");
+        return v11 ? ParameterPixels(state, "SmallLabelFont", 24)
+                   : ParameterPixels(state, "SmallPolylineFont", 21);
     if (SameText(word, "medium"))
-        return v11 ? FirstWordOr(GeneralValue(state, "MediumLabelFont"), "27")
-                   : FirstWordOr(GeneralValue(state, "MediumPolylineFont"), "27");
-    return "27";
+        return v11 ? ParameterPixels(state, "MediumLabelFont", 27)
+                   : ParameterPixels(state, "MediumPolylineFont", 27);
+    return 27;
 }
 
 // The words of versions 1.1 and 1.2: underlay, then line, size, label colours, centring.
@@ -32,10 +33,10 @@ TPaintPolyline FromUnderlayLayout(const EditorState& state, const std::string& k
     const auto& word = def.field;
     TPaintPolyline r;
     r.Style1 = StyleIndex(word[1]);
-    r.Width1 = WidthPixels(word[2]);
+    r.Width1 = DrawnPixels(ReadWidthPixels(word[2]));
     r.Color1 = ColorToHex(word[3]);
     r.Style2 = StyleIndex(word[4]);
-    r.Width2 = WidthPixels(word[5]);
+    r.Width2 = DrawnPixels(ReadWidthPixels(word[5]));
     r.Color2 = ColorToHex(word[6]);
     sizeWord = word[7];
     r.LabelFill = ColorToHex(word[8]);
@@ -53,11 +54,12 @@ TPaintPolyline FromOutlineLayout(const std::string& definition, std::string& siz
     const TDefPolyline13 def = ParsePolyline13("0 " + definition);
     TPaintPolyline r;
     r.Style1 = StyleIndex(def.field[1]);
-    r.Width1 = WidthPixels(def.field[2]);
+    const int64_t fill = ReadWidthPixels(def.field[2]);
+    r.Width1 = DrawnPixels(fill);
     r.Color1 = ColorToHex(def.field[3]);
     r.Color2 = ColorToHex(def.field[5]);
     r.Style2 = SameText(r.Color2, "none") ? 0 : kSolid;
-    r.Width2 = r.Width1 + 2 * WidthPixels(def.field[4]);
+    r.Width2 = DrawnPixels(fill + 2 * int64_t(ReadWidthPixels(def.field[4])));
     sizeWord = def.field[6];
     r.LabelFill = ColorToHex(def.field[7]);
     r.LabelEdge = ColorToHex(def.field[8]);
@@ -70,17 +72,17 @@ TPaintPolyline FromOutlineLayout(const std::string& definition, std::string& siz
 
 } // namespace
 
-std::string PreviewDefinition(const EditorState& state, const TRecItem& entry) {
+int PreviewRow(const EditorState& state, const TRecItem& entry) {
     if (state.SkinVersion != 14)
-        return entry.Values[1];
+        return entry.Values[1].empty() ? 0 : 1;
     const int scale = std::clamp(state.PreviewScale, 1, kValueCount);
     for (int row = scale; row <= kValueCount; ++row)
         if (!entry.Values[size_t(row)].empty())
-            return entry.Values[size_t(row)];
+            return row;
     for (int row = scale - 1; row >= 1; --row)
         if (!entry.Values[size_t(row)].empty())
-            return entry.Values[size_t(row)];
-    return {};
+            return row;
+    return 0;
 }
 
 std::optional<TPaintPolyline> FillPaintPolyline(const EditorState& state, const std::string& key) {
@@ -88,16 +90,19 @@ std::optional<TPaintPolyline> FillPaintPolyline(const EditorState& state, const 
     if (index == 0)
         return std::nullopt;
     const TRecItem& entry = state.ItemsForEditing[size_t(index)];
-    const std::string definition = PreviewDefinition(state, entry);
-    if (definition.empty())
+    const int row = PreviewRow(state, entry);
+    if (row == 0)
         return std::nullopt;
+    const std::string& definition = entry.Values[size_t(row)];
     std::string sizeWord;
-    TPaintPolyline r = state.SkinVersion == 11 || state.SkinVersion == 12
-                           ? FromUnderlayLayout(state, key, definition, sizeWord)
-                           : FromOutlineLayout(definition, sizeWord);
+    TPaintPolyline r = ReadEntryWords(index, row, [&] {
+        return state.SkinVersion == 11 || state.SkinVersion == 12
+                   ? FromUnderlayLayout(state, key, definition, sizeWord)
+                   : FromOutlineLayout(definition, sizeWord);
+    });
     r.FontSize = SizeOfWord(state, sizeWord);
     if (!state.UseVGA)
-        r.FontSize = std::to_string(ToInteger(r.FontSize) / 2);
+        r.FontSize /= 2;
     r.SecondUnder = state.SkinVersion == 13 || state.SkinVersion == 14;
     r.Caption = entry.NAME;
     r.ArrowAfterLabel = true;

@@ -1,9 +1,11 @@
 #include "render/preview_values.h"
 
-#include "core/model/errors.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
+#include "core/model/word_kinds.h"
 #include "core/model/words.h"
+
+#include <algorithm>
 
 namespace pelvar {
 
@@ -11,8 +13,20 @@ const std::string& GeneralValue(const EditorState& state, const std::string& key
     return state.ItemsForEditing[size_t(FindEntryByKey(state, key))].Values[1];
 }
 
-int WidthPixels(std::string_view word) {
-    return ToInteger(word.substr(0, word.find('/')));
+int32_t ReadWidthPixels(std::string_view word) {
+    return ToInteger(WidthPixels(word));
+}
+
+int DrawnPixels(int64_t pixels) {
+    return int(std::clamp<int64_t>(pixels, -kMaxDrawnPixels, kMaxDrawnPixels));
+}
+
+int ParameterPixels(const EditorState& state, const std::string& key, int fallback) {
+    const int entry = FindEntryByKey(state, key);
+    const std::string word = GetWord(1, state.ItemsForEditing[size_t(entry)].Values[1], BlankSet);
+    if (word.empty())
+        return fallback;
+    return ReadEntryWords(entry, 1, [&word] { return DrawnPixels(ToInteger(word)); });
 }
 
 bool ReadBoolean(std::string_view word) {
@@ -30,11 +44,6 @@ int StyleIndex(std::string_view word) {
         if (SameText(StyleWords[i], word))
             return int(i);
     return 0;
-}
-
-std::string FirstWordOr(std::string_view value, std::string_view fallback) {
-    const std::string word = GetWord(1, value, BlankSet);
-    return word.empty() ? std::string(fallback) : word;
 }
 
 } // namespace pelvar

@@ -3,6 +3,7 @@
 #include "core/editing/edit_history.h"
 #include "core/editing/panel_state.h"
 #include "core/model/editor_state.h"
+#include "core/reading/line_origins.h"
 #include "ui/dialogs.h"
 #include "ui/panel_host.h"
 
@@ -28,6 +29,7 @@ class ClientArea;
 class EditPanel;
 class PolygonPanel;
 class PreviewForm;
+class PreviewValueError;
 
 // The editor's main window: the parameter tree, the nine editing panels and the menu commands.
 // It owns the editor state and the dialogs every command goes through.
@@ -88,7 +90,15 @@ private:
     void LoadFile(const QString& path);
     void ShowLoadedFile();
     void CreatePreview();
-    void ReportPreviewError(std::string& reported, const std::string& message);
+    // A loaded file's preview errors are told afresh and name the lines of that file.
+    void StartPreviewReports();
+    // After a save the file's lines are no longer those the items were read from.
+    void ForgetFileLines();
+    // The error box's text for a word of a value: the object, its caption, its file line.
+    std::string PreviewErrorText(const PreviewValueError& error);
+    // Shows message unless error is the one last reported for that page.
+    void ReportPreviewError(std::string& reported, const std::string& error,
+                            const std::string& message);
     bool SaveCommand();
     void SaveAsCommand(void (*saveAs)(EditorState&));
     // The save dialog, shown again while the user picks a read-only file; nothing when cancelled.
@@ -143,6 +153,9 @@ private:
     std::unique_ptr<PreviewForm> preview_;
     // Per page, the drawing error last reported, empty after a clean redraw of that page.
     std::array<std::string, 3> previewErrors_;
+    // Where the items of the loaded file stand in it, traced at the first error that names a
+    // line; none after the file was written.
+    std::optional<LineOrigins> fileLines_;
 
     ClientArea* client_ = nullptr;
     QTreeWidget* tree_ = nullptr;

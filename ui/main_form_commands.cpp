@@ -136,6 +136,7 @@ bool MainForm::SaveCommand() {
     history_.MarkSaved();
     // What the editor holds is now that file: the next Ctrl+S must not overwrite the opened one.
     std::tie(saveFolder_, saveName_) = FolderAndName(*path);
+    ForgetFileLines();
     return true;
 }
 
@@ -149,6 +150,7 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
         saveAs(state_);
         state_.FileModified = false;
         history_.MarkSaved();
+        ForgetFileLines();
     });
 }
 

@@ -30,6 +30,10 @@ std::string SystemErrorText(int error) {
         return "слишком много символических ссылок";
     case EIO:
         return "ошибка ввода-вывода";
+    case EBADF:
+        return "файл закрыт или открыт не для этой операции";
+    case EPIPE:
+        return "канал закрыт с другой стороны";
     default:
         return std::generic_category().message(error);
     }

@@ -1,5 +1,7 @@
 #include "core/reading/line_origins.h"
 
+#include "core/model/errors.h"
+#include "core/model/text_file.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
@@ -62,6 +64,15 @@ LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) 
         next += texts;
     }
     return origins;
+}
+
+LineOrigins TraceOpenedFile(const EditorState& state) {
+    std::string reason;
+    const std::optional<std::string> text = ReadFileBytes(state.OpenFileName, &reason);
+    if (!text)
+        throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\": " + reason +
+                          ".");
+    return TraceLineOrigins(state, *text);
 }
 
 } // namespace pelvar

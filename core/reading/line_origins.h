@@ -27,4 +27,8 @@ struct LineOrigins {
 // noting where every line goes. Throws PelvarError as reading does.
 LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text);
 
+// The same for the file named by state.OpenFileName, read once more. A file that cannot be read
+// ends the command (PelvarError).
+LineOrigins TraceOpenedFile(const EditorState& state);
+
 } // namespace pelvar

@@ -351,6 +351,37 @@ TEST(Check, RefusedFileSaysWhyAndPrintsNoFindings) {
     EXPECT_NE(result.err.find("Неизвестный формат файла!"), std::string::npos) << result.err;
 }
 
+// Control bytes of a file that a terminal would obey (clear the screen, set the title, ring)
+// are written out in the text of check and info, and in the messages on stderr.
+TEST(Check, ControlBytesOfTheFileAreWrittenOut) {
+    TempDir dir;
+    const std::string path = dir.File("in.skin");
+    WriteBytes(path, "NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\n"
+                     "BackgroundColor FF\x1b[2JFF\r\nNoSuch\x01Param \x07\x7f\r\nPOLYGONS\r\n"
+                     "6c 0 \x1b]0;x E6D2B4 black white\r\nPOLYLINES\r\nPOINTS\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        bool onStdout;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {{"check", path}, true, {"\"FF\\x1B[2JFF\"", "\"NoSuch\\x01Param\"", "\"\\x1B]0;x\""}},
+        {{"info", path}, true, {"  NoSuch\\x01Param \\x07\\x7F\n"}},
+        {{"render", path, "-o", dir.File("page.png")}, false, {"\"\\x1B]0;x\""}},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(c.args);
+        const std::string& text = c.onStdout ? result.out : result.err;
+        for (const std::string& shown : c.shown)
+            EXPECT_NE(text.find(shown), std::string::npos) << c.args[0] << ": " << text;
+        for (const std::string& output : {result.out, result.err})
+            for (const char byte : output)
+                EXPECT_TRUE((static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F) ||
+                            byte == '\n')
+                    << c.args[0] << " prints byte " << int(byte);
+    }
+}
+
 TEST(Version, PrintsTheProjectVersion) {
     const CliResult result = RunCli({"--version"});
     EXPECT_EQ(result.status, 0);

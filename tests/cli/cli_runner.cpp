@@ -16,14 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// In the child: stdout and stderr into the two files, as the user of setup, then the program.
+// In the child: stdout and stderr into the two files (stdout closed when setup asks), as the user
+// of setup, then the program.
 [[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args,
                        const RunSetup& setup, const std::string& outPath,
                        const std::string& errPath) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
+    if (err < 0 || dup2(err, STDERR_FILENO) < 0)
         _exit(127);
+    if (setup.closedStdout) {
+        close(STDOUT_FILENO);
+    } else {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || dup2(out, STDOUT_FILENO) < 0)
+            _exit(127);
+    }
     if (setup.user &&
         (setgroups(0, nullptr) != 0 || setresgid(*setup.user, *setup.user, *setup.user) != 0 ||
          setresuid(*setup.user, *setup.user, *setup.user) != 0))
@@ -50,7 +57,8 @@ CliResult Run(const std::string& program, const std::vector<std::string>& args,
     if (waitpid(pid, &wstatus, 0) != pid)
         throw std::runtime_error("waitpid failed");
     return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1,
-            setup.stdoutPath.empty() ? ReadBytes(outPath) : std::string(), ReadBytes(errPath)};
+            setup.stdoutPath.empty() && !setup.closedStdout ? ReadBytes(outPath) : std::string(),
+            ReadBytes(errPath)};
 }
 
 } // namespace

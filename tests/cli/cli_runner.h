@@ -24,6 +24,7 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
 struct RunSetup {
     std::optional<uid_t> user; // as this user, in the group of the same number, without others
     std::string stdoutPath;    // standard output goes there instead of into CliResult::out
+    bool closedStdout = false; // the program starts with standard output closed
 };
 CliResult RunCliWith(const RunSetup& setup, const std::vector<std::string>& args);
 

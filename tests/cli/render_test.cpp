@@ -157,6 +157,46 @@ TEST(Render, AWordThePreviewCannotReadExitsOneWithoutAnImage) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("page.png")));
 }
 
+// The message names the file, the line and the object as check names them.
+TEST(Render, AWordThePreviewCannotReadIsToldWithItsFileLineAndObject) {
+    struct Case {
+        std::string lines;
+        std::vector<std::string> options;
+        std::string message; // FILE stands for the skin file
+    };
+    const std::string road = "2 0 solid 8 FFC850 1 A07828 medium 0 FFFFFF ";
+    const std::vector<Case> cases = {
+        {"NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\nPOLYGONS\r\n"
+         "6c 0 x E6D2B4 black white\r\nPOLYLINES\r\nPOINTS\r\n",
+         {},
+         "FILE:4: Полигон \"6c\" (Жилые дома (6c)): \"x\" не является целым числом\n"},
+        {"NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\nMediumPolylineFont 1e9 false\r\n"
+         "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n",
+         {},
+         "FILE:3: Параметр \"MediumPolylineFont\" (Подписи полилиний (medium): размер и "
+         "жирность): \"1e9\" не является целым числом\n"},
+        // Scale 2 shows the row of scale 3, the second line of the polyline.
+        {"NAVITEL Skin Version 1.4\r\nNAVITELSKINVERSION 1.4\r\nPOLYGONS\r\nPOLYLINES\r\n" + road +
+             "false none 5\r\n" + road + "maybe none 3\r\nPOINTS\r\n",
+         {"--scale", "2"},
+         "FILE:6: Линия \"2\" (Основная дорога (2)): \"maybe\" не является логическим "
+         "значением\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string skin = dir.File("in.skin");
+        WriteBytes(skin, c.lines);
+        std::vector<std::string> args = {"render", skin, "-o", dir.File("page.png")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.status, 1);
+        std::string message = c.message;
+        message.replace(0, 4, skin);
+        EXPECT_EQ(result.err, message);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("page.png")));
+    }
+}
+
 TEST(Render, ARefusedFileOrAnUnwritableImageExitsOne) {
     TempDir dir;
     WriteBytes(dir.File("in.skin"), "NAVITEL Skin Version 1.5\r\nNAVITELSKINVERSION 1.5\r\n");

@@ -40,7 +40,7 @@ TEST(StandardOutput, AFullStandardOutputExitsOne) {
         const CliResult result = RunCliWith({.stdoutPath = "/dev/full"}, WithOutput(command, "-"));
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err,
-                  "Не удалось записать результат в стандартный вывод: на диске нет места.\n");
+                  "Не удалось вывести результат: на диске нет места.\n");
     }
 }
 

@@ -29,7 +29,7 @@ TEST_P(WrongUsage, ExitsTwoWithUsageAndWritesNothing) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find(GetParam().complaint), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("Usage: pelvar-cli"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Использование: pelvar-cli"), std::string::npos) << result.err;
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.skin")));
 }
 
@@ -38,84 +38,113 @@ const std::string kSkin = Fixture("v12.skin");
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrongUsage,
     testing::Values(
-        UsageCase{"NoArguments", {}, "no command given"},
+        UsageCase{"NoArguments", {}, "не задана команда"},
         UsageCase{"BrushesTwice",
                   {"render", kSkin, "-o", "OUT", "--brushes", "a.png", "--brushes", "b.png"},
-                  "--brushes given twice"},
+                  "ключ --brushes задан дважды"},
         UsageCase{"BrushesWithoutStrip",
                   {"render", kSkin, "-o", "OUT", "--brushes"},
-                  "--brushes needs a value"},
+                  "ключу --brushes нужно значение"},
         UsageCase{"SaveWithBrushes",
                   {"save", kSkin, "-o", "OUT", "--brushes", "strip.png"},
-                  "save takes no --brushes"},
-        UsageCase{"RenderWithoutOutput", {"render", kSkin}, "render needs -o OUT"},
+                  "команда save не принимает --brushes"},
+        UsageCase{"RenderWithoutOutput", {"render", kSkin}, "команде render нужен -o OUT"},
         UsageCase{"RenderWithEdit",
                   {"render", kSkin, "-o", "OUT", "--set", "LogPixel=2"},
-                  "render takes no --set or --comment"},
-        UsageCase{
-            "ScaleZero", {"render", kSkin, "-o", "OUT", "--scale", "0"}, "--scale takes 1 to 29"},
+                  "команда render не принимает --set и --comment"},
+        UsageCase{"ScaleZero",
+                  {"render", kSkin, "-o", "OUT", "--scale", "0"},
+                  "ключ --scale принимает числа от 1 до 29"},
         UsageCase{"ScaleThirty",
                   {"render", kSkin, "-o", "OUT", "--scale", "30"},
-                  "--scale takes 1 to 29"},
+                  "ключ --scale принимает числа от 1 до 29"},
         UsageCase{"ScaleNotANumber",
                   {"render", kSkin, "-o", "OUT", "--scale", "5m"},
-                  "--scale takes 1 to 29"},
+                  "ключ --scale принимает числа от 1 до 29"},
         UsageCase{"ScaleTwice",
                   {"render", kSkin, "-o", "OUT", "--scale", "2", "--scale", "3"},
-                  "--scale given twice"},
+                  "ключ --scale задан дважды"},
         UsageCase{"UnknownPage",
                   {"render", kSkin, "-o", "OUT", "--page", "jams"},
-                  "--page takes map, route or satellites"},
+                  "ключ --page принимает map, route или satellites"},
         UsageCase{"SaveWithPage",
                   {"save", kSkin, "-o", "OUT", "--page", "map"},
-                  "save takes no --page or --scale"},
-        UsageCase{"UnknownCommand", {"print", kSkin}, "unknown command: print"},
-        UsageCase{"UnknownOption", {"--verbose", "dump", kSkin}, "unknown option: --verbose"},
-        UsageCase{"DumpWithoutFile", {"dump"}, "dump needs a FILE"},
+                  "команда save не принимает --page и --scale"},
+        UsageCase{"UnknownCommand", {"print", kSkin}, "неизвестная команда: print"},
+        UsageCase{"UnknownOption", {"--verbose", "dump", kSkin}, "неизвестный ключ: --verbose"},
+        UsageCase{"DumpWithoutFile", {"dump"}, "команде dump нужен FILE"},
         // An empty FILE is wrong usage like an empty -o (found by the command-line fuzz target).
-        UsageCase{"EmptyFile", {"save", "", "-o", "OUT"}, "save needs a FILE"},
-        UsageCase{"TwoFiles", {"dump", kSkin, kSkin}, "unexpected argument"},
-        UsageCase{"DataWithoutDir", {"dump", kSkin, "--data"}, "--data needs a value"},
-        UsageCase{"BothVariants", {"--vga", "--qvga", "dump", kSkin}, "exclude each other"},
-        UsageCase{"SaveWithoutOutput", {"save", kSkin}, "save needs -o OUT"},
-        UsageCase{"OutputTwice", {"save", kSkin, "-o", "OUT", "-o", "OUT"}, "-o given twice"},
-        UsageCase{"DumpWithOutput", {"dump", kSkin, "-o", "OUT"}, "dump takes no -o"},
-        UsageCase{"InfoWithEdit", {"info", kSkin, "--set", "LogPixel=2"}, "info takes no -o"},
-        UsageCase{"ConvertWithoutTarget", {"convert", kSkin, "-o", "OUT"}, "convert needs --to"},
+        UsageCase{"EmptyFile", {"save", "", "-o", "OUT"}, "команде save нужен FILE"},
+        UsageCase{"TwoFiles", {"dump", kSkin, kSkin}, "лишний аргумент"},
+        UsageCase{"DataWithoutDir", {"dump", kSkin, "--data"}, "ключу --data нужно значение"},
+        UsageCase{"BothVariants", {"--vga", "--qvga", "dump", kSkin}, "исключают друг друга"},
+        UsageCase{"SaveWithoutOutput", {"save", kSkin}, "команде save нужен -o OUT"},
+        UsageCase{"OutputTwice", {"save", kSkin, "-o", "OUT", "-o", "OUT"}, "ключ -o задан дважды"},
+        UsageCase{"DumpWithOutput", {"dump", kSkin, "-o", "OUT"}, "команда dump не принимает -o"},
+        UsageCase{
+            "InfoWithEdit", {"info", kSkin, "--set", "LogPixel=2"}, "команда info не принимает -o"},
+        UsageCase{
+            "ConvertWithoutTarget", {"convert", kSkin, "-o", "OUT"}, "команде convert нужен --to"},
         UsageCase{"ConvertToUnknownVersion",
                   {"convert", kSkin, "--to", "1.4", "-o", "OUT"},
-                  "--to takes 1.1, 1.2 or 1.3"},
-        UsageCase{
-            "SaveWithTarget", {"save", kSkin, "--to", "1.3", "-o", "OUT"}, "save takes no --to"},
+                  "ключ --to принимает 1.1, 1.2 или 1.3"},
+        UsageCase{"SaveWithTarget",
+                  {"save", kSkin, "--to", "1.3", "-o", "OUT"},
+                  "команда save не принимает --to"},
         UsageCase{"SetWithoutEquals",
                   {"save", kSkin, "-o", "OUT", "--set", "LogPixel"},
-                  "--set needs KEY=VALUE"},
+                  "ключу --set нужно KEY=VALUE"},
         UsageCase{
-            "SetWithoutKey", {"save", kSkin, "-o", "OUT", "--set", "=1"}, "--set needs a KEY"},
-        UsageCase{"IndexZero", {"save", kSkin, "-o", "OUT", "--set", "l1[0]=x"}, "must be 1 to 30"},
-        UsageCase{
-            "IndexTooLarge", {"save", kSkin, "-o", "OUT", "--set", "l1[31]=x"}, "must be 1 to 30"},
-        UsageCase{
-            "IndexNotANumber", {"save", kSkin, "-o", "OUT", "--set", "l1[a]=x"}, "must be 1 to 30"},
-        UsageCase{
-            "IndexUnclosed", {"save", kSkin, "-o", "OUT", "--set", "l1[3=x"}, "must be 1 to 30"},
+            "SetWithoutKey", {"save", kSkin, "-o", "OUT", "--set", "=1"}, "ключу --set нужен KEY"},
+        UsageCase{"IndexZero",
+                  {"save", kSkin, "-o", "OUT", "--set", "l1[0]=x"},
+                  "должен быть от 1 до 30"},
+        UsageCase{"IndexTooLarge",
+                  {"save", kSkin, "-o", "OUT", "--set", "l1[31]=x"},
+                  "должен быть от 1 до 30"},
+        UsageCase{"IndexNotANumber",
+                  {"save", kSkin, "-o", "OUT", "--set", "l1[a]=x"},
+                  "должен быть от 1 до 30"},
+        UsageCase{"IndexUnclosed",
+                  {"save", kSkin, "-o", "OUT", "--set", "l1[3=x"},
+                  "должен быть от 1 до 30"},
         UsageCase{"CommentWithIndex",
                   {"save", kSkin, "-o", "OUT", "--comment", "l1[2]=x"},
-                  "--comment takes no index"},
-        UsageCase{"SetWithoutValue", {"save", kSkin, "-o", "OUT", "--set"}, "--set needs a value"},
-        UsageCase{"CheckWithoutFile", {"check", "--json"}, "check needs a FILE"},
-        UsageCase{"CheckWithEdit", {"check", kSkin, "--set", "LogPixel=2"}, "check takes no -o"},
-        UsageCase{"DumpWithJson", {"dump", kSkin, "--json"}, "dump takes no --json or --all"},
-        UsageCase{"InfoWithAll", {"info", kSkin, "--all"}, "info takes no --json or --all"}),
+                  "ключ --comment не принимает индекса"},
+        UsageCase{
+            "SetWithoutValue", {"save", kSkin, "-o", "OUT", "--set"}, "ключу --set нужно значение"},
+        UsageCase{"CheckWithoutFile", {"check", "--json"}, "команде check нужен FILE"},
+        UsageCase{"CheckWithEdit",
+                  {"check", kSkin, "--set", "LogPixel=2"},
+                  "команда check не принимает -o"},
+        UsageCase{
+            "DumpWithJson", {"dump", kSkin, "--json"}, "команда dump не принимает --json и --all"},
+        UsageCase{
+            "InfoWithAll", {"info", kSkin, "--all"}, "команда info не принимает --json и --all"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 TEST(Help, PrintsUsageOnStdoutAndExitsZero) {
     const CliResult result = RunCli({"--help"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.out.find("Usage: pelvar-cli"), std::string::npos);
+    EXPECT_NE(result.out.find("Использование: pelvar-cli"), std::string::npos);
     EXPECT_NE(result.out.find("render FILE -o OUT.png"), std::string::npos);
     EXPECT_NE(result.out.find("[--brushes STRIP.png]"), std::string::npos);
     EXPECT_EQ(result.err, "");
+}
+
+// Output that cannot be written fails with its reason, --help and --version as every command.
+TEST(Output, AClosedOrFullStandardOutputExitsOneWithTheReason) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"}, {"--version"}, {"dump", kSkin}, {"info", kSkin}};
+    const std::vector<std::pair<std::string, std::string>> outputs = {
+        {"", "файл закрыт или открыт не для этой операции"}, {"/dev/full", "на диске нет места"}};
+    for (const std::vector<std::string>& args : commands)
+        for (const auto& [output, reason] : outputs) {
+            const CliResult result =
+                RunCliWith({.stdoutPath = output, .closedStdout = output.empty()}, args);
+            EXPECT_EQ(result.status, 1) << args[0] << " to " << output;
+            EXPECT_EQ(result.err, "Не удалось вывести результат: " + reason + ".\n") << args[0];
+        }
 }
 
 } // namespace

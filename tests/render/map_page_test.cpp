@@ -246,6 +246,28 @@ TEST(MapPage, ArrowOfRow13StandsAtTheStartOfTheLine) {
     EXPECT_NEAR(ArrowReach(false), 12, 1.5);
 }
 
+// Widths and sizes at the ends of 32 bits neither overflow nor grow without bound: row 18's line
+// ("l7") is as wide as the page, below its flat end at (114,216) it covers the whole page, above
+// that end the page stays as the earlier objects left it.
+TEST(MapPage, HostileNumbersDrawALineAsWideAsThePage) {
+    for (const std::string n : {"2147483647", "2000000000", "$7FFFFFFF"})
+        for (bool vga : {true, false}) {
+            const EditorState state = SceneState(
+                13, vga,
+                {Param("BackgroundColor", "white"), Param("PolygonLabelFont", n + " true"),
+                 Param("MediumPolylineFont", n + " false"),
+                 PolygonEntry("6c", n + " green red red"),
+                 PolygonEntry("6d", "-2147483648 green red red"),
+                 PolylineEntry("7", "solid " + n + " red " + n + " blue medium red red false")});
+            const QImage map = MapOf(state);
+            const int half = vga ? 1 : 2;
+            const QRect below(0, 260 / half, map.width(), map.height() - 260 / half);
+            EXPECT_EQ(CountColour(map, kRed, below), below.width() * below.height()) << n;
+            EXPECT_EQ(Pixel(map, 30 / half, 50 / half), kGreen) << n;
+            EXPECT_EQ(Pixel(map, 470 / half, 120 / half), kWhite) << n;
+        }
+}
+
 TEST(MapPage, AWordThatDoesNotReadStopsTheDrawingAtItsObject) {
     EditorState state = HouseState(true, "-1 green black white");
     state.ItemsForEditing[5] = PolygonEntry("6d", "x red black white");

@@ -1,6 +1,7 @@
 #include "render/polyline_record.h"
 
 #include "core/model/errors.h"
+#include "render/preview_values.h"
 #include "tests/render/render_state.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ void PrintTo(const RecordCase& c, std::ostream* os) {
 }
 
 TPaintPolyline Record(int style1, int width1, std::string color1, int style2, int width2,
-                      std::string color2, std::string size, bool center, bool secondUnder,
+                      std::string color2, int size, bool center, bool secondUnder,
                       std::string arrow = "") {
     TPaintPolyline r;
     r.Style1 = style1;
@@ -34,7 +35,7 @@ TPaintPolyline Record(int style1, int width1, std::string color1, int style2, in
     r.Style2 = style2;
     r.Width2 = width2;
     r.Color2 = std::move(color2);
-    r.FontSize = std::move(size);
+    r.FontSize = size;
     r.CenterLabel = center;
     r.SecondUnder = secondUnder;
     r.LabelFill = "000000";
@@ -73,43 +74,43 @@ TEST_P(FieldTable, FillsTheRecordFromTheDefinitionsWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, FieldTable,
-    ::testing::Values(
-        RecordCase{"Underlay12",
-                   12,
-                   true,
-                   "solid 12 A05000 dash 10/30m FFA040 medium 000000 FFFFFF false",
-                   {},
-                   Record(2, 12, "A05000", 3, 10, "FFA040", "27", false, false)},
-        RecordCase{"Underlay11TakesItsOwnLabelFonts",
-                   11,
-                   true,
-                   "none 0 black dot 3 gray small black white 1",
-                   {Param("SmallLabelFont", "30 false"), Param("SmallPolylineFont", "9 false")},
-                   Record(0, 0, "000000", 4, 3, "888888", "30", true, false)},
-        RecordCase{"Outline13",
-                   13,
-                   true,
-                   "dash 5 red 2 blue small black white true 4060C0 0",
-                   {Param("SmallLabelFont", "30 false")},
-                   Record(3, 5, "FF0000", 2, 9, "0000FF", "21", true, true, "4060C0")},
-        RecordCase{"OutlineNoneDrawsOneLine14",
-                   14,
-                   true,
-                   "solid 4/10m 6EA0DC 0 NONE medium black white false none",
-                   {Param("MediumPolylineFont", "25 true")},
-                   Record(2, 4, "6EA0DC", 0, 4, "NONE", "25", false, true)},
-        RecordCase{"QvgaHalvesTheSize",
-                   13,
-                   false,
-                   "solid 4 white 1 gray medium black white FALSE",
-                   {Param("MediumPolylineFont", "27 false")},
-                   Record(2, 4, "FFFFFF", 2, 6, "888888", "13", false, true)},
-        RecordCase{"UnknownStyleDrawsNothingAndStylesIgnoreCase",
-                   12,
-                   true,
-                   "wavy 3 black SOLID 2 white big black white 0",
-                   {},
-                   Record(0, 3, "000000", 2, 2, "FFFFFF", "27", false, false)}),
+    ::testing::Values(RecordCase{"Underlay12",
+                                 12,
+                                 true,
+                                 "solid 12 A05000 dash 10/30m FFA040 medium 000000 FFFFFF false",
+                                 {},
+                                 Record(2, 12, "A05000", 3, 10, "FFA040", 27, false, false)},
+                      RecordCase{"Underlay11TakesItsOwnLabelFonts",
+                                 11,
+                                 true,
+                                 "none 0 black dot 3 gray small black white 1",
+                                 {Param("SmallLabelFont", "30 false"),
+                                  Param("SmallPolylineFont", "9 false")},
+                                 Record(0, 0, "000000", 4, 3, "888888", 30, true, false)},
+                      RecordCase{"Outline13",
+                                 13,
+                                 true,
+                                 "dash 5 red 2 blue small black white true 4060C0 0",
+                                 {Param("SmallLabelFont", "30 false")},
+                                 Record(3, 5, "FF0000", 2, 9, "0000FF", 21, true, true, "4060C0")},
+                      RecordCase{"OutlineNoneDrawsOneLine14",
+                                 14,
+                                 true,
+                                 "solid 4/10m 6EA0DC 0 NONE medium black white false none",
+                                 {Param("MediumPolylineFont", "25 true")},
+                                 Record(2, 4, "6EA0DC", 0, 4, "NONE", 25, false, true)},
+                      RecordCase{"QvgaHalvesTheSize",
+                                 13,
+                                 false,
+                                 "solid 4 white 1 gray medium black white FALSE",
+                                 {Param("MediumPolylineFont", "27 false")},
+                                 Record(2, 4, "FFFFFF", 2, 6, "888888", 13, false, true)},
+                      RecordCase{"UnknownStyleDrawsNothingAndStylesIgnoreCase",
+                                 12,
+                                 true,
+                                 "wavy 3 black SOLID 2 white big black white 0",
+                                 {},
+                                 Record(0, 3, "000000", 2, 2, "FFFFFF", 27, false, false)}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 TEST(FillPaintPolyline, VersionsBefore13TakeTheArrowColoursWhenTheDefaultHasAnArrow) {
@@ -176,6 +177,59 @@ TEST(FillPaintPolyline, WordsThatDoNotReadRaiseTheConversionError) {
     }
 }
 
+// The error names the entry and the row of Values that hold the word, for its file line.
+TEST(FillPaintPolyline, TheErrorNamesTheEntryAndRowOfTheWord) {
+    TRecItem line = PolylineEntry("1", "");
+    line.Values[1] = "solid 2 black 1 white small black white false none 1";
+    line.Values[3] = "solid 2 black 1 white small black white maybe none 3";
+    EditorState state = SceneState(14, true, {Param("SmallPolylineFont", "big"), line});
+    state.PreviewScale = 2;
+    const auto where = [&state]() -> std::pair<int, int> {
+        try {
+            FillPaintPolyline(state, "l1");
+        } catch (const PreviewValueError& error) {
+            return {error.entry, error.row};
+        }
+        return {0, 0};
+    };
+    EXPECT_EQ(where(), std::pair(2, 3)) << "the row of scale 3, found upwards from scale 2";
+    state.PreviewScale = 1;
+    EXPECT_EQ(where(), std::pair(1, 1)) << "the size parameter the size word names";
+}
+
+TEST(FillPaintPolyline, WidthsAndSizesSaturateAtThePagesReach) {
+    struct Hostile {
+        std::string definition;
+        std::string size;
+        int width1, width2, fontSize;
+    };
+    const int max = kMaxDrawnPixels;
+    const std::vector<Hostile> cases = {
+        {"solid 2147483647 red 2147483647 blue medium red red false", "2147483647", max, max, max},
+        {"solid 2000000000 red 2000000000 blue medium red red 1", "2000000000", max, max, max},
+        {"solid -2147483648 red -2147483648 blue medium red red 0", "-2147483648", -max, -max,
+         -max},
+        // The outline's sum is taken whole before it saturates.
+        {"solid 2000000000 red -999999990 blue medium red red 0", "$7FFFFFFF", max, 20, max},
+        {"solid 10 red 2147483647/5m blue medium red red 0", "4097", 10, max, max},
+    };
+    for (const Hostile& c : cases) {
+        const EditorState state = SceneState(
+            13, true, {Param("MediumPolylineFont", c.size), PolylineEntry("1", c.definition)});
+        const std::optional<TPaintPolyline> r = FillPaintPolyline(state, "l1");
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->Width1, c.width1) << c.definition;
+        EXPECT_EQ(r->Width2, c.width2) << c.definition;
+        EXPECT_EQ(r->FontSize, c.fontSize) << c.size;
+    }
+    const EditorState v12 = SceneState(
+        12, false,
+        {PolylineEntry("1", "solid 2147483647 red dash -2147483648 blue medium red red false")});
+    EXPECT_EQ(FillPaintPolyline(v12, "l1")->Width1, max);
+    EXPECT_EQ(FillPaintPolyline(v12, "l1")->Width2, -max);
+    EXPECT_EQ(FillPaintPolyline(v12, "l1")->FontSize, 13);
+}
+
 // The 1.4 definition shown at each scale: its own row, else up to 30, else down to 1.
 struct ScaleCase {
     const char* name;
@@ -209,12 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"DefaultOnly", {30}, {{1, 30}, {29, 30}}}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
-TEST(PreviewDefinition, VersionsBefore14ShowTheirOneValue) {
+TEST(PreviewRow, VersionsBefore14ShowTheirOneValue) {
     TRecItem entry = PolylineEntry("1", "solid 3 red 0 none small black white false");
     entry.Values[5] = "other";
     EditorState state = SceneState(13, true, {entry});
     state.PreviewScale = 5;
-    EXPECT_EQ(PreviewDefinition(state, state.ItemsForEditing[1]), entry.Values[1]);
+    EXPECT_EQ(PreviewRow(state, state.ItemsForEditing[1]), 1);
+    state.ItemsForEditing[1].Values[1].clear();
+    EXPECT_EQ(PreviewRow(state, state.ItemsForEditing[1]), 0);
 }
 
 } // namespace

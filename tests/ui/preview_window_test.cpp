@@ -334,6 +334,107 @@ private slots:
         QVERIFY(!editor.state().FileModified);
     }
 
+    void PreviewErrorIsReportedAgainAfterAReload() {
+        EditorFixture editor;
+        const QString path = editor.WriteSkin(
+            QStringLiteral("bad.skin"),
+            {QStringLiteral("NAVITEL Skin Version 1.3"), QStringLiteral("NAVITELSKINVERSION 1.3"),
+             QStringLiteral("POLYGONS"), QStringLiteral("6d 0 x E6D2B4 black white"),
+             QStringLiteral("POLYLINES"), QStringLiteral("POINTS")});
+        editor.Load(path);
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+        editor.Load(path);
+        QCOMPARE(editor.dialogs().errors.size(), 2);
+        QCOMPARE(editor.dialogs().errors[1], editor.dialogs().errors[0]);
+    }
+
+    // The box names the object, its tree caption and the file line of the word, as check does.
+    void PreviewErrorNamesTheObjectItsCaptionAndItsLine() {
+        struct Case {
+            QStringList lines;
+            QString error;
+        };
+        const QStringList v13 = {QStringLiteral("NAVITEL Skin Version 1.3"),
+                                 QStringLiteral("NAVITELSKINVERSION 1.3")};
+        const QStringList v14 = {QStringLiteral("NAVITEL Skin Version 1.4"),
+                                 QStringLiteral("NAVITELSKINVERSION 1.4")};
+        const QString road =
+            QStringLiteral("2 0 solid 8 FFC850 %1 A07828 medium 0 FFFFFF false none");
+        const std::vector<Case> cases = {
+            {v13 + QStringList{QStringLiteral("POLYGONS"), QStringLiteral("POLYLINES"),
+                               road.arg(QStringLiteral("1O")), QStringLiteral("POINTS")},
+             QStringLiteral("Линия \"2\" (Основная дорога (2)), строка 5: \"1O\" не является "
+                            "целым числом")},
+            {v13 + QStringList{QStringLiteral("MediumPolylineFont 1e9 false"),
+                               QStringLiteral("POLYGONS"), QStringLiteral("POLYLINES"),
+                               QStringLiteral("POINTS")},
+             QStringLiteral("Параметр \"MediumPolylineFont\" (Подписи полилиний (medium): "
+                            "размер и жирность), строка 3: \"1e9\" не является целым числом")},
+            {v14 + QStringList{QStringLiteral("POLYGONS"), QStringLiteral("POLYLINES"),
+                               road.arg(QStringLiteral("1")) + QStringLiteral(" 5"),
+                               road.arg(QStringLiteral("1O")) + QStringLiteral(" 1"),
+                               QStringLiteral("POINTS")},
+             QStringLiteral("Линия \"2\" (Основная дорога (2)), строка 6: \"1O\" не является "
+                            "целым числом")},
+        };
+        for (const Case& c : cases) {
+            EditorFixture editor;
+            editor.Load(editor.WriteSkin(QStringLiteral("bad.skin"), c.lines));
+            QCOMPARE(editor.dialogs().errors, QStringList{c.error});
+        }
+    }
+
+    // A word that stops the drawing only after an edit is told with the line of the file as it
+    // was loaded; a file another program changed since then has other lines, and none is named.
+    void PreviewErrorAfterAnEditNamesTheLineOfTheLoadedFile() {
+        const QStringList lines = {QStringLiteral("NAVITEL Skin Version 1.3"),
+                                   QStringLiteral("NAVITELSKINVERSION 1.3"),
+                                   QStringLiteral("MediumPolylineFont 27 false"),
+                                   QStringLiteral("POLYGONS"),
+                                   QStringLiteral("POLYLINES"),
+                                   QStringLiteral("POINTS")};
+        const QString font = QStringLiteral(
+            "Параметр \"MediumPolylineFont\" (Подписи полилиний (medium): размер и жирность)");
+        for (const bool changed : {false, true}) {
+            EditorFixture editor;
+            const QString path = editor.WriteSkin(QStringLiteral("font.skin"), lines);
+            editor.Load(path);
+            QVERIFY(editor.dialogs().Quiet());
+            if (changed)
+                editor.WriteSkin(QStringLiteral("font.skin"),
+                                 QStringList{QStringLiteral("LogPixel 2")} + lines);
+            editor.Entry(FindEntryByKey(editor.state(), "MediumPolylineFont")).Values[1] =
+                "1e9 false";
+            editor.form().RedrawPreview();
+            const QString place = changed ? QString() : QStringLiteral(", строка 3");
+            QCOMPARE(
+                editor.dialogs().errors,
+                QStringList{font + place + QStringLiteral(": \"1e9\" не является целым числом")});
+        }
+    }
+
+    // After a save the lines of the file are no longer those the items came from: the box names
+    // none, and the word already told is not told again.
+    void AfterASaveThePreviewErrorIsNotToldAgain() {
+        EditorFixture editor;
+        editor.Load(editor.WriteSkin(
+            QStringLiteral("bad.skin"),
+            {QStringLiteral("NAVITEL Skin Version 1.3"), QStringLiteral("NAVITELSKINVERSION 1.3"),
+             QStringLiteral("BackgroundColor FFFFFF"), QStringLiteral("POLYGONS"),
+             QStringLiteral("POLYLINES"),
+             QStringLiteral("2 0 solid 8 FFC850 1O A07828 medium 0 FFFFFF false none"),
+             QStringLiteral("POINTS")}));
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+        editor.SelectEntry("BackgroundColor");
+        TypeColour(editor, QStringLiteral("00FF00"));
+        editor.Save(editor.PathInWorkFolder(QStringLiteral("bad.skin")));
+        TypeColour(editor, QStringLiteral("0000FF"));
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+        Click(editor, "Button1"); // the route page draws no lines
+        Click(editor, "Button2");
+        QCOMPARE(editor.dialogs().errors.size(), 1);
+    }
+
     void ClosingTheMainWindowDestroysThePreview() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelvar::cli {
+
+// Ends the command because standard output could not take what it was given (error: errno).
+[[noreturn]] void FailOutput(int error);
+
+// Flushes standard output; a write to it that failed (a closed or full output) ends the command
+// with the reason (PelvarError).
+void FinishOutput();
+
+// Text for a terminal: control characters but the line feed, which the file's bytes may hold and
+// a terminal would obey, written as \x1B.
+std::string PrintableText(std::string_view utf8);
+
+} // namespace pelvar::cli

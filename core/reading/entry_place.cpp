@@ -1,0 +1,70 @@
+#include "core/reading/entry_place.h"
+
+#include "core/model/text.h"
+#include "core/model/value_grammar.h"
+
+namespace pelvar {
+
+namespace {
+
+const char* KindWord(const TRecItem& entry) {
+    if (entry.ItsPolygon)
+        return "Полигон";
+    if (entry.ItsPolyline)
+        return "Линия";
+    if (entry.ItsPoint)
+        return "Точка";
+    return "Параметр";
+}
+
+// The caption of the entry's node in the tree; empty when the tree does not show it.
+std::string TreeCaption(const EditorState& state, int entry) {
+    for (size_t k = 0; k < state.TreeNodes.size() && k < state.TreeItemIndex.size(); ++k)
+        if (state.TreeItemIndex[k] == entry)
+            return state.TreeNodes[k].caption;
+    return {};
+}
+
+std::string EntryTitle(const EditorState& state, int entry) {
+    const TRecItem& item = state.ItemsForEditing[static_cast<size_t>(entry)];
+    std::string title = std::string(KindWord(item)) + " \"" + Cp1251ToUtf8(item.NAME) + "\"";
+    const std::string caption = TreeCaption(state, entry);
+    if (!caption.empty())
+        title += " (" + Cp1251ToUtf8(caption) + ")";
+    return title;
+}
+
+} // namespace
+
+int DefinitionRow(const std::string& valueText) {
+    const std::string scale = ParsePolyline13("0 " + valueText).field[11];
+    return scale.empty() ? kValueCount : ParseInteger(scale).value_or(kValueCount);
+}
+
+int ItemFileLine(const LineOrigins& origins, int item, size_t text) {
+    if (item < 0 || static_cast<size_t>(item) >= origins.itemLines.size())
+        return 0;
+    const std::vector<int>& lines = origins.itemLines[static_cast<size_t>(item)];
+    return text >= 1 && text <= lines.size() ? lines[text - 1] : 0;
+}
+
+int ScaleRowLine(const EditorState& state, const LineOrigins& origins, const TRecItem& entry,
+                 int row) {
+    if (entry.LineIndex < 0 || static_cast<size_t>(entry.LineIndex) >= state.SkinLines.size())
+        return 0;
+    const LineParts& parts = state.SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
+    int line = 0;
+    for (size_t k = 1; k < parts->size(); ++k)
+        if (DefinitionRow(ValuePart((*parts)[k])) == row)
+            line = ItemFileLine(origins, entry.LineIndex, k);
+    return line;
+}
+
+EntryPlace PlaceOfValue(const EditorState& state, const LineOrigins& origins, int entry, int row) {
+    const TRecItem& item = state.ItemsForEditing[static_cast<size_t>(entry)];
+    const bool scaleRows = state.SkinVersion == 14 && item.ItsPolyline;
+    return {EntryTitle(state, entry), scaleRows ? ScaleRowLine(state, origins, item, row)
+                                                : ItemFileLine(origins, item.LineIndex)};
+}
+
+} // namespace pelvar
