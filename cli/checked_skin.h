@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/value_words.h"
 #include "core/model/editor_state.h"
 #include "core/reading/line_origins.h"
 
@@ -48,13 +49,6 @@ private:
     LineOrigins origins_;
     std::vector<Finding> findings_;
 };
-
-// A word of the file for a message: in quotes, UTF-8.
-std::string Quoted(const std::string& word);
-
-// "<role> "<word>" не является целым числом", or the missing word (number n of its value).
-std::string NotIntegerText(const std::string& role, int n, const std::string& word);
-std::string MissingWordText(const std::string& role, int n);
 
 // The row of Values that a version-1.4 definition line fills, as binding places it: its scale
 // number, the default row 30 for a line without one.
