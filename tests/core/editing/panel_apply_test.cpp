@@ -219,13 +219,17 @@ TEST(ApplyPanelEdits, SpinUpAndBackDownStoresTheRecomposedValue) {
     EXPECT_TRUE(bench.state.FileModified);
 }
 
-TEST(ApplyPanelEdits, TheBrushBeyondThePickerIsWrittenAsNoFill) {
+// Merely shown and left, the brush stays; the first real edit writes the no-fill the picker shows.
+TEST(ApplyPanelEdits, TheBrushBeyondThePickerIsWrittenAsNoFillByAnEdit) {
     PanelBench bench;
     const int node = bench.Add(MakeEntry("0b", 7, "27 gray black white"));
     bench.Show(node);
-    EXPECT_EQ(bench.Entry(node).Values[1], "27 gray black white") << "unchanged until an apply";
+    EXPECT_FALSE(bench.Apply(node));
+    EXPECT_EQ(bench.Entry(node).Values[1], "27 gray black white") << "unchanged by viewing";
+    EXPECT_FALSE(bench.state.FileModified);
+    bench.panels.panel7.Edit6 = "red";
     EXPECT_TRUE(bench.Apply(node));
-    EXPECT_EQ(bench.Entry(node).Values[1], "-2 gray black white");
+    EXPECT_EQ(bench.Entry(node).Values[1], "-2 gray red white");
 }
 
 TEST(ApplyPanelEdits, Kind4LineFollowsPixelsAndMetres) {
