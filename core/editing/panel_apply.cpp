@@ -4,9 +4,6 @@
 #include "core/editing/panel_refresh.h"
 #include "core/editing/panel_terms.h"
 #include "core/editing/scale_list.h"
-#include "core/model/text.h"
-#include "core/model/value_grammar.h"
-#include "core/model/words.h"
 
 namespace pelvar {
 namespace {
