@@ -1,7 +1,10 @@
 // Looking at every entry of a file, and at every scale row of its 1.4 polylines, and closing the
-// window changes nothing: no "*" in the title, no question, the file as it was.
+// window changes nothing: no "*" in the title, no question, the file as it was. An undone edit
+// stays undone when the entry is left.
 #include "tests/ui/ui_test_support.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
@@ -73,6 +76,27 @@ private slots:
         QVERIFY(editor.dialogs().unexpected.isEmpty());
         QVERIFY(editor.dialogs().warnings.isEmpty());
         QCOMPARE(Bytes(path), before);
+    }
+
+    // An edit of a flag the box shows checked ("1"), taken back: leaving the entry stores
+    // nothing, so the undo sticks and the redo is still offered.
+    void AnUndoneEditStaysUndoneWhenTheEntryIsLeft() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("viewing_12.skin"));
+        const int tiny = editor.SelectEntry("TinyFont");
+        QVERIFY(editor.Find<QCheckBox>("CheckBox1")->isChecked());
+        editor.Find<QCheckBox>("CheckBox1")->click();
+        QCOMPARE(editor.Entry(tiny).Values[1], std::string("16 false"));
+        editor.Find<QAction>("Undo")->trigger();
+        QCOMPARE(editor.Entry(tiny).Values[1], std::string("16 1"));
+        editor.SelectEntry("SmallFont");
+        editor.SelectEntry("TinyFont");
+        editor.SelectFolder();
+        QCOMPARE(editor.Entry(tiny).Values[1], std::string("16 1"));
+        QVERIFY(!editor.state().FileModified);
+        QVERIFY(!editor.form().isWindowModified());
+        QVERIFY(editor.Find<QAction>("Redo")->isEnabled());
+        QVERIFY(!editor.Find<QAction>("Undo")->isEnabled());
     }
 };
 
