@@ -40,18 +40,4 @@ std::vector<Finding> CheckedSkin::Findings() const {
     return sorted;
 }
 
-std::string Quoted(const std::string& word) {
-    return "\"" + Cp1251ToUtf8(word) + "\"";
-}
-
-std::string NotIntegerText(const std::string& role, int n, const std::string& word) {
-    if (word.empty())
-        return MissingWordText(role, n);
-    return role + " " + Quoted(word) + " не является целым числом";
-}
-
-std::string MissingWordText(const std::string& role, int n) {
-    return "не хватает слова " + std::to_string(n) + " (" + role + ")";
-}
-
 } // namespace pelvar::cli

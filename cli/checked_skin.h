@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/value_words.h"
 #include "core/model/editor_state.h"
 #include "core/reading/entry_place.h"
 
@@ -48,12 +49,5 @@ private:
     LineOrigins origins_;
     std::vector<Finding> findings_;
 };
-
-// A word of the file for a message: in quotes, UTF-8.
-std::string Quoted(const std::string& word);
-
-// "<role> "<word>" не является целым числом", or the missing word (number n of its value).
-std::string NotIntegerText(const std::string& role, int n, const std::string& word);
-std::string MissingWordText(const std::string& role, int n);
 
 } // namespace pelvar::cli

@@ -1,5 +1,7 @@
 #include "cli/edits.h"
 
+#include "cli/value_words.h"
+#include "core/editing/panel_reactions.h"
 #include "core/model/errors.h"
 #include "core/model/scale_rows.h"
 #include "core/model/text.h"
@@ -42,6 +44,26 @@ void CheckCharacters(const Edit& edit, const std::string& text) {
                               ": так его записать в файл нельзя");
 }
 
+bool IsColourKind(WordKind kind) {
+    return kind == WordKind::Colour || kind == WordKind::ColourOrNone;
+}
+
+// A value is refused where the entry's panel would not store it: word by word, by the rules of
+// its editor kind. An empty value empties the element.
+void CheckWords(const TRecItem& entry, const Edit& edit, const std::string& text) {
+    if (edit.kind != Edit::Kind::Value || text.empty())
+        return;
+    const std::vector<WordProblem> problems = ValueWordProblems(entry.TYPEITEM, text);
+    if (problems.empty())
+        return;
+    const WordProblem& first = problems.front();
+    const std::string start = "Значение параметра " + edit.key + ": ";
+    if (IsColourKind(first.slot.kind) && !first.word.empty())
+        throw PelvarError(start + std::string(kWrongColourText) + " " + Quoted(first.word) + " (" +
+                          std::string(first.slot.role) + ")");
+    throw PelvarError(start + first.text);
+}
+
 void ApplyEdit(EditorState& state, const Edit& edit) {
     const int index = FindEntryByKey(state, ToModelText(edit.key));
     if (index == 0)
@@ -50,6 +72,7 @@ void ApplyEdit(EditorState& state, const Edit& edit) {
     CheckWritten(state, entry, edit);
     const std::string text = ToModelText(edit.text);
     CheckCharacters(edit, text);
+    CheckWords(entry, edit, text);
     if (edit.kind == Edit::Kind::Value && state.SkinVersion == 14 && entry.ItsPolyline)
         SetScaleRow(entry, edit.index, text);
     else if (edit.kind == Edit::Kind::Value)

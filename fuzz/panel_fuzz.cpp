@@ -230,14 +230,15 @@ void Look(EditorState& state, int node, PanelStates& panels) {
     ApplyPanelEdits(state, node, panels);
 }
 
-// Shows the entry and applies the panel as it was filled: the value texts and the comment stay
-// as they were. (The flags are not checked: an apply of an unchanged colour table code still
-// sets them.)
+// Shows the entry and applies the panel as it was filled: the entry and the file's modified flag
+// stay as they were, however the panel shows the value.
 void RequireLookingChangesNothing(EditorState& state, int node, PanelStates& panels) {
     const TRecItem before = *ShownEntry(state, node);
+    const bool modified = state.FileModified;
     Look(state, node, panels);
     const TRecItem& after = *ShownEntry(state, node);
-    Require(after.Values == before.Values && after.Comment == before.Comment);
+    Require(after.Values == before.Values && after.Comment == before.Comment &&
+            after.Edited == before.Edited && state.FileModified == modified);
 }
 
 } // namespace
@@ -262,10 +263,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         entry.Values[row] = Completed(input.Text(), entry.DefaultValue);
     }
 
-    // The first look may rewrite what the panel cannot show (a brush beyond the list becomes
-    // "-2", as documented); from then on looking changes nothing.
+    // Whatever the value holds, what the panel cannot show included (a brush beyond the list,
+    // a flag "1", a style no list holds, missing words), looking changes nothing.
     PanelStates panels;
-    Look(state, node, panels);
+    RequireLookingChangesNothing(state, node, panels);
     RequireLookingChangesNothing(state, node, panels);
     const std::vector<Control>& controls = ControlsOf(entry.TYPEITEM);
     while (!input.Rest().empty()) {
@@ -278,8 +279,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     // A checked scale row holds the definition it was copied from, scale number included, until
-    // the next apply of that row makes it its own (as documented).
-    Look(state, node, panels);
+    // the next apply of that row makes it its own.
+    ApplyPanelEdits(state, node, panels);
     RequireLookingChangesNothing(state, node, panels);
     return 0;
 }

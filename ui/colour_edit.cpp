@@ -21,7 +21,9 @@ void ColourEdit::changeEvent(QEvent* event) {
 void ColourEdit::MarkIfNoColour() {
     const bool accepted =
         !isEnabled() || ColourTextAccepted(Utf8ToCp1251(text().toStdString()), use_);
-    setToolTip(accepted ? QString() : QStringLiteral("Неправильный цвет"));
+    setToolTip(
+        accepted ? QString()
+                 : QString::fromUtf8(kWrongColourText.data(), qsizetype(kWrongColourText.size())));
     setStyleSheet(accepted ? QString()
                            : QStringLiteral("QLineEdit { border: 2px solid #D00000; }"));
 }

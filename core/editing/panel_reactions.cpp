@@ -3,7 +3,7 @@
 #include "core/editing/panel_terms.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
-#include "core/model/value_grammar.h"
+#include "core/model/word_kinds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,17 +46,8 @@ bool ColorKeyAccepted(char c) {
 }
 
 bool ColourTextAccepted(std::string_view text, ColourUse use) {
-    if (IsValidColor(text))
-        return true;
-    switch (use) {
-    case ColourUse::Colour:
-        return false;
-    case ColourUse::ColourOrNone:
-        return SameText(text, "NONE");
-    case ColourUse::Arrow:
-        return text.empty() || SameText(text, "NONE");
-    }
-    return false;
+    return IsColourWord(text, use != ColourUse::Colour) ||
+           (use == ColourUse::Arrow && text.empty());
 }
 
 std::string SpinStep(std::string_view text, int delta) {

@@ -22,6 +22,9 @@ enum class ColourUse {
     Arrow,        // an arrow colour: also "none", or nothing
 };
 
+// What a colour edit says of a text that is no colour it may hold (UTF-8).
+inline constexpr std::string_view kWrongColourText = "Неправильный цвет";
+
 // Whether a colour edit's text is one the apply may store (IsValidColor, or what the edit's use
 // allows besides). Typing is limited to hexadecimal digits, but a name shown in the edit can still
 // be typed into something that is no colour ("whit0").

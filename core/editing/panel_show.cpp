@@ -1,5 +1,7 @@
 #include "core/editing/panel_show.h"
 
+#include "core/editing/missing_words.h"
+#include "core/editing/panel_compose.h"
 #include "core/editing/panel_refresh.h"
 #include "core/editing/panel_terms.h"
 #include "core/editing/scale_list.h"
@@ -17,12 +19,12 @@ struct Shown {
     const EditorState& state;
     const TRecItem& entry;
     const Item* file;    // null without a file item
-    std::string current; // TrimSpaces(Values[1])
+    std::string current; // TrimSpaces(Values[1]), with the words it lacks
     std::string defaultValue;
     std::string fileValue;
 
     Shown(const EditorState& s, const TRecItem& e)
-        : state(s), entry(e), file(FileItem(s, e)), current(TrimSpaces(e.Values[1])),
+        : state(s), entry(e), file(FileItem(s, e)), current(WithMissingWords(e, e.Values[1])),
           defaultValue(TrimSpaces(e.DefaultValue)), fileValue(file ? FileValue(*file) : "") {}
 
     std::string fileLine() const { return file ? FileLine(*file) : ""; }
@@ -82,12 +84,11 @@ void Show(const Shown& s, Panel5State& p) {
 }
 
 void Show(const Shown& s, Panel6State& p) {
-    // Our catalogues write polyline defaults in the 1.3 layout: underlay colour is its outline
-    // colour (word 5), line colour its fill colour (word 3).
-    p.Label84 = Word(5, s.defaultValue);
-    p.Label87 = Word(3, s.defaultValue);
-    p.Label90 = Word(7, s.defaultValue);
-    p.Label93 = Word(8, s.defaultValue);
+    const auto defaultWord = [&s](int n) { return Word(DefaultWordOf(6, n), s.defaultValue); };
+    p.Label84 = defaultWord(3);
+    p.Label87 = defaultWord(6);
+    p.Label90 = defaultWord(8);
+    p.Label93 = defaultWord(9);
     const bool twoVariant = s.state.SkinVersion == 11 && s.entry.SpecFor11;
     p.Label85 = s.fileWord(twoVariant ? 4 : 3);
     p.Label88 = s.fileWord(twoVariant ? 8 : 6);
@@ -179,6 +180,15 @@ void Show(const Shown& s, Panel8State& p) {
     p.SpeedButton12Enabled = !p.CheckBox4;
 }
 
+template <class Panel> void RememberShown(const Shown& s, Panel& p) {
+    p.Shown = ShownValue{Compose(s.entry, p, s.state.ParamSeparator).N, s.entry.Values[1]};
+}
+
+template <class Panel> void Fill(const Shown& s, Panel& p) {
+    Show(s, p);
+    RememberShown(s, p);
+}
+
 } // namespace
 
 int EntryOfNode(const EditorState& state, int currentItem) {
@@ -196,21 +206,22 @@ void ShowCurrentItem(const EditorState& state, int currentItem, PanelStates& pan
     const Shown s(state, entry);
     switch (entry.TYPEITEM) {
     case 1:
-        return Show(s, panels.panel1);
+        return Fill(s, panels.panel1);
     case 2:
-        return Show(s, panels.panel2);
+        return Fill(s, panels.panel2);
     case 3:
-        return Show(s, panels.panel3);
+        return Fill(s, panels.panel3);
     case 4:
-        return Show(s, panels.panel4);
+        return Fill(s, panels.panel4);
     case 5:
-        return Show(s, panels.panel5);
+        return Fill(s, panels.panel5);
     case 6:
-        return Show(s, panels.panel6);
+        return Fill(s, panels.panel6);
     case 7:
-        return Show(s, panels.panel7, brushItemCount);
+        Show(s, panels.panel7, brushItemCount);
+        return RememberShown(s, panels.panel7);
     case 8:
-        return Show(s, panels.panel8);
+        return Fill(s, panels.panel8);
     case 9:
         return ShowScaleEntry(state, entry, panels.panel9);
     default:

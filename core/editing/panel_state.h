@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace pelvar {
@@ -20,7 +21,17 @@ namespace pelvar {
 //   colour, means the swatch is cleared (SwatchColor, core/swatch.h, gives the colour to paint);
 // - a style or font-size chooser is two fields: the read-only text box over it (its text) and the
 //   drop-down list (its selected index, -1 for none);
-// - a check box holds its mark.
+// - a check box holds its mark;
+// - Shown is what the panel showed right after it was filled (for kind 9, the current row).
+
+// What a panel composed right after it was filled, and the stored text it was filled from. While
+// the entry still holds that text, an apply that composes the same stores nothing: only a change
+// the user made reaches the entry. None while nothing was shown, and after the user checked a
+// scale row (the check is a change).
+struct ShownValue {
+    std::string composed;
+    std::string stored;
+};
 
 // Kind 1: one number.
 struct Panel1State {
@@ -29,6 +40,7 @@ struct Panel1State {
     std::string Label19; // line in the opened file
     std::string Label21; // line after editing
     std::string Edit29;  // comment
+    std::optional<ShownValue> Shown;
 };
 
 // Kind 2: one colour.
@@ -41,6 +53,7 @@ struct Panel2State {
     std::string Label76; // swatch of the file line
     std::string Label77; // swatch of the edited line
     std::string Edit31;  // comment
+    std::optional<ShownValue> Shown;
 };
 
 // Kind 3: colour (changed through the colour dialog only) and thickness.
@@ -56,6 +69,7 @@ struct Panel3State {
     std::string Label79;
     std::string Label80;
     std::string Edit32; // comment
+    std::optional<ShownValue> Shown;
 };
 
 // Kind 4: colour and width in pixels with optional metres.
@@ -70,6 +84,7 @@ struct Panel4State {
     std::string Label82;
     std::string Label81;
     std::string Edit33; // comment
+    std::optional<ShownValue> Shown;
 };
 
 // Kind 5: size and flag.
@@ -80,6 +95,7 @@ struct Panel5State {
     std::string Label38;
     std::string Label40;
     std::string Edit34; // comment
+    std::optional<ShownValue> Shown;
 };
 
 // Kind 6: polyline of version 1.1 and 1.2. Swatch triples: default, file, edited.
@@ -115,6 +131,7 @@ struct Panel6State {
     std::string Label95;
     bool CheckBox2 = false; // vertical centring
     std::string Edit35;     // comment
+    std::optional<ShownValue> Shown;
 };
 
 // Kind 7: polygon.
@@ -135,6 +152,7 @@ struct Panel7State {
     std::string Label103;
     std::string Label104;
     std::string Edit30; // comment
+    std::optional<ShownValue> Shown;
 };
 
 // Kind 8: polyline of version 1.3.
@@ -176,6 +194,7 @@ struct Panel8State {
     std::string Label119;
     std::string Edit27; // scale index, plain text
     std::string Edit28; // comment
+    std::optional<ShownValue> Shown;
 };
 
 constexpr int kScaleRows = 30; // rows 0..28 the scales, 29 the default row
@@ -218,6 +237,7 @@ struct Panel9State {
     std::string Label124;
     std::string Label125;
     std::string Edit47; // comment
+    std::optional<ShownValue> Shown;
 };
 
 // All nine panels; the one of the shown entry's TYPEITEM is the visible one.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/editing/panel_compose.h"
 #include "core/editing/panel_reactions.h"
 #include "core/model/editor_state.h"
 #include "core/model/item.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,11 +75,12 @@ std::string RecomposeWords(std::string_view t, int count, std::initializer_list<
 // the same as its name ("000000" as "black").
 bool SameWords(std::string_view a, std::string_view b);
 
-// The end of every apply: target := n when n differs, letter case ignored, from o and also word
-// by word from target; the comment when it differs letter case counting. Either sets the entry's
-// Edited and FileModified. Returns whether the value changed.
-bool StoreEdits(EditorState& state, TRecItem& entry, std::string& target, const std::string& n,
-                const std::string& o, const std::string& comment);
+// The end of every apply: target := N when N differs, letter case ignored, from O and also word
+// by word from target, and, while target is still the text the panel was filled from, from what
+// the panel composed then; the comment when it differs letter case counting. Either sets the
+// entry's Edited and FileModified. Returns whether the value changed.
+bool StoreEdits(EditorState& state, TRecItem& entry, std::string& target, const Composed& composed,
+                const std::optional<ShownValue>& shown);
 
 // A caption written in the source (UTF-8) as the panels hold texts.
 std::string Caption(std::string_view utf8);

@@ -1,6 +1,8 @@
 #include "core/editing/scale_list.h"
 
+#include "core/editing/missing_words.h"
 #include "core/editing/panel_apply.h"
+#include "core/editing/panel_compose.h"
 #include "core/editing/panel_refresh.h"
 #include "core/editing/panel_terms.h"
 #include "core/model/scale_rows.h"
@@ -94,7 +96,7 @@ void ShowScaleEntry(const EditorState& state, const TRecItem& entry, Panel9State
 
 void ShowScaleRow(const EditorState& state, const TRecItem& entry, Panel9State& p) {
     ShowFileSwatches(state, entry, p);
-    const std::string d = TrimSpaces(RowValue(entry, p.CurrentScaleRow));
+    const std::string d = RowWithMissingWords(entry, RowValue(entry, p.CurrentScaleRow));
     ShowStyle(Word(1, d), p.Edit39, p.ComboBox5);
     ShowWidth(Word(2, d), p.JvSpinEdit3, p.Edit38);
     p.Edit37 = Word(3, d);
@@ -109,6 +111,8 @@ void ShowScaleRow(const EditorState& state, const TRecItem& entry, Panel9State& 
     p.Edit47 = entry.Comment;
     p.CheckBox5 = SameText(p.Edit40, "NONE");
     p.SpeedButton18Enabled = !p.CheckBox5;
+    p.Shown =
+        ShownValue{Compose(entry, p, state.ParamSeparator).N, RowValue(entry, p.CurrentScaleRow)};
 }
 
 void EnableScaleEditors(Panel9State& panel) {
@@ -175,6 +179,8 @@ void CheckListBox1ClickCheck(EditorState& state, int currentItem, Panel9State& p
     SetScaleRow(*entry, toggledRow + 1, std::move(copy));
     EnableScaleEditors(panel);
     ShowScaleRow(state, *entry, panel);
+    // The check is the user's change: the next row apply stores the row with its own number.
+    panel.Shown.reset();
 }
 
 bool ApplyScaleRow(EditorState& state, TRecItem& entry, const Panel9State& p) {
@@ -186,24 +192,7 @@ bool ApplyScaleRow(EditorState& state, TRecItem& entry, const Panel9State& p) {
     if (!p.CheckListBox1[static_cast<size_t>(row)])
         return false;
     std::string& value = RowValue(entry, row);
-    const std::string& sep = state.ParamSeparator;
-    const std::string d = TrimSpaces(value);
-    // A colour edit whose text is no colour keeps the row's stored word.
-    const auto colour = [&d](const std::string& edit, int n, ColourUse use = ColourUse::Colour) {
-        return ColorToName(StorableColour(edit, Word(n, d), use));
-    };
-    std::string n =
-        JoinWords({StyleWordOf(p.Edit39), WidthText(p.JvSpinEdit3, p.Edit38), colour(p.Edit37, 3),
-                   WidthText(p.JvSpinEdit8, p.Edit41), colour(p.Edit40, 5, ColourUse::ColourOrNone),
-                   p.Edit42, colour(p.Edit43, 7), colour(p.Edit44, 8), FlagText(p.CheckBox6)},
-                  sep);
-    const std::string arrow = colour(p.Edit45, 10, ColourUse::Arrow);
-    if (row < kDefaultRow)
-        n += sep + (arrow.empty() ? std::string("none") : arrow) + sep + std::to_string(row + 1);
-    else if (!arrow.empty())
-        n += sep + arrow;
-    const std::string o = TrimRightSpaces(RecomposeWords(d, 11, {3, 5, 7, 8, 10}, sep));
-    return StoreEdits(state, entry, value, n, o, p.Edit47);
+    return StoreEdits(state, entry, value, Compose(entry, p, state.ParamSeparator), p.Shown);
 }
 
 } // namespace pelvar

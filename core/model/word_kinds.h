@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,26 @@ bool IsStyleWord(std::string_view word);
 bool IsFontSizeWord(std::string_view word);
 // "true" or "false", letter case ignored.
 bool IsFlagWord(std::string_view word);
+
+// What a word of a value must be at its place.
+enum class WordKind { Number, Colour, ColourOrNone, Width, Style, FontSize, Flag, Brush };
+
+struct WordSlot {
+    WordKind kind;
+    std::string_view role; // what the word gives, UTF-8 ("цвет линии"), for messages
+    bool optional = false; // the value may end before it
+};
+
+// The words of a value of editor kind typeItem (1 to 9; for 9 one scale row, whose trailing scale
+// number places the line and is no word of its definition), in order; empty for other kinds.
+std::span<const WordSlot> ValueLayout(int typeItem);
+
+// Whether word fits kind, as skin files write it; a brush is an integer of any size.
+bool WordFits(WordKind kind, std::string_view word);
+
+// The word an editing panel composes for a kind when nothing else gives one: width and number 0,
+// style "none", size "small", flag "false", colour "black", or "none" where it is allowed.
+std::string_view NeutralWord(WordKind kind);
 
 // The pixels of a width word: the text before its first "/", all of it when it has none.
 std::string WidthPixels(std::string_view word);

@@ -53,6 +53,26 @@ TEST(ApplyPanelEdits, AnUnchangedPanelAppliesNothing) {
         // A width without pixels stays a word (found by the panel fuzz target).
         {4, "000000 /"},
         {8, "solid /m red 1 black medium black white false"},
+        // Flags the box shows checked or not but would write as "true" or "false".
+        {5, "16 1"},
+        {5, "16 yes"},
+        {5, "16 0"},
+        {5, "16 ture"},
+        {6, "solid 2 red dash 1 123456 small black white 1"},
+        {8, "solid 2 red 1 none small black white yes none 0"},
+        // Style words the boxes show as "нет" and would write as "none".
+        {6, "dashed 2 red solid 1 123456 small black white false"},
+        {6, "solid 2 red DASHED 1 123456 small black white false"},
+        {8, "dashed 2 red 1 none small black white false none 0"},
+        // Values that lack words the panel shows from the start.
+        {3, "FF0000"},
+        {4, "800080"},
+        {5, "30"},
+        {6, "none 0 000000 dash 2 505050"},
+        {6, "solid"},
+        {7, "-1 B4D79B"},
+        {8, "dash 2 505050"},
+        {8, "solid 2 red 1 none small black white false"},
     };
     for (const char* sep : {" ", "\t"}) {
         for (const UntouchedCase& c : cases) {
@@ -219,13 +239,17 @@ TEST(ApplyPanelEdits, SpinUpAndBackDownStoresTheRecomposedValue) {
     EXPECT_TRUE(bench.state.FileModified);
 }
 
-TEST(ApplyPanelEdits, TheBrushBeyondThePickerIsWrittenAsNoFill) {
+// Merely shown and left, the brush stays; the first real edit writes the no-fill the picker shows.
+TEST(ApplyPanelEdits, TheBrushBeyondThePickerIsWrittenAsNoFillByAnEdit) {
     PanelBench bench;
     const int node = bench.Add(MakeEntry("0b", 7, "27 gray black white"));
     bench.Show(node);
-    EXPECT_EQ(bench.Entry(node).Values[1], "27 gray black white") << "unchanged until an apply";
+    EXPECT_FALSE(bench.Apply(node));
+    EXPECT_EQ(bench.Entry(node).Values[1], "27 gray black white") << "unchanged by viewing";
+    EXPECT_FALSE(bench.state.FileModified);
+    bench.panels.panel7.Edit6 = "red";
     EXPECT_TRUE(bench.Apply(node));
-    EXPECT_EQ(bench.Entry(node).Values[1], "-2 gray black white");
+    EXPECT_EQ(bench.Entry(node).Values[1], "-2 gray red white");
 }
 
 TEST(ApplyPanelEdits, Kind4LineFollowsPixelsAndMetres) {

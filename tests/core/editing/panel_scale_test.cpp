@@ -264,6 +264,49 @@ TEST(RowApply, AnUnchangedRowIsNoChangeWithEitherSeparator) {
     }
 }
 
+// Rows the editors show otherwise than they are written: an unknown style, a flag that is no
+// "true" or "false", a definition that lacks words (the missing ones shown from the default).
+// Going through every row and leaving the entry changes none of them.
+TEST(RowApply, ViewingEveryRowChangesNoRow) {
+    const std::map<int, std::string> values = {
+        {3, "dashed 2 red 1 black small black white false none 3"},
+        {5, "solid 2 red 1 black small black white 1 none 5"},
+        {7, "solid 2 red 7"},
+        {9, "solid 2 red 1 black small black white yes none 9"},
+        {30, "dash 4 505050 1 B4B4B4"},
+    };
+    ScaleBench bench(values);
+    bench.Show(bench.node);
+    EXPECT_EQ(bench.Checked(), (std::set<int>{2, 4, 6, 8, 29}));
+    for (int row : {4, 6, 8, 29, 2, 6})
+        EXPECT_FALSE(bench.Click(row)) << row;
+    EXPECT_FALSE(bench.Apply(bench.node));
+    for (const auto& [k, text] : values)
+        EXPECT_EQ(bench.Value(k), text) << k;
+    EXPECT_FALSE(bench.state.FileModified);
+    EXPECT_FALSE(bench.Entry(bench.node).Edited);
+}
+
+// A short row shows the words it lacks from the default (or the neutral ones), and an edit
+// writes them with the row's own scale number.
+TEST(RowApply, AnEditOfAShortRowWritesTheWordsItShowed) {
+    ScaleBench bench({{7, "solid 2 red 7"}, {30, "dash 4 505050 1 B4B4B4"}});
+    bench.Show(bench.node);
+    ASSERT_EQ(bench.p().CurrentScaleRow, 6);
+    EXPECT_EQ(bench.p().JvSpinEdit8, "1");
+    EXPECT_EQ(bench.p().Edit40, "BBBBBB");
+    EXPECT_EQ(bench.p().Edit42, "medium");
+    bench.p().Edit37 = "0000FF";
+    EXPECT_TRUE(bench.Apply(bench.node));
+    EXPECT_EQ(bench.Value(7), "solid 2 blue 1 BBBBBB medium black white false none 7");
+    bench.Click(29);
+    EXPECT_EQ(bench.p().Edit42, "medium") << "the default row too, from the default";
+    EXPECT_EQ(bench.p().Edit44, "white");
+    bench.p().JvSpinEdit3 = "5";
+    EXPECT_TRUE(bench.Apply(bench.node));
+    EXPECT_EQ(bench.Value(30), "dash 5 505050 1 B4B4B4 medium black white false");
+}
+
 // A colour edit of a row holding what is no colour keeps the row's word.
 TEST(RowApply, AColourThatIsNoColourKeepsTheRowsWord) {
     ScaleBench bench({{30, Row("red", 0)}});

@@ -1,6 +1,7 @@
 // Whole editing sessions through the panel logic: open a fixture, show entries, change controls,
 // apply, move on, save, and read back what was written.
 #include "core/editing/color_pick.h"
+#include "core/editing/edit_history.h"
 #include "core/editing/panel_apply.h"
 #include "core/editing/panel_reactions.h"
 #include "core/editing/panel_show.h"
@@ -50,9 +51,15 @@ public:
 
     // A tree selection change to the leaf of key: apply the panel showing, then show the leaf.
     void Select(const std::string& key) {
+        const int node = NodeOf(key);
+        ASSERT_GE(node, 0) << key;
+        SelectNode(node);
+    }
+
+    // The same for tree node k; a folder shows nothing.
+    void SelectNode(int k) {
         ApplyPanelEdits(state, current, panels);
-        current = NodeOf(key);
-        ASSERT_GE(current, 0) << key;
+        current = state.TreeItemIndex[static_cast<size_t>(k)] > 0 ? k : -1;
         ShowCurrentItem(state, current, panels, kStandardBrushItems);
     }
 
@@ -191,6 +198,81 @@ TEST(PanelSession, ScaleRowsOfA14PolylineReachTheSavedFile) {
     EXPECT_NE(l1.Comment.find(Cp("трасса")), std::string::npos);
     reopened.Select("l1");
     EXPECT_EQ(reopened.panels.panel9.CurrentScaleRow, 4);
+}
+
+// Every entry of these files holds a value its panel shows otherwise than it is written: flags
+// "1", "yes", "0", "ture", style words no list holds, values that lack words.
+class Viewing : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Viewing, SelectingEveryEntryAndEveryScaleRowChangesNothing) {
+    Session s(Fixture(GetParam()));
+    const EditorState before = s.state;
+    for (size_t k = 0; k < s.state.TreeNodes.size(); ++k) {
+        s.SelectNode(static_cast<int>(k));
+        const int index = s.state.TreeItemIndex[k];
+        if (index > 0 && s.state.ItemsForEditing[static_cast<size_t>(index)].TYPEITEM == 9)
+            for (int row = 0; row < kScaleRows; ++row)
+                if (s.panels.panel9.CheckListBox1[static_cast<size_t>(row)])
+                    CheckListBox1Click(s.state, s.current, s.panels, row);
+    }
+    s.SelectNode(0);
+    EXPECT_FALSE(s.state.FileModified);
+    for (int i = 1; i <= CatalogueCount(s.state); ++i) {
+        const TRecItem& entry = s.state.ItemsForEditing[static_cast<size_t>(i)];
+        const TRecItem& old = before.ItemsForEditing[static_cast<size_t>(i)];
+        EXPECT_FALSE(entry.Edited) << entry.NAME;
+        EXPECT_EQ(entry.Values, old.Values) << entry.NAME;
+        EXPECT_EQ(entry.Comment, old.Comment) << entry.NAME;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Viewing,
+                         ::testing::Values("viewing_12.skin", "viewing_13.skin",
+                                           "viewing_14.skin"));
+
+// A real edit of a polyline that lacks words writes them as the panel showed them: from the
+// default of the screen variant (written in the 1.3 layout, read by meaning), so the line has
+// ten readable words and its font size stays a font size.
+TEST(PanelSession, AnEditOfAShortPolylineWritesTheWordsItShowed) {
+    Session s(Fixture("viewing_12.skin"));
+    s.Select("l14");
+    const Panel6State& p = s.panels.panel6;
+    EXPECT_EQ(p.Edit13, "small");
+    EXPECT_EQ(p.Edit14, "000000");
+    EXPECT_EQ(p.Edit15, "FFFFFF");
+    EXPECT_FALSE(p.CheckBox2);
+    s.panels.panel6.Edit8 = "0000FF";
+    s.React();
+    const std::vector<std::string> lines = s.Save();
+    EXPECT_TRUE(Contains(lines, "14 0 none 0 000000 dash 2 0000FF small 000000 FFFFFF false"));
+    Session reopened(s.state.SaveFileName);
+    const std::string value = reopened.Entry("l14").Values[1];
+    const auto fields = ParsePolyline12("0 " + value).field;
+    EXPECT_EQ(fields[7], "small") << value;
+    EXPECT_EQ(fields[10], "false") << value;
+}
+
+// Undo puts the value back and shows it again; leaving the entry then stores nothing, so the
+// undone edit stays undone and can still be redone.
+TEST(PanelSession, AnUndoneEditStaysUndoneWhenTheEntryIsLeft) {
+    Session s(Fixture("viewing_12.skin"));
+    EditHistory history;
+    const auto track = [&](const std::function<void()>& change) {
+        history.Track(s.state, s.current, change);
+    };
+    track([&] { s.Select("TinyFont"); });
+    s.panels.panel5.Edit5 = "17";
+    track([&] { s.React(); });
+    EXPECT_EQ(s.Entry("TinyFont").Values[1], "17 true");
+    ASSERT_TRUE(history.Undo(s.state));
+    ShowCurrentItem(s.state, s.current, s.panels, kStandardBrushItems);
+    EXPECT_EQ(s.panels.panel5.Edit5, "16");
+    EXPECT_TRUE(s.panels.panel5.CheckBox1);
+    track([&] { s.Select("SmallFont"); });
+    EXPECT_EQ(s.Entry("TinyFont").Values[1], "16 1");
+    EXPECT_FALSE(s.state.FileModified);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_TRUE(history.CanRedo());
 }
 
 } // namespace

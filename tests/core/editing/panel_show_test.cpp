@@ -107,7 +107,8 @@ TEST(ShowCurrentItem, Kind4SplitsTheWidth) {
         {"FF0000 3/10m", "3", "10", "W red 3/10m"},
         {"FF0000 3", "3", "", "W red 3"},
         {"123456 4/1.5m", "4", "1.5", "W 123456 4/1.5m"},
-        {"FF0000", "", "", "W red "},
+        // A missing width shows the neutral width, which an edit then writes.
+        {"FF0000", "0", "", "W red 0"},
     };
     for (const WidthCase& c : cases) {
         PanelBench bench;
@@ -238,7 +239,11 @@ TEST(ShowCurrentItem, Kind7WarningText) {
 
 TEST(ShowCurrentItem, Kind8NoColourBox) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"none", true}, {"NoNe", true}, {"000000", false}, {"", false}};
+        // A missing outline colour shows the neutral one of a place that allows "none".
+        {"none", true},
+        {"NoNe", true},
+        {"000000", false},
+        {"", true}};
     for (const auto& [outline, none] : cases) {
         PanelBench bench;
         const int node = bench.Add(

@@ -1,0 +1,90 @@
+#include "cli/value_words.h"
+
+#include "core/editing/panel_show.h"
+#include "core/model/text.h"
+#include "core/model/words.h"
+
+#include <optional>
+#include <span>
+
+namespace pelvar::cli {
+
+namespace {
+
+std::optional<std::string> BrushProblem(const std::string& role, int n, const std::string& word) {
+    const std::optional<int32_t> brush = ParseInteger(word);
+    const int largest = kStandardBrushItems - 3;
+    if (!brush)
+        return NotIntegerText(role, n, word);
+    if (*brush < -2)
+        return role + " " + Cp1251ToUtf8(word) + " меньше -2";
+    if (*brush > largest)
+        return role + " " + Cp1251ToUtf8(word) + " больше, чем в списке шаблонов (наибольший " +
+               std::to_string(largest) + ")";
+    return std::nullopt;
+}
+
+// What a word of each kind should have been when it does not fit.
+const char* ProblemOf(WordKind kind) {
+    switch (kind) {
+    case WordKind::Number:
+        return "не является целым числом";
+    case WordKind::Colour:
+        return "не является цветом: нужны шесть шестнадцатеричных цифр или имя цвета";
+    case WordKind::ColourOrNone:
+        return "не является цветом: нужны шесть шестнадцатеричных цифр, имя цвета или none";
+    case WordKind::Width:
+        return "не является шириной: нужны пиксели или пиксели/метры с буквой m, например 3 или "
+               "3/10m";
+    case WordKind::Style:
+        return "не является стилем линии: none, null, solid, dash или dot";
+    case WordKind::FontSize:
+        return "не является размером шрифта: small или medium";
+    case WordKind::Flag:
+        return "не является флагом: true или false";
+    case WordKind::Brush:
+        break;
+    }
+    return "";
+}
+
+std::optional<std::string> Problem(const WordSlot& slot, int n, const std::string& word) {
+    const std::string role(slot.role);
+    if (word.empty())
+        return slot.optional ? std::nullopt : std::optional(MissingWordText(role, n));
+    if (slot.kind == WordKind::Brush)
+        return BrushProblem(role, n, word);
+    if (WordFits(slot.kind, word))
+        return std::nullopt;
+    return role + " " + Quoted(word) + " " + ProblemOf(slot.kind);
+}
+
+} // namespace
+
+std::string Quoted(const std::string& word) {
+    return "\"" + Cp1251ToUtf8(word) + "\"";
+}
+
+std::string NotIntegerText(const std::string& role, int n, const std::string& word) {
+    if (word.empty())
+        return MissingWordText(role, n);
+    return role + " " + Quoted(word) + " не является целым числом";
+}
+
+std::string MissingWordText(const std::string& role, int n) {
+    return "не хватает слова " + std::to_string(n) + " (" + role + ")";
+}
+
+std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& value) {
+    std::vector<WordProblem> problems;
+    const std::span<const WordSlot> layout = ValueLayout(typeItem);
+    for (size_t n = 1; n <= layout.size(); ++n) {
+        const int number = static_cast<int>(n);
+        std::string word = GetWord(number, value, BlankSet);
+        if (std::optional<std::string> text = Problem(layout[n - 1], number, word))
+            problems.push_back({layout[n - 1], std::move(word), std::move(*text)});
+    }
+    return problems;
+}
+
+} // namespace pelvar::cli

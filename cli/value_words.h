@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/model/word_kinds.h"
+
+#include <string>
+#include <vector>
+
+namespace pelvar::cli {
+
+// A word of the file for a message: in quotes, UTF-8.
+std::string Quoted(const std::string& word);
+
+// "<role> "<word>" не является целым числом", or the missing word (number n of its value).
+std::string NotIntegerText(const std::string& role, int n, const std::string& word);
+std::string MissingWordText(const std::string& role, int n);
+
+// A word of a value that does not fit its place.
+struct WordProblem {
+    WordSlot slot;
+    std::string word; // cp1251; empty when the value ends before it
+    std::string text; // what is wrong, UTF-8
+};
+
+// The words of value (cp1251) for editor kind typeItem (9: one scale row) that do not fit their
+// places, in word order: the rules of the editing panels, as check reports them.
+std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& value);
+
+} // namespace pelvar::cli
