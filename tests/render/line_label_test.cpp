@@ -77,8 +77,30 @@ TEST(LetterMetrics, SingleLettersAndWholeTextsAreMeasuredWithTheirMargins) {
     EXPECT_EQ(metrics.TextWidth(""), 0);
     // A whole text holds its margins once, each single letter its own.
     EXPECT_LT(metrics.TextWidth("WW"), 2 * metrics.Width('W'));
-    EXPECT_EQ(&metrics, &LetterMetrics::OfSize(20)) << "measured once per size";
     EXPECT_EQ(LetterMetrics::OfSize(0).TextWidth("W"), 0);
+}
+
+// The table kept per size measures as a fresh one does, also once more sizes were asked for than
+// the cache keeps.
+TEST(LetterMetrics, TheTableOfASizeMeasuresAsAFreshOne) {
+    const auto expectSame = [](int size) {
+        const LetterMetrics fresh(size);
+        const LetterMetrics& kept = LetterMetrics::OfSize(size);
+        for (int c = 0; c < 256; ++c)
+            ASSERT_EQ(kept.Width(static_cast<unsigned char>(c)),
+                      fresh.Width(static_cast<unsigned char>(c)))
+                << "size " << size << ", character " << c;
+        EXPECT_EQ(kept.TextWidth("Hg 12"), fresh.TextWidth("Hg 12")) << size;
+        EXPECT_EQ(kept.LineHeight(), fresh.LineHeight()) << size;
+    };
+    for (int size : {20, 7, 20})
+        expectSame(size);
+    const int wide = LetterMetrics::OfSize(20).Width('W');
+    EXPECT_GT(wide, LetterMetrics::OfSize(7).Width('W'));
+    for (int size = 1; size <= 100; ++size)
+        LetterMetrics::OfSize(size);
+    expectSame(20);
+    expectSame(100);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 
 #include <ostream>
 
@@ -12,4 +13,9 @@ inline void PrintTo(const QColor& colour, std::ostream* os) {
 
 inline void PrintTo(const QPoint& point, std::ostream* os) {
     *os << "(" << point.x() << ", " << point.y() << ")";
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+    *os << "(" << rect.left() << ", " << rect.top() << ") to (" << rect.right() << ", "
+        << rect.bottom() << ")";
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/model/editor_state.h"
+#include "render/brush_patterns.h"
+#include "render/preview_pages.h"
 #include "tests/core/support/state_builder.h"
 #include "tests/render/qt_printers.h"
 
@@ -56,6 +58,24 @@ inline int CountColour(const QImage& image, const QColor& colour, const QRect& a
         for (int x = inside.left(); x <= inside.right(); ++x)
             count += image.pixelColor(x, y) == colour ? 1 : 0;
     return count;
+}
+
+// The smallest rectangle that holds every pixel of this colour in the area; empty when none has it.
+inline QRect ColourBounds(const QImage& image, const QColor& colour, const QRect& area) {
+    QRect bounds;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// The map page as the preview shows it, with the standard brush patterns.
+inline QImage MapPage(const EditorState& state) {
+    QImage surface = NewSurface(state);
+    DrawMapPage(state, StandardBrushImages(), surface);
+    return surface;
 }
 
 } // namespace pelvar::render_test

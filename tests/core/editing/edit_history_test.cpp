@@ -325,6 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ModifiedCase{"UndoOfAllWithNothingMoreToUndo", "EUUU", "M---"},
                       ModifiedCase{"AnEditAfterUndoLosesTheSavedState", "ESUEUU", "M-MMMM"},
                       ModifiedCase{"AnEditAfterUndoKeepsAnEarlierSave", "SEEUEUU", "-MMMMM-"},
+                      // The new edit takes the place of the saved one: redoing it is no save.
+                      ModifiedCase{"RedoOfAnEditAfterUndoPastTheSave", "ESUEUR", "M-MMMM"},
                       ModifiedCase{"ChangesThatDoNotMarkStayUnmarked", "CURCU", "-----"},
                       ModifiedCase{"AnEditAmongChangesThatDoNotMark", "CECUUUR", "-MMM--M"},
                       ModifiedCase{"AChangeThatDoesNotMarkAfterASave", "ESCUU", "M---M"}),
