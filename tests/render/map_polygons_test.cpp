@@ -94,7 +94,7 @@ QPoint LetterOffset(int size) {
     look.brush = -2;
     look.edgeColor = "808080";
     look.labelFill = look.labelEdge = "FF0000";
-    look.fontSize = std::to_string(size);
+    look.fontSize = size;
     look.text = "Hg";
     QPainter painter(&image);
     PaintPolygon(painter, {QPoint(100, 100)}, look, {});

@@ -82,7 +82,7 @@ std::vector<int> LetterLefts(const std::string& caption) {
     QImage image(480, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     TPaintPolyline r;
-    r.FontSize = "27";
+    r.FontSize = 27;
     r.Caption = caption;
     r.LabelFill = r.LabelEdge = "FF0000";
     QPainter painter(&image);
