@@ -26,16 +26,24 @@ for corpus in "$root"/fuzz/corpus/*/; do
     target=$(basename "$corpus")
     LLVM_PROFILE_FILE="$profiles/$target.profraw" \
         "$build/bin/$target" -runs=0 -rss_limit_mb=2048 -timeout=30 "$corpus" >/dev/null 2>&1
-    objects+=(-object="$build/bin/$target")
+    # llvm-cov takes the first program as such, every other one after -object.
+    [ ${#objects[@]} -eq 0 ] && objects+=("$build/bin/$target") || objects+=(-object="$build/bin/$target")
 done
 llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
 
 # llvm-cov's TOTAL line: regions, missed, cover; functions, missed, executed; lines, missed,
-# cover; branches, missed, cover.
+# cover; branches, missed, cover. Its warning of functions with mismatched data is about the entry
+# points that every target defines once. Sources that no target links are not in the count: they
+# are listed.
 printf '%-8s %8s %8s %7s\n' folder lines covered cover
+unlinked=()
 for folder in core render cli; do
-    total=$(llvm-cov report -instr-profile="$profiles/all.profdata" "${objects[@]}" \
-        "$root/$folder" | grep '^TOTAL')
-    read -r _ _ _ _ _ _ _ lines missed cover _ <<<"$total"
+    report=$(llvm-cov report -instr-profile="$profiles/all.profdata" "${objects[@]}" \
+        "$root/$folder" 2>/dev/null)
+    read -r _ _ _ _ _ _ _ lines missed cover _ <<<"$(grep '^TOTAL' <<<"$report")"
     printf '%-8s %8s %8s %7s\n' "$folder" "$lines" "$((lines - missed))" "$cover"
+    for source in $(cd "$root" && find "$folder" -name '*.cpp' | sort); do
+        grep -q "^${source#"$folder"/} " <<<"$report" || unlinked+=("$source")
+    done
 done
+[ ${#unlinked[@]} -eq 0 ] || echo "not linked into any target: ${unlinked[*]}"
