@@ -66,8 +66,12 @@ private:
     std::string text_;
 };
 
+const CommandWords& CommandOf(uint8_t flags) {
+    return kCommands[(flags & 7) % kCommands.size()];
+}
+
 std::vector<std::string> CommandLine(uint8_t flags, const std::string& file) {
-    const CommandWords& command = kCommands[(flags & 7) % kCommands.size()];
+    const CommandWords& command = CommandOf(flags);
     std::vector<std::string> args = {"pelvar-cli", "--data", PELVAR_DATA_DIR,
                                      (flags & 8) != 0 ? "--qvga" : "--vga"};
     if ((flags & 16) != 0)
@@ -96,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    const Captured out(std::cout);
-    const Captured err(std::cerr);
+    Captured out(std::cout);
+    Captured err(std::cerr);
     int status = 0;
     {
         const fuzz::HeapLimit limit(4 * int64_t(input.Rest().size()) + kHeapAllowance);
@@ -105,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Require(status == cli::kExitDone || status == cli::kExitFailed);
     Require(fuzz::IsUtf8(out.Text()) && fuzz::IsUtf8(err.Text()));
-    if (kCommands[(flags & 7) % kCommands.size()].json && !out.Text().empty())
+    if (CommandOf(flags).json && !out.Text().empty())
         Require(nlohmann::json::accept(out.Text()));
     return 0;
 }
