@@ -1,8 +1,9 @@
 // The preview pages drawn from hostile values: any text in the entries the pages read (huge or
 // negative widths, sizes and brush values, unknown style words, broken colours), at any scale,
 // for either screen variant, with the standard brush pictures or those of a strip of any tile
-// size. Drawing either paints the whole page or stops with the conversion error, and a second
-// drawing of the same values gives the same pixels and the same error.
+// size. Drawing ends, or stops with the conversion error of a word that does not read, on a
+// surface of the page's size, and a second drawing of the same values gives the same pixels and
+// the same error.
 //
 // Input: a flags byte (bits 0-1 the sample file, bit 2 QVGA, bits 3-4 the page: map, map, route,
 // satellites; bit 5 brush pictures from a strip, whose tile side and count bytes follow), the
@@ -38,8 +39,8 @@ PreviewPage Page(uint8_t flags) {
     return pages[(flags >> 3) & 3];
 }
 
-// A strip of tiles striped in two colours and white, so each tile has a key colour and a
-// transparent part.
+// A strip of tiles with coloured rows on white: white is transparent in the tiles, and each
+// tile's bottom-left pixel gives the colour the preview keys out.
 std::vector<QImage> StripBrushImages(fuzz::InputReader& input) {
     const int side = 1 + input.Byte() % kMostTileSide;
     const int tiles = 1 + input.Byte() % kMostTiles;
