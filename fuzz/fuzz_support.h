@@ -1,5 +1,5 @@
-// What the fuzz targets share: a failed check, a folder of their own for the files they write,
-// the open command without a user, and a reader that takes the input apart.
+// What the fuzz targets share: a failed check, a UTF-8 check, a folder of their own for the files
+// they write, the open command without a user, and a reader that takes the input apart.
 #pragma once
 
 #include "core/model/editor_state.h"
@@ -15,6 +15,10 @@ namespace pelvar::fuzz {
 
 // A broken promise of the code under test: libFuzzer keeps the input that got here.
 void Require(bool condition);
+
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text);
 
 // A folder of this process below /dev/shm (the system's temporary folder where there is none),
 // removed when the process ends; with a trailing "/".

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test, then once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer in an optimised build; any failure or sanitizer report fails the run.
+# UndefinedBehaviorSanitizer in an optimised build, then every fuzz target over its corpus; any
+# failure, sanitizer report or fuzz finding fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -43,3 +44,31 @@ check_install() (
 check_install
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELVAR_SANITIZE=ON -DPELVAR_BENCH=OFF
+
+# The fuzz targets built with clang, each run once over its committed corpus and the inputs of
+# faults found before (fuzz/regressions/TARGET/): a harness that no longer fits the code, or a
+# change that brings a fault back, fails here. The bounds are those of fuzz/run_all.sh.
+replay_fuzz_corpora() {
+    local build=$root/build-fuzz
+    local flags=(-rss_limit_mb=2048 -timeout=30 -artifact_prefix="$build/")
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DPELVAR_FUZZ=ON -DPELVAR_GUI=OFF \
+        -DPELVAR_BENCH=OFF >/dev/null
+    cmake --build "$build" -j "$jobs" --target pelvar-fuzz
+    local listed built
+    listed=$(cd "$root/fuzz/corpus" && ls)
+    built=$(cd "$build/bin" && ls -- *_fuzz)
+    if [ "$listed" != "$built" ]; then
+        echo "fuzz targets and corpus folders differ: $built against $listed" >&2
+        return 1
+    fi
+    for target in $built; do
+        local inputs=("$root/fuzz/regressions/$target"/*)
+        "$build/bin/$target" "${flags[@]}" -runs=0 "$root/fuzz/corpus/$target" \
+            >"$build/$target.replay.log" 2>&1 &&
+            { [ ! -e "${inputs[0]}" ] ||
+                "$build/bin/$target" "${flags[@]}" "${inputs[@]}" >>"$build/$target.replay.log" 2>&1; } ||
+            { tail -40 "$build/$target.replay.log" >&2; return 1; }
+        echo "fuzz corpus of $target: ok"
+    done
+}
+replay_fuzz_corpora
