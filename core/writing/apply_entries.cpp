@@ -73,6 +73,16 @@ std::vector<std::string> PolylineValueTexts(const EditorState& state, const TRec
     return texts;
 }
 
+// Before 1.4 an empty value that no edit emptied goes back in its place, with the entry's comment:
+// only an edit that empties the value removes the line. Written as nothing, the line would be
+// lost, and at the next save the item's next line with it.
+std::vector<std::string> HeldValueTexts(const EditorState& state, const TRecItem& entry) {
+    std::vector<std::string> texts = PolylineValueTexts(state, entry);
+    if (texts.empty() && state.SkinVersion < 14 && !entry.Edited)
+        texts.push_back(CommentSuffix(state, entry));
+    return texts;
+}
+
 // Version-1.4 entries hold every definition line of their item, one per scale. Before 1.4 an
 // entry holds the first one only: a second line of the same code (reading keeps one when only one
 // of the two has a comment) is written back as it was read.
@@ -175,7 +185,7 @@ void ApplyPolylineEntries(EditorState& state) {
     for (int i = range.first; i <= range.last; ++i) {
         const TRecItem& entry = Entry(state, i);
         if (Item* item = LineOf(state, entry))
-            ReplaceValueTexts(*item, PolylineValueTexts(state, entry), state.SkinVersion >= 14);
+            ReplaceValueTexts(*item, HeldValueTexts(state, entry), state.SkinVersion >= 14);
         else if (NeedsInsertion(entry))
             InsertObjectItem(state, state.PolylinesList, i, PolylineValueTexts(state, entry));
     }

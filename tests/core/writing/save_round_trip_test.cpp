@@ -232,5 +232,26 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// A polyline line with no value (only a comment, or nothing after its code) is still the entry's
+// one definition before 1.4: each save writes it back, so saving the same model again loses no
+// line of the file.
+TEST(SaveSkinFile, APolylineLineWithoutValueStaysThroughEverySave) {
+    for (const char* version : {"1.1", "1.2", "1.3"}) {
+        const TempDir dir;
+        dir.Write("in.skin", std::string("NAVITEL Skin Version ") + version +
+                                 "\r\nPOLYGONS\r\nPOLYLINES\r\n1f 0 # " + Cp("река") +
+                                 "\r\n3f 0 solid 2 111111 solid 1 222222 small 0 F false # second"
+                                 "\r\n2F 0\r\nPOINTS\r\n");
+        EditorState state = Opened(dir.Dir() + "in.skin", true);
+        const std::string first = Saved(state, dir.Dir() + "first.skin");
+        EXPECT_NE(first.find("\r\n1f 0 "), std::string::npos) << first;
+        EXPECT_NE(first.find(Cp("река") + "\r\n"), std::string::npos) << first;
+        EXPECT_NE(first.find("\r\n2F 0 \r\n"), std::string::npos) << first;
+        EXPECT_EQ(Saved(state, dir.Dir() + "second.skin"), first) << version;
+        EditorState reloaded = Opened(dir.Dir() + "first.skin", true);
+        EXPECT_EQ(Saved(reloaded, dir.Dir() + "third.skin"), first) << version;
+    }
+}
+
 } // namespace
 } // namespace pelvar
