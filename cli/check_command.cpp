@@ -15,9 +15,11 @@
 namespace pelvar::cli {
 
 std::vector<Finding> CheckSkin(const EditorState& state, bool all) {
-    const std::optional<std::string> text = ReadFileBytes(state.OpenFileName);
+    std::string reason;
+    const std::optional<std::string> text = ReadFileBytes(state.OpenFileName, &reason);
     if (!text)
-        throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\".");
+        throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\": " + reason +
+                          ".");
     CheckedSkin skin(state, TraceLineOrigins(state, *text));
     CheckValueWords(skin);
     CheckReadLines(skin, all);

@@ -1,6 +1,7 @@
 #include "cli/program.h"
 
 #include "cli/cli_prompts.h"
+#include "core/model/system_errors.h"
 
 #include <exception>
 #include <iostream>
@@ -26,7 +27,7 @@ int RunProgram(int argc, char** argv, const RenderStep& render) {
     try {
         return RunCommand(args, render);
     } catch (const std::exception& error) {
-        PrintMessage(error.what());
+        PrintMessage(IsOutOfMemory(error) ? OutOfMemoryText(args.file) : error.what());
         return kExitFailed;
     }
 }

@@ -6,7 +6,6 @@
 #include "render/brush_strip.h"
 #include "render/preview_pages.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -51,10 +50,7 @@ void WritePng(const QImage& image, const std::string& path) {
 std::vector<QImage> BrushImages(const std::string& strip) {
     if (strip.empty())
         return StandardBrushImages();
-    const QString path = QString::fromStdString(strip);
-    if (!QFileInfo::exists(path))
-        throw PelvarError("Файл кистей \"" + strip + "\" не найден.");
-    std::optional<std::vector<QImage>> pictures = ReadBrushStrip(path);
+    std::optional<std::vector<QImage>> pictures = ReadBrushStrip(QString::fromStdString(strip));
     if (!pictures)
         throw PelvarError("Файл кистей \"" + strip + "\": Неправильный формат файла!");
     return std::move(*pictures);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,13 +16,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// In the child: stdout and stderr into the two files, then the program.
+// A run that blocks (on a FIFO, say) is ended by the alarm instead of hanging the tests.
+constexpr unsigned kRunSeconds = 120;
+
+// In the child: stdout and stderr into the two files, the limit of the address space, then the
+// program.
 [[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& outPath, const std::string& errPath) {
+                       const std::string& outPath, const std::string& errPath,
+                       rlim_t addressSpace) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
         _exit(127);
+    const rlimit limit{addressSpace, addressSpace};
+    if (addressSpace != RLIM_INFINITY && setrlimit(RLIMIT_AS, &limit) != 0)
+        _exit(127);
+    alarm(kRunSeconds);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -36,7 +46,12 @@ CliResult RunCli(const std::vector<std::string>& args) {
     return RunProgram(PELVAR_CLI, args);
 }
 
-CliResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
+CliResult RunCliWithin(const std::vector<std::string>& args, rlim_t addressSpace) {
+    return RunProgram(PELVAR_CLI, args, addressSpace);
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     rlim_t addressSpace) {
     TempDir dir;
     const std::string outPath = dir.File("stdout");
     const std::string errPath = dir.File("stderr");
@@ -44,7 +59,7 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0)
-        Exec(program, args, outPath, errPath);
+        Exec(program, args, outPath, errPath, addressSpace);
     int wstatus = 0;
     if (waitpid(pid, &wstatus, 0) != pid)
         throw std::runtime_error("waitpid failed");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,10 +14,14 @@ struct CliResult {
     std::string err;
 };
 
-// Runs the built pelvar-cli with these arguments and collects what it printed.
+// Runs the built pelvar-cli with these arguments and collects what it printed. A run that takes
+// minutes is ended (status -1).
 CliResult RunCli(const std::vector<std::string>& args);
+// The same with the program's address space limited to that many bytes (setrlimit RLIMIT_AS).
+CliResult RunCliWithin(const std::vector<std::string>& args, rlim_t addressSpace);
 // The same for a copy of the program elsewhere.
-CliResult RunProgram(const std::string& program, const std::vector<std::string>& args);
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     rlim_t addressSpace = RLIM_INFINITY);
 
 // A fresh directory, removed with everything in it when the object goes.
 class TempDir {
