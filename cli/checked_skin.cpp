@@ -52,6 +52,10 @@ std::vector<Finding> CheckedSkin::Findings() const {
 }
 
 std::string Quoted(const std::string& word) {
+    // A word of the file may be as long as the file: a message shows its beginning. Code page
+    // 1251 has one byte a character.
+    if (word.size() > kQuotedLength)
+        return "\"" + Cp1251ToUtf8(word.substr(0, kQuotedLength)) + "…\"";
     return "\"" + Cp1251ToUtf8(word) + "\"";
 }
 

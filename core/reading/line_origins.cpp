@@ -1,5 +1,6 @@
 #include "core/reading/line_origins.h"
 
+#include "core/model/words.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
@@ -14,11 +15,21 @@ std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines
     const std::vector<int> kept = KeptLineIndexes(state, rawLines);
     const std::vector<std::string_view>& lines = rawLines.Lines();
     std::vector<ReplacedLine> replaced;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (kept[i] >= 0 && kept[i] != static_cast<int>(i))
-            replaced.push_back({rawLines.FileLine(lines[i]),
-                                rawLines.FileLine(lines[static_cast<size_t>(kept[i])]),
-                                CollapsedText(lines[i])});
+    size_t previous = lines.size(); // the index of the line dropped last
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (kept[i] < 0 || kept[i] == static_cast<int>(i))
+            continue;
+        const int line = rawLines.FileLine(lines[i]);
+        const int keptLine = rawLines.FileLine(lines[static_cast<size_t>(kept[i])]);
+        // Only a range gives one file line several lines, one after the other.
+        const bool sameRun = previous + 1 == i && replaced.back().line == line &&
+                             replaced.back().keptLine == keptLine;
+        previous = i;
+        if (sameRun)
+            replaced.back().lastCode = WordView(1, lines[i], BlankSet);
+        else
+            replaced.push_back({line, keptLine, CollapsedText(lines[i]), {}});
+    }
     return replaced;
 }
 

@@ -7,11 +7,13 @@
 
 namespace pelvar {
 
-// A line that reading drops because a later line of equal key takes its place.
+// A line that reading drops because a later line of equal key takes its place; for a code range,
+// the run of its codes that one later line takes.
 struct ReplacedLine {
-    int line = 0;     // number of the dropped line in the file, from 1
-    int keptLine = 0; // number of the line kept in its place
-    std::string text; // the dropped line, normalised (cp1251)
+    int line = 0;         // number of the dropped line in the file, from 1
+    int keptLine = 0;     // number of the line kept in its place
+    std::string text;     // the dropped line, normalised (cp1251); of a run, its first code's
+    std::string lastCode; // of a run of codes, the last one; empty for a single line
     bool operator==(const ReplacedLine&) const = default;
 };
 
@@ -20,7 +22,9 @@ struct LineOrigins {
     // For item i of SkinLines as reading leaves it: the file line of each of its value texts
     // (LineParts[1], [2], ...), in order.
     std::vector<std::vector<int>> itemLines;
-    std::vector<ReplacedLine> replaced; // in the order of the dropped lines in the file
+    // In the order of the dropped lines in the file; the codes of a range that one line replaces
+    // are one entry, however many there are.
+    std::vector<ReplacedLine> replaced;
 };
 
 // Reads text once more as the skin file that was read into state (its version and file name),
