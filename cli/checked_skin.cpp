@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <set>
-#include <tuple>
+#include <string_view>
 #include <utility>
 
 namespace pelvar::cli {
@@ -38,17 +38,26 @@ void CheckedSkin::AddForEntry(const TRecItem& entry, int line, Severity severity
     Add(line, Cp1251ToUtf8(entry.NAMECFG), severity, message);
 }
 
-std::vector<Finding> CheckedSkin::Findings() const {
-    std::vector<Finding> sorted;
-    std::set<std::tuple<int, Severity, std::string>> seen;
-    for (const Finding& finding : findings_)
-        if (finding.line == 0 ||
-            seen.insert({finding.line, finding.severity, finding.message}).second)
-            sorted.push_back(finding);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Finding& a, const Finding& b) {
+std::vector<Finding> CheckedSkin::TakeFindings() {
+    // Sorted first, so that the repeats of a line's message stand side by side with that line's
+    // other findings; a view of each message tells the repeats without copying any.
+    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
         return std::pair(a.line == 0, a.line) < std::pair(b.line == 0, b.line);
     });
-    return sorted;
+    std::vector<Finding> kept;
+    kept.reserve(findings_.size());                       // never moves, so the views stay valid
+    std::set<std::pair<Severity, std::string_view>> seen; // of the line in hand
+    for (Finding& finding : findings_) {
+        if (!kept.empty() && kept.back().line != finding.line)
+            seen.clear();
+        if (finding.line != 0 && seen.contains({finding.severity, finding.message}))
+            continue;
+        kept.push_back(std::move(finding));
+        if (kept.back().line != 0)
+            seen.insert({kept.back().severity, kept.back().message});
+    }
+    findings_.clear();
+    return kept;
 }
 
 std::string Quoted(const std::string& word) {

@@ -27,7 +27,7 @@ EditorState& KeptState() {
 }
 
 int PrintModel(EditorState& state, const Arguments&) {
-    std::cout << ModelToJson(state).dump(2) << '\n';
+    WriteModelJson(std::cout, state);
     return kExitDone;
 }
 

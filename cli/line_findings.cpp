@@ -50,11 +50,17 @@ std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) 
 }
 
 void CheckReplacedLines(CheckedSkin& skin) {
-    for (const ReplacedLine& replaced : skin.Origins().replaced)
+    for (const ReplacedLine& replaced : skin.Origins().replaced) {
+        const std::string dropped = replaced.lastLine == 0
+                                        ? "эта при чтении отбрасывается"
+                                        : "строки " + std::to_string(replaced.line) + "-" +
+                                              std::to_string(replaced.lastLine) +
+                                              " при чтении отбрасываются";
         skin.Add(replaced.line, Cp1251ToUtf8(GetWord(1, replaced.text, SpaceSet)),
                  Severity::Warning,
                  "повторное определение " + RepeatedWhat(skin, replaced) + ": действует строка " +
-                     std::to_string(replaced.keptLine) + ", эта при чтении отбрасывается");
+                     std::to_string(replaced.keptLine) + ", " + dropped);
+    }
 }
 
 std::set<int> BoundItems(const EditorState& state) {
@@ -124,10 +130,10 @@ void CheckUnboundLines(CheckedSkin& skin) {
         }
         // The codes of a range that the catalogue lacks make one finding.
         const int last = LastOfRange(skin, bound, i);
-        const std::string what =
-            last == i ? Quoted(name)
-                      : "кодов " + Quoted(name) + "-" +
-                            Quoted(state.SkinLines[static_cast<size_t>(last)].key);
+        const std::string what = last == i
+                                     ? Quoted(name)
+                                     : "кодов " + Quoted(name) + "-" +
+                                           Quoted(state.SkinLines[static_cast<size_t>(last)].key);
         skin.Add(line, key, Severity::Warning,
                  what + " нет в каталоге версии " + VersionText(state) +
                      ": строка остаётся в файле без изменений, редактор её не показывает");

@@ -11,6 +11,35 @@
 namespace pelvar {
 namespace {
 
+// Whether the line, its blanks collapsed, reads as text; without a copy of the line.
+bool CollapsesTo(std::string_view line, std::string_view text) {
+    size_t i = 0, at = 0;
+    for (std::string_view word; !(word = NextWord(line, i, BlankSet)).empty();) {
+        if (at > 0 && (at >= text.size() || text[at++] != ' '))
+            return false;
+        if (text.substr(at, word.size()) != word)
+            return false;
+        at += word.size();
+    }
+    return at == text.size();
+}
+
+// Whether a dropped line, the one right after the last of the run (the same line kept in their
+// place), joins it: a code of the same range (only a range gives one file line several lines),
+// or a repeat on the next file line of the line that began the run.
+bool JoinsRun(ReplacedLine& run, int line, std::string_view text) {
+    if (run.line == line && run.lastLine == 0) {
+        run.lastCode = WordView(1, text, BlankSet);
+        return true;
+    }
+    if (run.lastCode.empty() && std::max(run.line, run.lastLine) + 1 == line &&
+        CollapsesTo(text, run.text)) {
+        run.lastLine = line;
+        return true;
+    }
+    return false;
+}
+
 std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines& rawLines) {
     const std::vector<int> kept = KeptLineIndexes(state, rawLines);
     const std::vector<std::string_view>& lines = rawLines.Lines();
@@ -21,14 +50,11 @@ std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines
             continue;
         const int line = rawLines.FileLine(lines[i]);
         const int keptLine = rawLines.FileLine(lines[static_cast<size_t>(kept[i])]);
-        // Only a range gives one file line several lines, one after the other.
-        const bool sameRun = previous + 1 == i && replaced.back().line == line &&
-                             replaced.back().keptLine == keptLine;
+        const bool follows = previous + 1 == i && replaced.back().keptLine == keptLine;
         previous = i;
-        if (sameRun)
-            replaced.back().lastCode = WordView(1, lines[i], BlankSet);
-        else
-            replaced.push_back({line, keptLine, CollapsedText(lines[i]), {}});
+        if (follows && JoinsRun(replaced.back(), line, lines[i]))
+            continue;
+        replaced.push_back({line, keptLine, CollapsedText(lines[i]), {}, 0});
     }
     return replaced;
 }

@@ -63,9 +63,9 @@ int RawLines::KeptFileLine(std::string_view line) const {
             continue;
         const auto offset = static_cast<uint32_t>(line.data() - kept_[k].data());
         const std::vector<KeptLine>& lines = keptLines_[k];
-        const auto at = std::partition_point(lines.begin(), lines.end(), [offset](const KeptLine& kept) {
-            return kept.offset <= offset;
-        });
+        const auto at =
+            std::partition_point(lines.begin(), lines.end(),
+                                 [offset](const KeptLine& kept) { return kept.offset <= offset; });
         return at == lines.begin() ? 0 : std::prev(at)->line;
     }
     return 0;
