@@ -54,16 +54,22 @@ repeat 50 '0 ffff x' > "$work/points.part"
 skin_with "" "" "$work/points.part" > "$work/points-ranges.skin"
 repeat 14000 '0 ff x' > "$work/polygons.part"
 skin_with "" "$work/polygons.part" "" > "$work/polygon-ranges.skin"
+# The most that the ranges may add (the two above are refused): 4 x 65,536 and 1,200 x 256 codes.
+repeat 4 '0 ffff x' > "$work/points.part"
+skin_with "" "" "$work/points.part" > "$work/points-at-limit.skin"
+repeat 1200 '0 ff x' > "$work/polygons.part"
+skin_with "" "$work/polygons.part" "" > "$work/polygons-at-limit.skin"
 repeat 10000000 'BackgroundColor FFFFFF' > "$work/repeated.part"
 skin_with "$work/repeated.part" "" "" > "$work/repeated-lines.skin"
 rm "$work/repeated.part"
 skin_with "" "" "" > "$work/nul-bytes.skin"
 truncate -s "${nulMb}M" "$work/nul-bytes.skin"
 skin_with "" "" "" > "$work/too-large.skin"
-inputs="points-ranges polygon-ranges repeated-lines nul-bytes too-large"
+inputs="points-ranges polygon-ranges points-at-limit polygons-at-limit repeated-lines nul-bytes"
+inputs+=" too-large"
 # And an ordinary skin of a million lines, when the build has the generator.
 if [ -x "$build/bin/skin_generator" ]; then
-    "$build/bin/skin_generator" 1.4 1000000 "$work/million-lines.skin"
+    "$build/bin/skin_generator" 1.3 1000000 "$work/million-lines.skin"
     inputs+=" million-lines"
 fi
 truncate -s 4G "$work/too-large.skin"
@@ -94,7 +100,7 @@ for input in $inputs; do
         esac
         # Room for the address space that the programs reserve beyond what they use.
         read -r peakKb status < <(measure $((2 * goalKb + 2 * 1024 * 1024)) "${args[@]}")
-        message=$(head -c 100 "$work/err" | head -n 1)
+        message=$(head -n 1 "$work/err" | LC_ALL=C.UTF-8 sed -E "s/^(.{60}).*/\1…/")
         mark=""
         if [ "$peakKb" -gt "$goalKb" ] || [ "$status" -gt 1 ]; then
             mark=" <- missed"

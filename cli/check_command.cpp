@@ -12,16 +12,17 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace pelvar::cli {
 
 std::vector<Finding> CheckSkin(const EditorState& state, bool all) {
     std::string reason;
-    const std::optional<std::string> text = ReadFileBytes(state.OpenFileName, &reason);
+    std::optional<std::string> text = ReadFileBytes(state.OpenFileName, &reason);
     if (!text)
         throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\": " + reason +
                           ".");
-    CheckedSkin skin(state, TraceLineOrigins(state, *text));
+    CheckedSkin skin(state, TraceLineOrigins(state, std::move(*text)));
     CheckValueWords(skin);
     CheckReadLines(skin, all);
     CheckConversion(skin);

@@ -32,7 +32,7 @@ int PrintModel(EditorState& state, const Arguments&) {
 }
 
 int PrintInfo(EditorState& state, const Arguments&) {
-    std::cout << InfoReport(state);
+    WriteInfoReport(std::cout, state);
     return kExitDone;
 }
 

@@ -1,18 +1,15 @@
 #include "cli/json_output.h"
 
 #include <string>
-#include <string_view>
 
 namespace pelvar::cli {
 
 void WriteNestedJson(std::ostream& out, const nlohmann::ordered_json& value, size_t depth) {
-    const std::string text = value.dump(2);
-    const std::string indent(2 * depth, ' ');
-    // A JSON text holds line breaks only between its values.
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start)) << indent;
-    out << std::string_view(text).substr(start);
+    // Straight to the stream, as dump(2) would make it as a text: a value that holds a long word
+    // of the file (a NUL is six characters in JSON) would take several times its memory as one.
+    nlohmann::detail::serializer<nlohmann::ordered_json> serializer(
+        nlohmann::detail::output_adapter<char>(out), ' ');
+    serializer.dump(value, true, false, 2, static_cast<unsigned>(2 * depth));
 }
 
 void WriteJsonArray(std::ostream& out, size_t count,

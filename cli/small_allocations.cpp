@@ -1,8 +1,10 @@
 // pelvar-cli's small allocations: a loaded file is hundreds of thousands of short strings and item
 // parts, made once and kept until the process ends after its one command. They are cut one after
-// the other from one region of memory instead of going through the general allocator, and freeing
-// one gives nothing back. Large buffers, which reading frees and reuses, still go to malloc.
-// pelvar-cli runs on one thread, so the region needs no lock.
+// the other from regions of memory instead of going through the general allocator, one region a
+// size class (16, 32, ... 256 bytes), so that a block's address tells its class: a freed block goes
+// on its class's list and is the next one of that class handed out. Printing a large file makes
+// and drops a few small values a line, which would otherwise pile up. Large buffers, which reading
+// frees and reuses, still go to malloc. pelvar-cli runs on one thread, so the regions need no lock.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,31 +14,54 @@
 
 namespace {
 
-constexpr size_t kLargest = 256;            // bytes; anything larger goes to malloc
-constexpr size_t kAlignment = 16;           // what operator new promises
-constexpr size_t kRegion = size_t{1} << 30; // address space only: pages are mapped in as used
+constexpr size_t kLargest = 256;  // bytes; anything larger goes to malloc
+constexpr size_t kAlignment = 16; // what operator new promises; the class step
+constexpr size_t kClasses = kLargest / kAlignment;
+constexpr size_t kClassSpan = size_t{512} << 20; // address space only: pages are mapped in as used
+constexpr size_t kRegion = kClasses * kClassSpan;
 
 class SmallRegion {
 public:
     void* Take(size_t size) {
         if (size > kLargest || !Ready())
             return nullptr;
-        const size_t rounded = (size + kAlignment - 1) & ~(kAlignment - 1);
-        if (kRegion - used_ < rounded)
+        const size_t kind = size == 0 ? 0 : (size - 1) / kAlignment;
+        if (FreeBlock* block = free_[kind]) {
+            free_[kind] = block->next;
+            return block;
+        }
+        const size_t rounded = (kind + 1) * kAlignment;
+        if (kClassSpan - used_[kind] < rounded)
             return nullptr;
-        void* block = base_ + used_;
-        used_ += rounded;
+        void* block = base_ + kind * kClassSpan + used_[kind];
+        used_[kind] += rounded;
         return block;
     }
+
+    // Takes the block back when it is one of the regions'.
+    bool Give(void* block) {
+        if (!Holds(block))
+            return false;
+        const size_t kind = static_cast<size_t>(static_cast<char*>(block) - base_) / kClassSpan;
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = free_[kind];
+        free_[kind] = freed;
+        return true;
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
 
     bool Holds(const void* block) const {
         const auto* byte = static_cast<const char*>(block);
         return base_ != nullptr && byte >= base_ && byte < base_ + kRegion;
     }
 
-private:
     bool Ready() {
         if (base_ == nullptr && !failed_) {
+            // Without the address space (a limit on it, say) everything goes to malloc.
             void* region = mmap(nullptr, kRegion, PROT_READ | PROT_WRITE,
                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
             if (region == MAP_FAILED) {
@@ -50,7 +75,8 @@ private:
     }
 
     char* base_ = nullptr;
-    size_t used_ = 0;
+    size_t used_[kClasses] = {};
+    FreeBlock* free_[kClasses] = {};
     bool failed_ = false;
 };
 
@@ -66,7 +92,7 @@ void* Allocate(size_t size) {
 }
 
 void Release(void* block) {
-    if (!region.Holds(block))
+    if (!region.Give(block))
         std::free(block);
 }
 

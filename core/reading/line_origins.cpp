@@ -7,6 +7,7 @@
 #include "core/reading/skin_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pelvar {
 namespace {
@@ -78,11 +79,11 @@ std::vector<int> LinesInModelOrder(const EditorState& state, const RawLines& raw
 
 } // namespace
 
-LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) {
+LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    RawLines lines(text, true);
+    RawLines lines(std::move(text), true);
     NormaliseSkinLines(scratch, lines);
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);

@@ -32,6 +32,6 @@ struct LineOrigins {
 
 // Reads text once more as the skin file that was read into state (its version and file name),
 // noting where every line goes. Throws PelvarError as reading does.
-LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text);
+LineOrigins TraceLineOrigins(const EditorState& state, std::string text);
 
 } // namespace pelvar
