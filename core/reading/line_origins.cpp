@@ -90,14 +90,12 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     RemoveDuplicateLines(scratch, lines);
     OrderKeptSkinLines(scratch, lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
-    SplitSections(scratch, lines);
-    RebuildSkinLines(scratch);
+    // Counted rather than split: the items themselves would be a second model of the file.
     size_t next = 0;
-    for (const Item& item : scratch.SkinLines) {
-        const size_t texts = item.parts->size() - 1;
+    for (const int texts : ItemTextCounts(scratch, lines)) {
         origins.itemLines.emplace_back(numbers.begin() + static_cast<std::ptrdiff_t>(next),
-                                       numbers.begin() + static_cast<std::ptrdiff_t>(next + texts));
-        next += texts;
+                                       numbers.begin() + static_cast<std::ptrdiff_t>(next) + texts);
+        next += static_cast<size_t>(texts);
     }
     return origins;
 }
