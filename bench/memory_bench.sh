@@ -10,8 +10,9 @@
 # and prints each one's peak resident memory (GNU time's %M) against the goal, 4 times the file's
 # size plus 64 MB; it fails when a run misses the goal or ends otherwise than with exit 0 or 1.
 # With bin/skin_generator in the build, an ordinary skin of a million lines is measured too.
-# Every run has a limit of its address space (ulimit -v) twice the goal and more, so a regression
-# ends with a refusal instead of taking the machine's memory. A file beyond the size pelvar-cli
+# Every run has a limit of its address space (ulimit -v) of twice the goal and the address space
+# that the programs reserve without using it, so a regression ends with a refusal instead of
+# taking the machine's memory. A file beyond the size pelvar-cli
 # reads (4 GB of NULs, a sparse file that costs no disk) is refused at once.
 set -euo pipefail
 
@@ -98,8 +99,9 @@ for input in $inputs; do
         render) args=(render "$skin" -o "$work/out.png") ;;
         *) args=("$command" "$skin") ;;
         esac
-        # Room for the address space that the programs reserve beyond what they use.
-        read -r peakKb status < <(measure $((2 * goalKb + 2 * 1024 * 1024)) "${args[@]}")
+        # Room for the address space that the programs reserve beyond what they use: pelvar-cli's
+        # regions of small allocations (4 GB, which it would otherwise go without) and Qt's.
+        read -r peakKb status < <(measure $((2 * goalKb + 6 * 1024 * 1024)) "${args[@]}")
         message=$(head -n 1 "$work/err" | LC_ALL=C.UTF-8 sed -E "s/^(.{60}).*/\1…/")
         mark=""
         if [ "$peakKb" -gt "$goalKb" ] || [ "$status" -gt 1 ]; then

@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kLargest = 256;  // bytes; anything larger goes to malloc
 constexpr size_t kAlignment = 16; // what operator new promises; the class step
 constexpr size_t kClasses = kLargest / kAlignment;
-constexpr size_t kClassSpan = size_t{512} << 20; // address space only: pages are mapped in as used
+constexpr size_t kClassSpan = size_t{256} << 20; // address space only: pages are mapped in as used
 constexpr size_t kRegion = kClasses * kClassSpan;
 
 class SmallRegion {
@@ -59,6 +59,8 @@ private:
         return base_ != nullptr && byte >= base_ && byte < base_ + kRegion;
     }
 
+    // Small pages: sixteen classes in pages of 2 MB would each keep most of their last page
+    // unused.
     bool Ready() {
         if (base_ == nullptr && !failed_) {
             // Without the address space (a limit on it, say) everything goes to malloc.
@@ -68,7 +70,6 @@ private:
                 failed_ = true;
                 return false;
             }
-            madvise(region, kRegion, MADV_HUGEPAGE);
             base_ = static_cast<char*>(region);
         }
         return base_ != nullptr;
