@@ -44,20 +44,23 @@ std::vector<Finding> CheckedSkin::TakeFindings() {
     std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
         return std::pair(a.line == 0, a.line) < std::pair(b.line == 0, b.line);
     });
-    std::vector<Finding> kept;
-    kept.reserve(findings_.size());                       // never moves, so the views stay valid
+    // The findings kept are moved to the front in place: a second list would take as much memory
+    // again. A kept message stays where it is once seen, so its view stays valid.
     std::set<std::pair<Severity, std::string_view>> seen; // of the line in hand
+    size_t kept = 0;
     for (Finding& finding : findings_) {
-        if (!kept.empty() && kept.back().line != finding.line)
+        if (kept > 0 && findings_[kept - 1].line != finding.line)
             seen.clear();
         if (finding.line != 0 && seen.contains({finding.severity, finding.message}))
             continue;
-        kept.push_back(std::move(finding));
-        if (kept.back().line != 0)
-            seen.insert({kept.back().severity, kept.back().message});
+        if (&finding != &findings_[kept])
+            findings_[kept] = std::move(finding);
+        if (findings_[kept].line != 0)
+            seen.insert({findings_[kept].severity, findings_[kept].message});
+        ++kept;
     }
-    findings_.clear();
-    return kept;
+    findings_.resize(kept);
+    return std::move(findings_);
 }
 
 std::string Quoted(const std::string& word) {
