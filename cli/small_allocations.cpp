@@ -59,8 +59,6 @@ private:
         return base_ != nullptr && byte >= base_ && byte < base_ + kRegion;
     }
 
-    // Small pages: sixteen classes in pages of 2 MB would each keep most of their last page
-    // unused.
     bool Ready() {
         if (base_ == nullptr && !failed_) {
             // Without the address space (a limit on it, say) everything goes to malloc.
@@ -70,6 +68,7 @@ private:
                 failed_ = true;
                 return false;
             }
+            madvise(region, kRegion, MADV_HUGEPAGE);
             base_ = static_cast<char*>(region);
         }
         return base_ != nullptr;
