@@ -100,8 +100,8 @@ for input in $inputs; do
         *) args=("$command" "$skin") ;;
         esac
         # Room for the address space that the programs reserve beyond what they use: pelvar-cli's
-        # regions of small allocations (4 GB, which it would otherwise go without) and Qt's.
-        read -r peakKb status < <(measure $((2 * goalKb + 6 * 1024 * 1024)) "${args[@]}")
+        # region of small allocations (1 GB, which it would otherwise go without) and Qt's.
+        read -r peakKb status < <(measure $((2 * goalKb + 3 * 1024 * 1024)) "${args[@]}")
         message=$(head -n 1 "$work/err" | LC_ALL=C.UTF-8 sed -E "s/^(.{60}).*/\1…/")
         mark=""
         if [ "$peakKb" -gt "$goalKb" ] || [ "$status" -gt 1 ]; then
