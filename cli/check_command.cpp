@@ -3,12 +3,14 @@
 #include "cli/check_report.h"
 #include "cli/commands.h"
 #include "cli/conversion_findings.h"
+#include "cli/json_output.h"
 #include "cli/line_findings.h"
 #include "cli/preview_findings.h"
 #include "cli/word_findings.h"
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace pelvar::cli {
 
@@ -18,15 +20,24 @@ std::vector<Finding> CheckSkin(const EditorState& state, bool all) {
     CheckReadLines(skin, all);
     CheckConversion(skin);
     CheckPreview(skin);
-    return skin.Findings();
+    return skin.TakeFindings();
 }
 
 int RunCheck(const EditorState& state, const Arguments& args) {
     const std::vector<Finding> findings = CheckSkin(state, args.all);
-    if (args.json)
-        std::cout << FindingsJson(findings).dump(2) << '\n';
-    else
-        std::cout << FindingsText(args.file, findings);
+    // A few at a time: the text of every finding of a large file at once would take as much
+    // memory again as the findings.
+    if (args.json) {
+        WriteJsonArray(
+            std::cout, findings.size(), [&findings](size_t i) { return FindingJson(findings[i]); },
+            0);
+        std::cout << '\n';
+    } else {
+        constexpr size_t kSlice = 1024;
+        for (size_t at = 0; at < findings.size(); at += kSlice)
+            std::cout << FindingsText(
+                args.file, std::span(findings).subspan(at, std::min(kSlice, findings.size() - at)));
+    }
     const bool failed = std::any_of(findings.begin(), findings.end(), [](const Finding& finding) {
         return finding.severity == Severity::Error;
     });

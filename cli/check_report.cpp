@@ -12,7 +12,7 @@ const char* SeverityName(Severity severity) {
 
 } // namespace
 
-std::string FindingsText(const std::string& file, const std::vector<Finding>& findings) {
+std::string FindingsText(const std::string& file, std::span<const Finding> findings) {
     std::string text;
     for (const Finding& finding : findings)
         text += PrintableText(file + ":" +
@@ -22,14 +22,11 @@ std::string FindingsText(const std::string& file, const std::vector<Finding>& fi
     return text;
 }
 
-nlohmann::ordered_json FindingsJson(const std::vector<Finding>& findings) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Finding& finding : findings)
-        list.push_back({{"line", finding.line > 0 ? nlohmann::ordered_json(finding.line) : nullptr},
-                        {"key", finding.key},
-                        {"severity", SeverityName(finding.severity)},
-                        {"message", finding.message}});
-    return list;
+nlohmann::ordered_json FindingJson(const Finding& finding) {
+    return {{"line", finding.line > 0 ? nlohmann::ordered_json(finding.line) : nullptr},
+            {"key", finding.key},
+            {"severity", SeverityName(finding.severity)},
+            {"message", finding.message}};
 }
 
 } // namespace pelvar::cli

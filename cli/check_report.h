@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@ namespace pelvar::cli {
 
 // One line per finding, as compilers write them: "FILE:LINE: error: message", the entry's key
 // in place of the line number when no line can be told; control characters written out.
-std::string FindingsText(const std::string& file, const std::vector<Finding>& findings);
+std::string FindingsText(const std::string& file, std::span<const Finding> findings);
 
-// [{"line": 12 or null, "key": ..., "severity": "error" or "warning", "message": ...}, ...]
-nlohmann::ordered_json FindingsJson(const std::vector<Finding>& findings);
+// {"line": 12 or null, "key": ..., "severity": "error" or "warning", "message": ...}
+nlohmann::ordered_json FindingJson(const Finding& finding);
 
 } // namespace pelvar::cli

@@ -41,8 +41,9 @@ public:
     void AddForEntry(const TRecItem& entry, int line, Severity severity,
                      const std::string& message);
 
-    // Sorted by line (stable; findings without a line last), repeats of a line's message dropped.
-    std::vector<Finding> Findings() const;
+    // The findings, sorted by line (stable; findings without a line last), repeats of a line's
+    // message dropped; none are left behind.
+    std::vector<Finding> TakeFindings();
 
 private:
     const EditorState& state_;

@@ -29,12 +29,12 @@ EditorState& KeptState() {
 }
 
 int PrintModel(EditorState& state, const Arguments&) {
-    std::cout << ModelToJson(state).dump(2) << '\n';
+    WriteModelJson(std::cout, state);
     return kExitDone;
 }
 
 int PrintInfo(EditorState& state, const Arguments&) {
-    std::cout << InfoReport(state);
+    WriteInfoReport(std::cout, state);
     return kExitDone;
 }
 

@@ -4,8 +4,9 @@
 
 #include "core/model/text.h"
 
+#include <ostream>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 namespace pelvar::cli {
 
@@ -35,26 +36,37 @@ Binding FindBinding(const EditorState& state) {
     return binding;
 }
 
-// The item as its first file line reads: key, end code of an object, first value text.
-std::string ItemLine(const Item& item) {
-    std::string line = item.key;
-    if (item.parts && !item.parts->empty() && (*item.parts)[0] != "-1")
-        line += " " + (*item.parts)[0];
-    if (item.parts && item.parts->size() > 1)
-        line += " " + (*item.parts)[1];
-    return Cp1251ToUtf8(line);
+// Prints cp1251 text as UTF-8 for a terminal a piece at a time: a word of the file may be as long
+// as the file.
+void WriteUtf8(std::ostream& out, std::string_view text) {
+    constexpr size_t kPiece = 64 * 1024;
+    for (size_t at = 0; at < text.size(); at += kPiece)
+        out << PrintableText(Cp1251ToUtf8(text.substr(at, kPiece)));
+}
+
+// Prints the item as its first file line reads: key, end code of an object, first value text.
+void WriteItemLine(std::ostream& out, const Item& item) {
+    WriteUtf8(out, item.key);
+    if (item.parts && !item.parts->empty() && (*item.parts)[0] != "-1") {
+        out << ' ';
+        WriteUtf8(out, (*item.parts)[0]);
+    }
+    if (item.parts && item.parts->size() > 1) {
+        out << ' ';
+        WriteUtf8(out, (*item.parts)[1]);
+    }
 }
 
 } // namespace
 
-std::string InfoReport(const EditorState& state) {
+void WriteInfoReport(std::ostream& out, const EditorState& state) {
     const Binding bound = FindBinding(state);
-    std::vector<std::string> unmatched;
+    const auto unmatched = [&bound](size_t i) {
+        return !bound.lines.contains(static_cast<int>(i));
+    };
+    size_t unmatchedCount = 0;
     for (size_t i = 0; i < state.SkinLines.size(); ++i)
-        if (!bound.lines.contains(static_cast<int>(i)))
-            unmatched.push_back(ItemLine(state.SkinLines[i]));
-
-    std::ostringstream out;
+        unmatchedCount += unmatched(i) ? 1 : 0;
     out << "version: " << state.SkinVersion / 10 << '.' << state.SkinVersion % 10 << '\n'
         << "general items: " << state.ParamsList.size() << '\n'
         << "polygon items: " << ObjectCount(state.PolygonsList) << '\n'
@@ -62,10 +74,15 @@ std::string InfoReport(const EditorState& state) {
         << "point items: " << ObjectCount(state.PointsList) << '\n'
         << "bound entries: " << bound.entries << '\n'
         << "unbound entries: " << CatalogueCount(state) - bound.entries << '\n'
-        << "lines without entry: " << unmatched.size() << '\n';
-    for (const std::string& line : unmatched)
-        out << "  " << PrintableText(line) << '\n';
-    return out.str();
+        << "lines without entry: " << unmatchedCount << '\n';
+    // A line at a time: the lines of a large file, all converted at once, would take as much
+    // memory again as the file.
+    for (size_t i = 0; i < state.SkinLines.size(); ++i)
+        if (unmatched(i)) {
+            out << "  ";
+            WriteItemLine(out, state.SkinLines[i]);
+            out << '\n';
+        }
 }
 
 } // namespace pelvar::cli

@@ -22,19 +22,27 @@ int PartOf(const EditorState& state, int item) {
     return item < state.PointsLine ? 2 : 3;
 }
 
-int ItemOfLine(const CheckedSkin& skin, int line) {
-    const auto& itemLines = skin.Origins().itemLines;
-    for (size_t i = 0; i < itemLines.size(); ++i)
-        if (std::find(itemLines[i].begin(), itemLines[i].end(), line) != itemLines[i].end())
-            return static_cast<int>(i);
-    return -1;
+// Whether the file line lies in the POLYLINES section: after its header and before any other
+// header that follows it in the file.
+bool InPolylines(const CheckedSkin& skin, int line) {
+    const EditorState& state = skin.State();
+    const int header = skin.Line(state.PolylinesLine);
+    if (header == 0 || line <= header)
+        return false;
+    for (int other : {skin.Line(state.PolygonsLine), skin.Line(state.PointsLine)})
+        if (other > header && other < line)
+            return false;
+    return true;
 }
 
 // A version-1.4 polyline line is a repeat only of a line with the same last word.
 std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) {
     const EditorState& state = skin.State();
-    const std::string name = Quoted(GetWord(1, replaced.text, SpaceSet));
-    if (state.SkinVersion != 14 || PartOf(state, ItemOfLine(skin, replaced.keptLine)) != 2)
+    const std::string first = GetWord(1, replaced.text, SpaceSet);
+    const std::string name = replaced.lastCode.empty()
+                                 ? Quoted(first)
+                                 : "кодов " + Quoted(first) + "-" + Quoted(replaced.lastCode);
+    if (state.SkinVersion != 14 || !InPolylines(skin, replaced.keptLine))
         return name;
     const std::string value = ValuePart(replaced.text);
     return name + " с тем же последним словом " +
@@ -42,11 +50,17 @@ std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) 
 }
 
 void CheckReplacedLines(CheckedSkin& skin) {
-    for (const ReplacedLine& replaced : skin.Origins().replaced)
+    for (const ReplacedLine& replaced : skin.Origins().replaced) {
+        const std::string dropped = replaced.lastLine == 0
+                                        ? "эта при чтении отбрасывается"
+                                        : "строки " + std::to_string(replaced.line) + "-" +
+                                              std::to_string(replaced.lastLine) +
+                                              " при чтении отбрасываются";
         skin.Add(replaced.line, Cp1251ToUtf8(GetWord(1, replaced.text, SpaceSet)),
                  Severity::Warning,
                  "повторное определение " + RepeatedWhat(skin, replaced) + ": действует строка " +
-                     std::to_string(replaced.keptLine) + ", эта при чтении отбрасывается");
+                     std::to_string(replaced.keptLine) + ", " + dropped);
+    }
 }
 
 std::set<int> BoundItems(const EditorState& state) {
@@ -81,21 +95,49 @@ bool IsEditableLine(const EditorState& state, int item) {
            PartOf(state, item) != 3;
 }
 
+// An item no entry is bound to, and not because an entry of its name took another.
+bool IsUncatalogued(const EditorState& state, const std::set<int>& bound, int item) {
+    return !bound.contains(item) && IsEditableLine(state, item) && !BoundNamesake(state, item);
+}
+
+// The last of the items from item on that come from the same file line as it (the codes of one
+// range) and that no entry takes.
+int LastOfRange(const CheckedSkin& skin, const std::set<int>& bound, int item) {
+    const int count = static_cast<int>(skin.State().SkinLines.size());
+    const int line = skin.Line(item);
+    int last = item;
+    while (line > 0 && last + 1 < count && skin.Line(last + 1) == line &&
+           IsUncatalogued(skin.State(), bound, last + 1))
+        ++last;
+    return last;
+}
+
 void CheckUnboundLines(CheckedSkin& skin) {
     const EditorState& state = skin.State();
     const std::set<int> bound = BoundItems(state);
     for (int i = 0; i < static_cast<int>(state.SkinLines.size()); ++i) {
         if (bound.contains(i) || !IsEditableLine(state, i))
             continue;
-        const std::string key = Cp1251ToUtf8(state.SkinLines[static_cast<size_t>(i)].key);
-        const TRecItem* namesake = BoundNamesake(state, i);
-        const std::string message =
-            namesake ? "\"" + key + "\" уже задан в строке " +
-                           std::to_string(skin.EntryLine(*namesake)) +
-                           ": редактор правит ту строку, эта остаётся в файле без изменений"
-                     : "\"" + key + "\" нет в каталоге версии " + VersionText(state) +
-                           ": строка остаётся в файле без изменений, редактор её не показывает";
-        skin.Add(skin.Line(i), key, Severity::Warning, message);
+        const std::string& name = state.SkinLines[static_cast<size_t>(i)].key;
+        const std::string key = Cp1251ToUtf8(name);
+        const int line = skin.Line(i);
+        if (const TRecItem* namesake = BoundNamesake(state, i)) {
+            skin.Add(line, key, Severity::Warning,
+                     Quoted(name) + " уже задан в строке " +
+                         std::to_string(skin.EntryLine(*namesake)) +
+                         ": редактор правит ту строку, эта остаётся в файле без изменений");
+            continue;
+        }
+        // The codes of a range that the catalogue lacks make one finding.
+        const int last = LastOfRange(skin, bound, i);
+        const std::string what = last == i
+                                     ? Quoted(name)
+                                     : "кодов " + Quoted(name) + "-" +
+                                           Quoted(state.SkinLines[static_cast<size_t>(last)].key);
+        skin.Add(line, key, Severity::Warning,
+                 what + " нет в каталоге версии " + VersionText(state) +
+                     ": строка остаётся в файле без изменений, редактор её не показывает");
+        i = last;
     }
 }
 

@@ -1,6 +1,12 @@
 #include "cli/model_json.h"
 
+#include "cli/json_output.h"
 #include "core/model/text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+#include <string_view>
 
 namespace pelvar::cli {
 
@@ -8,16 +14,12 @@ using nlohmann::ordered_json;
 
 namespace {
 
-ordered_json ItemsJson(const ItemList& items) {
-    ordered_json list = ordered_json::array();
-    for (const Item& item : items) {
-        ordered_json parts = ordered_json::array();
-        if (item.parts)
-            for (const std::string& part : *item.parts)
-                parts.push_back(Cp1251ToUtf8(part));
-        list.push_back({{"key", Cp1251ToUtf8(item.key)}, {"parts", parts}});
-    }
-    return list;
+ordered_json ItemJson(const Item& item) {
+    ordered_json parts = ordered_json::array();
+    if (item.parts)
+        for (const std::string& part : *item.parts)
+            parts.push_back(Cp1251ToUtf8(part));
+    return {{"key", Cp1251ToUtf8(item.key)}, {"parts", parts}};
 }
 
 ordered_json EntryJson(int index, const TRecItem& entry) {
@@ -68,18 +70,28 @@ ordered_json TreeJson(const EditorState& state) {
 
 } // namespace
 
-ordered_json ModelToJson(const EditorState& state) {
-    return {
+void WriteModelJson(std::ostream& out, const EditorState& state) {
+    // The items take the place of the empty array in the rest, printed as one value.
+    const ordered_json rest = {
         {"version", state.SkinVersion},
         {"vga", state.UseVGA},
         {"sections",
          {{"polygons", state.PolygonsLine},
           {"polylines", state.PolylinesLine},
           {"points", state.PointsLine}}},
-        {"items", ItemsJson(state.SkinLines)},
+        {"items", ordered_json::array()},
         {"entries", EntriesJson(state)},
         {"tree", TreeJson(state)},
     };
+    const std::string text = rest.dump(2);
+    const std::string_view place = "\"items\": []";
+    const size_t at = text.find(place);
+    out << std::string_view(text).substr(0, at) << "\"items\": ";
+    // One at a time: as one JSON value the items would take many times the memory of the model.
+    WriteJsonArray(
+        out, state.SkinLines.size(), [&state](size_t i) { return ItemJson(state.SkinLines[i]); },
+        1);
+    out << std::string_view(text).substr(at + place.size()) << '\n';
 }
 
 } // namespace pelvar::cli

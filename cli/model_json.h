@@ -2,11 +2,12 @@
 
 #include "core/model/editor_state.h"
 
-#include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace pelvar::cli {
 
-// The loaded model as the dump command prints it; texts converted to UTF-8.
-nlohmann::ordered_json ModelToJson(const EditorState& state);
+// Prints the loaded model as the dump command does: one JSON object (indented by two spaces a
+// level) and a line break; texts converted to UTF-8.
+void WriteModelJson(std::ostream& out, const EditorState& state);
 
 } // namespace pelvar::cli

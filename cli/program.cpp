@@ -2,6 +2,7 @@
 
 #include "cli/cli_prompts.h"
 #include "cli/standard_output.h"
+#include "core/model/system_errors.h"
 
 #include <exception>
 #include <iostream>
@@ -24,7 +25,7 @@ int RunProgram(int argc, char** argv, const RenderStep& render) {
         }
         return RunCommand(args, render);
     } catch (const std::exception& error) {
-        PrintMessage(error.what());
+        PrintMessage(IsOutOfMemory(error) ? OutOfMemoryText(args.file) : error.what());
         return kExitFailed;
     }
 }

@@ -3,15 +3,14 @@
 #include "cli/cli_prompts.h"
 #include "cli/output_file.h"
 #include "core/model/errors.h"
-#include "core/writing/atomic_file.h"
 #include "core/reading/entry_place.h"
+#include "core/writing/atomic_file.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
 #include "render/preview_pages.h"
 #include "render/preview_values.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 
@@ -92,12 +91,9 @@ void WritePng(const QImage& image, const std::string& path) {
 std::vector<QImage> BrushImages(const std::string& strip) {
     if (strip.empty())
         return StandardBrushImages();
-    const QString path = QString::fromStdString(strip);
-    if (!QFileInfo::exists(path))
-        throw PelvarError("Файл кистей \"" + strip + "\" не найден.");
-    std::optional<std::vector<QImage>> pictures = [&path] {
+    std::optional<std::vector<QImage>> pictures = [&strip] {
         const QuietStderr quiet;
-        return ReadBrushStrip(path);
+        return ReadBrushStrip(QString::fromStdString(strip));
     }();
     if (!pictures)
         throw PelvarError("Файл кистей \"" + strip + "\": Неправильный формат файла!");

@@ -62,6 +62,10 @@ std::optional<std::string> Problem(const WordSlot& slot, int n, const std::strin
 } // namespace
 
 std::string Quoted(const std::string& word) {
+    // A word of the file may be as long as the file: a message shows its beginning. Code page
+    // 1251 has one byte a character.
+    if (word.size() > kQuotedLength)
+        return "\"" + Cp1251ToUtf8(word.substr(0, kQuotedLength)) + "…\"";
     return "\"" + Cp1251ToUtf8(word) + "\"";
 }
 

@@ -7,7 +7,11 @@
 
 namespace pelvar::cli {
 
-// A word of the file for a message: in quotes, UTF-8.
+// The characters of a word that a message quotes at most.
+inline constexpr size_t kQuotedLength = 80;
+
+// A word of the file (cp1251) for a message: in quotes, UTF-8, cut after kQuotedLength characters
+// with "…".
 std::string Quoted(const std::string& word);
 
 // "<role> "<word>" не является целым числом", or the missing word (number n of its value).

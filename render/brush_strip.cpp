@@ -1,8 +1,10 @@
 #include "render/brush_strip.h"
 
+#include "core/model/errors.h"
+#include "core/model/text_file.h"
 #include "render/brush_patterns.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
@@ -72,9 +74,18 @@ std::vector<QImage> BrushStripImages(const QImage& strip) {
 }
 
 std::optional<std::vector<QImage>> ReadBrushStrip(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || !IsBrushStrip(file.peek(kHeightAt + 4)))
+    // Read through the one reader of files, which never blocks on a FIFO or a device.
+    const std::string path = fileName.toStdString();
+    std::string reason;
+    std::optional<std::string> bytes = ReadFileBytes(path, &reason);
+    if (!bytes)
+        throw PelvarError("Файл кистей \"" + path + "\" не удалось прочитать: " + reason + ".");
+    const QByteArray data = QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size()));
+    if (!IsBrushStrip(data))
         return std::nullopt;
+    QBuffer file;
+    file.setData(data);
+    file.open(QIODevice::ReadOnly);
     QImageReader reader(&file, "png");
     // Measured from the header, before a single pixel is decoded.
     if (!reader.size().isValid() || PictureMemory(reader) > kBrushStripMemoryLimit)

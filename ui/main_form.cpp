@@ -1,5 +1,6 @@
 #include "ui/main_form.h"
 
+#include "core/model/system_errors.h"
 #include "render/brush_patterns.h"
 #include "ui/brush_combo.h"
 #include "ui/client_area.h"
@@ -217,7 +218,9 @@ bool MainForm::RunCommand(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& error) {
-        dialogs_->ShowError(this, QString::fromUtf8(error.what()));
+        const std::string message =
+            IsOutOfMemory(error) ? OutOfMemoryText(state_.OpenFileName) : error.what();
+        dialogs_->ShowError(this, QString::fromStdString(message));
         done = false;
     }
     ShowFileState(); // a command may have loaded, changed or saved the file

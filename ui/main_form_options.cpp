@@ -5,7 +5,6 @@
 #include "core/editing/brush_reselect.h"
 #include "core/model/text.h"
 #include "render/brush_patterns.h"
-#include "render/brush_strip.h"
 #include "ui/options_dlg.h"
 #include "ui/polygon_panel.h"
 #include "ui/preview_form.h"
@@ -43,10 +42,11 @@ bool MainForm::TakeBrushes(const QString& stripFile) {
 }
 
 bool MainForm::LoadCustomBrushes(const QString& fileName) {
-    std::optional<std::vector<QImage>> pictures = ReadBrushStrip(fileName);
+    QString refusal;
+    std::optional<std::vector<QImage>> pictures = ReadBrushStripOrRefuse(fileName, refusal);
     if (!pictures) {
         // The file changed since it was chosen and no longer reads: the patterns stay as they were.
-        dialogs_->ShowMessage(this, QStringLiteral("Неправильный формат файла!"));
+        dialogs_->ShowMessage(this, refusal);
         return false;
     }
     state_.StandardBrushes = false;

@@ -1,5 +1,6 @@
 #include "ui/options_dlg.h"
 
+#include "core/model/errors.h"
 #include "render/brush_strip.h"
 #include "ui/dialogs.h"
 #include "ui/file_name_edit.h"
@@ -23,6 +24,18 @@ QGroupBox* NamedGroup(QWidget* parent, const char* name, const QString& title, Q
 }
 
 } // namespace
+
+std::optional<std::vector<QImage>> ReadBrushStripOrRefuse(const QString& fileName,
+                                                          QString& refusal) {
+    try {
+        if (std::optional<std::vector<QImage>> pictures = ReadBrushStrip(fileName))
+            return pictures;
+        refusal = QStringLiteral("Неправильный формат файла!");
+    } catch (const PelvarError& error) {
+        refusal = QString::fromUtf8(error.what());
+    }
+    return std::nullopt;
+}
 
 OptionsDlg::OptionsDlg(QWidget* owner, Dialogs& dialogs) : QDialog(owner), dialogs_(dialogs) {
     setObjectName(QStringLiteral("OptionsDlg"));
@@ -122,9 +135,10 @@ void OptionsDlg::BrowseBrushes() {
 
 void OptionsDlg::BrushesEditAfterDialog(QString& name) {
     // The whole strip is decoded, so that a file that only begins like one is refused here.
-    if (ReadBrushStrip(name))
+    QString refusal;
+    if (ReadBrushStripOrRefuse(name, refusal))
         return;
-    dialogs_.ShowMessage(this, QStringLiteral("Неправильный формат файла!"));
+    dialogs_.ShowMessage(this, refusal);
     name.clear();
 }
 

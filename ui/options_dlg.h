@@ -3,6 +3,10 @@
 #include "core/model/editor_state.h"
 
 #include <QDialog>
+#include <QImage>
+
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QRadioButton;
@@ -11,6 +15,11 @@ namespace pelvar {
 
 class Dialogs;
 class FileNameEdit;
+
+// The brush pictures of the PNG strip in this file, or nothing with the message that refuses it
+// in refusal: why the file cannot be read, or "Неправильный формат файла!".
+std::optional<std::vector<QImage>> ReadBrushStripOrRefuse(const QString& fileName,
+                                                          QString& refusal);
 
 // "Настройки": the separator of composed values, where the polygon brush patterns come from
 // (the standard set or a PNG strip) and whether the preview window shows.

@@ -2,6 +2,9 @@
 
 #include "core/model/errors.h"
 #include "core/model/ini_file.h"
+#include "core/model/text_file.h"
+
+#include <cerrno>
 
 namespace pelvar {
 namespace {
@@ -21,6 +24,20 @@ TRecItem ReadEntry(const IniFile& ini, const std::string& section) {
     return entry;
 }
 
+// A missing catalogue reads as one without sections; a file that is there and cannot be read (no
+// regular file, no permission, too large) is refused rather than taken for an empty one.
+IniFile ReadCatalogueFile(const std::string& path) {
+    std::string reason;
+    int error = 0;
+    const std::optional<std::string> bytes = ReadFileBytes(path, &reason, &error);
+    if (bytes)
+        return IniFile(*bytes);
+    if (error == ENOENT)
+        return IniFile();
+    throw PelvarError("Не удалось прочитать файл каталога параметров \"" + path + "\": " + reason +
+                      ".");
+}
+
 } // namespace
 
 std::string CatalogueFileName(const EditorState& state) {
@@ -29,7 +46,7 @@ std::string CatalogueFileName(const EditorState& state) {
 
 void LoadCatalogue(EditorState& state) {
     const std::string path = CatalogueFileName(state);
-    const IniFile ini = IniFile::Load(path);
+    const IniFile ini = ReadCatalogueFile(path);
     const std::vector<std::string> sections = ini.SectionNames();
     // Surplus sections would have no entry to go to; half a catalogue would mislead the user.
     if (sections.size() > static_cast<size_t>(kCatalogueSize))

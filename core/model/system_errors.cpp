@@ -1,6 +1,8 @@
 #include "core/model/system_errors.h"
 
 #include <cerrno>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 namespace pelvar {
@@ -41,6 +43,17 @@ std::string SystemErrorText(int error) {
 
 std::string NotRegularFileText() {
     return "это не обычный файл";
+}
+
+bool IsOutOfMemory(const std::exception& error) {
+    return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ||
+           dynamic_cast<const std::length_error*>(&error) != nullptr;
+}
+
+std::string OutOfMemoryText(const std::string& path) {
+    if (path.empty())
+        return "Не хватило памяти.";
+    return "Не хватило памяти для работы с файлом \"" + path + "\".";
 }
 
 } // namespace pelvar

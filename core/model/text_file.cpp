@@ -13,32 +13,47 @@
 namespace pelvar {
 namespace {
 
-std::optional<std::string> Refused(std::string* reason, std::string why) {
-    if (reason)
-        *reason = std::move(why);
-    return std::nullopt;
-}
+class Refusal {
+public:
+    Refusal(std::string* reason, int* error) : reason_(reason), error_(error) {}
 
-// Why a file of this type cannot be read as text; empty for a regular file.
-std::string TypeReason(mode_t mode) {
-    if (S_ISREG(mode))
-        return {};
-    return S_ISDIR(mode) ? SystemErrorText(EISDIR) : NotRegularFileText();
+    std::nullopt_t operator()(int error, std::string why) const {
+        if (reason_)
+            *reason_ = std::move(why);
+        if (error_)
+            *error_ = error;
+        return std::nullopt;
+    }
+    std::nullopt_t operator()(int error) const { return (*this)(error, SystemErrorText(error)); }
+
+private:
+    std::string* reason_;
+    int* error_;
+};
+
+std::string TooLargeText() {
+    return std::string("файл больше ") + kFileSizeLimitText +
+           ", а программа читает файлы не больше " + kFileSizeLimitText;
 }
 
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string* reason) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* reason, int* error) {
+    const Refusal refused(reason, error);
     // Opened without blocking and checked before the first read: a FIFO without a writer would
     // otherwise hang the program.
     const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.IsOpen())
-        return Refused(reason, SystemErrorText(errno));
+        return refused(errno);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0)
-        return Refused(reason, SystemErrorText(errno));
-    if (std::string why = TypeReason(status.st_mode); !why.empty())
-        return Refused(reason, std::move(why));
+        return refused(errno);
+    if (S_ISDIR(status.st_mode))
+        return refused(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return refused(ENXIO, NotRegularFileText());
+    if (static_cast<uint64_t>(status.st_size) > kFileSizeLimit)
+        return refused(EFBIG, TooLargeText());
     std::string bytes;
     // Room for the whole file at once spares the copies of a growing buffer.
     bytes.reserve(static_cast<size_t>(status.st_size));
@@ -48,7 +63,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* r
         if (count == 0)
             return bytes;
         if (count < 0 && errno != EINTR)
-            return Refused(reason, SystemErrorText(errno));
+            return refused(errno);
+        // A file that grows while it is read is held to the same limit.
+        if (count > 0 && bytes.size() + static_cast<size_t>(count) > kFileSizeLimit)
+            return refused(EFBIG, TooLargeText());
         if (count > 0)
             bytes.append(buffer, static_cast<size_t>(count));
     }

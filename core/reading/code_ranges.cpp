@@ -39,9 +39,12 @@ std::string FormatCode(int code, const CodeFormat& format) {
     return std::string(static_cast<size_t>(format.digits) - hex.size(), '0').append(hex);
 }
 
-// What the ranges of one section may add: far beyond any real skin, well below what would
-// exhaust memory (a range of 65536 point codes copies its definition 65536 times).
+// What the ranges of a file may add: far beyond any real skin, well below what would exhaust
+// memory (a range of 65536 point codes copies its definition 65536 times). Each line made counts
+// with what reading and check spend on a line besides its bytes (its view, its key and where it
+// came from), so that lines of a few bytes are held to the memory they really take.
 constexpr int64_t kMaxAddedBytes = 32 << 20;
+constexpr int64_t kLineOverhead = 96;
 
 std::string FileWhere(const EditorState& state) {
     return state.OpenFileName.empty() ? "В файле" : "Файл \"" + state.OpenFileName + "\":";
@@ -97,8 +100,11 @@ public:
             throw PelvarError(RangeError(state_, line, format_));
         // The lines made are collapsed already, as the line itself will be.
         const std::string rest = CollapsedText(words.rest);
-        addedBytes_ += int64_t{last - first} * static_cast<int64_t>(rest.size() + 8);
-        if (addedBytes_ > kMaxAddedBytes)
+        // Before a line is made: the bytes of the codes, " 0 " and the definition, and the rest.
+        const int64_t perLine = static_cast<int64_t>(rest.size()) + 8 + kLineOverhead;
+        const int64_t made = static_cast<int64_t>(lines_.KeptBytes()) +
+                             static_cast<int64_t>(lines_.KeptCount()) * kLineOverhead;
+        if (made + int64_t{last - first + 1} * perLine > kMaxAddedBytes)
             throw PelvarError(SizeError(state_, format_));
         objects_.push_back(lines_.Keep({words.code, " 0 ", rest}, line));
         for (int code = first + 1; code <= last; ++code)
@@ -114,7 +120,6 @@ private:
     RawLines& lines_;
     const CodeFormat& format_;
     std::vector<std::string_view> objects_;
-    int64_t addedBytes_ = 0;
     bool expanded_ = false;
 };
 

@@ -2,25 +2,63 @@
 
 #include "core/model/errors.h"
 #include "core/model/text_file.h"
+#include "core/model/words.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
 #include "core/reading/skin_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pelvar {
 namespace {
+
+// Whether the line, its blanks collapsed, reads as text; without a copy of the line.
+bool CollapsesTo(std::string_view line, std::string_view text) {
+    size_t i = 0, at = 0;
+    for (std::string_view word; !(word = NextWord(line, i, BlankSet)).empty();) {
+        if (at > 0 && (at >= text.size() || text[at++] != ' '))
+            return false;
+        if (text.substr(at, word.size()) != word)
+            return false;
+        at += word.size();
+    }
+    return at == text.size();
+}
+
+// Whether a dropped line, the one right after the last of the run (the same line kept in their
+// place), joins it: a code of the same range (only a range gives one file line several lines),
+// or a repeat on the next file line of the line that began the run.
+bool JoinsRun(ReplacedLine& run, int line, std::string_view text) {
+    if (run.line == line && run.lastLine == 0) {
+        run.lastCode = WordView(1, text, BlankSet);
+        return true;
+    }
+    if (run.lastCode.empty() && std::max(run.line, run.lastLine) + 1 == line &&
+        CollapsesTo(text, run.text)) {
+        run.lastLine = line;
+        return true;
+    }
+    return false;
+}
 
 std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines& rawLines) {
     const std::vector<int> kept = KeptLineIndexes(state, rawLines);
     const std::vector<std::string_view>& lines = rawLines.Lines();
     std::vector<ReplacedLine> replaced;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (kept[i] >= 0 && kept[i] != static_cast<int>(i))
-            replaced.push_back({rawLines.FileLine(lines[i]),
-                                rawLines.FileLine(lines[static_cast<size_t>(kept[i])]),
-                                CollapsedText(lines[i])});
+    size_t previous = lines.size(); // the index of the line dropped last
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (kept[i] < 0 || kept[i] == static_cast<int>(i))
+            continue;
+        const int line = rawLines.FileLine(lines[i]);
+        const int keptLine = rawLines.FileLine(lines[static_cast<size_t>(kept[i])]);
+        const bool follows = previous + 1 == i && replaced.back().keptLine == keptLine;
+        previous = i;
+        if (follows && JoinsRun(replaced.back(), line, lines[i]))
+            continue;
+        replaced.push_back({line, keptLine, CollapsedText(lines[i]), {}, 0});
+    }
     return replaced;
 }
 
@@ -43,36 +81,34 @@ std::vector<int> LinesInModelOrder(const EditorState& state, const RawLines& raw
 
 } // namespace
 
-LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text) {
+LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    RawLines lines(text, true);
+    RawLines lines(std::move(text), true);
     NormaliseSkinLines(scratch, lines);
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
     RemoveDuplicateLines(scratch, lines);
     OrderKeptSkinLines(scratch, lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
-    SplitSections(scratch, lines);
-    RebuildSkinLines(scratch);
+    // Counted rather than split: the items themselves would be a second model of the file.
     size_t next = 0;
-    for (const Item& item : scratch.SkinLines) {
-        const size_t texts = item.parts->size() - 1;
+    for (const int texts : ItemTextCounts(scratch, lines)) {
         origins.itemLines.emplace_back(numbers.begin() + static_cast<std::ptrdiff_t>(next),
-                                       numbers.begin() + static_cast<std::ptrdiff_t>(next + texts));
-        next += texts;
+                                       numbers.begin() + static_cast<std::ptrdiff_t>(next) + texts);
+        next += static_cast<size_t>(texts);
     }
     return origins;
 }
 
 LineOrigins TraceOpenedFile(const EditorState& state) {
     std::string reason;
-    const std::optional<std::string> text = ReadFileBytes(state.OpenFileName, &reason);
+    std::optional<std::string> text = ReadFileBytes(state.OpenFileName, &reason);
     if (!text)
         throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\": " + reason +
                           ".");
-    return TraceLineOrigins(state, *text);
+    return TraceLineOrigins(state, std::move(*text));
 }
 
 } // namespace pelvar

@@ -7,11 +7,15 @@
 
 namespace pelvar {
 
-// A line that reading drops because a later line of equal key takes its place.
+// A line that reading drops because a later line of equal key takes its place; for a code range,
+// the run of its codes that one later line takes; for a line repeated on the lines right after
+// it, the run of those lines.
 struct ReplacedLine {
-    int line = 0;     // number of the dropped line in the file, from 1
-    int keptLine = 0; // number of the line kept in its place
-    std::string text; // the dropped line, normalised (cp1251)
+    int line = 0;         // number of the dropped line in the file, from 1
+    int keptLine = 0;     // number of the line kept in its place
+    std::string text;     // the dropped line, normalised (cp1251); of a run, its first code's
+    std::string lastCode; // of a run of codes, the last one; empty for a single line
+    int lastLine = 0;     // of a run of equal lines, the number of the last; 0 for a single line
     bool operator==(const ReplacedLine&) const = default;
 };
 
@@ -20,12 +24,15 @@ struct LineOrigins {
     // For item i of SkinLines as reading leaves it: the file line of each of its value texts
     // (LineParts[1], [2], ...), in order.
     std::vector<std::vector<int>> itemLines;
-    std::vector<ReplacedLine> replaced; // in the order of the dropped lines in the file
+    // In the order of the dropped lines in the file; the codes of a range that one line replaces
+    // are one entry, however many there are, and so are equal lines one after the other that one
+    // line replaces.
+    std::vector<ReplacedLine> replaced;
 };
 
 // Reads text once more as the skin file that was read into state (its version and file name),
 // noting where every line goes. Throws PelvarError as reading does.
-LineOrigins TraceLineOrigins(const EditorState& state, const std::string& text);
+LineOrigins TraceLineOrigins(const EditorState& state, std::string text);
 
 // The same for the file named by state.OpenFileName, read once more. A file that cannot be read
 // ends the command (PelvarError).

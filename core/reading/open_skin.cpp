@@ -1,7 +1,9 @@
 #include "core/reading/open_skin.h"
 
 #include "core/model/catalogue.h"
+#include "core/model/errors.h"
 #include "core/model/screen_variants.h"
+#include "core/model/system_errors.h"
 #include "core/model/tree_layout.h"
 #include "core/reading/binding.h"
 #include "core/reading/skin_reader.h"
@@ -49,9 +51,7 @@ EditorState CopyWithoutFile(EditorState& state) {
     return state;
 }
 
-} // namespace
-
-bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path) {
+bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path) {
     // Reading and the catalogue load build the lists and entries anew, so the copy shares nothing
     // that the load changes.
     EditorState loaded = CopyWithoutFile(state);
@@ -70,6 +70,19 @@ bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path)
     loaded.FileModified = false;
     state = std::move(loaded);
     return true;
+}
+
+} // namespace
+
+bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path) {
+    try {
+        return LoadInto(state, prompts, path);
+    } catch (const std::exception& error) {
+        // The half-built copy is gone by now, and with it the memory it took.
+        if (IsOutOfMemory(error))
+            throw PelvarError(OutOfMemoryText(path));
+        throw;
+    }
 }
 
 } // namespace pelvar

@@ -10,13 +10,15 @@ namespace {
 
 constexpr size_t kBlockSize = 64 * 1024;
 
-char* WritableIn(std::string& owner, std::string_view piece) {
+bool Holds(const std::string& owner, std::string_view piece) {
     const std::less_equal<const char*> atOrBefore;
     const char* begin = owner.data();
-    if (atOrBefore(begin, piece.data()) &&
-        atOrBefore(piece.data() + piece.size(), begin + owner.size()))
-        return owner.data() + (piece.data() - begin);
-    return nullptr;
+    return atOrBefore(begin, piece.data()) &&
+           atOrBefore(piece.data() + piece.size(), begin + owner.size());
+}
+
+char* WritableIn(std::string& owner, std::string_view piece) {
+    return Holds(owner, piece) ? owner.data() + (piece.data() - owner.data()) : nullptr;
 }
 
 } // namespace
@@ -40,22 +42,40 @@ std::string_view RawLines::Keep(std::initializer_list<std::string_view> pieces,
     if (kept_.empty() || kept_.back().capacity() - kept_.back().size() < size) {
         kept_.emplace_back();
         kept_.back().reserve(std::max(kBlockSize, size));
+        if (!starts_.empty())
+            keptLines_.emplace_back();
     }
     std::string& block = kept_.back();
     const size_t start = block.size();
     for (std::string_view piece : pieces)
         block.append(piece);
-    const std::string_view kept = std::string_view(block).substr(start, size);
+    ++keptCount_;
+    keptBytes_ += size;
+    // A range writes out one line per code: a few bytes of bookkeeping each, not a table entry.
     if (!starts_.empty())
-        keptLines_.emplace(kept.data(), FileLine(from));
-    return kept;
+        keptLines_.back().push_back({static_cast<uint32_t>(start), FileLine(from)});
+    return std::string_view(block).substr(start, size);
+}
+
+int RawLines::KeptFileLine(std::string_view line) const {
+    for (size_t k = 0; k < kept_.size(); ++k) {
+        if (!Holds(kept_[k], line))
+            continue;
+        const auto offset = static_cast<uint32_t>(line.data() - kept_[k].data());
+        const std::vector<KeptLine>& lines = keptLines_[k];
+        const auto at =
+            std::partition_point(lines.begin(), lines.end(),
+                                 [offset](const KeptLine& kept) { return kept.offset <= offset; });
+        return at == lines.begin() ? 0 : std::prev(at)->line;
+    }
+    return 0;
 }
 
 int RawLines::FileLine(std::string_view line) const {
     if (starts_.empty())
         return 0;
-    if (const auto kept = keptLines_.find(line.data()); kept != keptLines_.end())
-        return kept->second;
+    if (!Holds(text_, line))
+        return KeptFileLine(line);
     // A line's view starts within its file line, at or after the line's first byte.
     const auto after =
         std::upper_bound(starts_.begin(), starts_.end(), line.data(), std::less<const char*>());

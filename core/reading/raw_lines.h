@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace pelvar {
@@ -27,6 +27,9 @@ public:
     // A copy of the pieces, one after the other, that lives as long as the list; made from the
     // line from (the range line whose codes it writes out).
     std::string_view Keep(std::initializer_list<std::string_view> pieces, std::string_view from);
+    // How many texts Keep made, and their bytes.
+    size_t KeptCount() const { return keptCount_; }
+    size_t KeptBytes() const { return keptBytes_; }
     // The number, from 1, of the file line that line comes from; 0 when the list was made without
     // fileLines.
     int FileLine(std::string_view line) const;
@@ -34,13 +37,23 @@ public:
     char* Writable(std::string_view line);
 
 private:
+    // The file line of a kept text; 0 for a view of the file's own bytes.
+    int KeptFileLine(std::string_view line) const;
+
     std::string text_;
     // Kept texts, each block filled only up to its capacity so that it never moves.
     std::vector<std::string> kept_;
+    size_t keptCount_ = 0;
+    size_t keptBytes_ = 0;
     std::vector<std::string_view> lines_;
-    // With fileLines: where every file line starts, and the file line of every kept text.
+    // With fileLines: where every file line starts, and for each block of kept texts where each
+    // of its texts starts in it and its file line, in the order they were kept.
     std::vector<const char*> starts_;
-    std::unordered_map<const char*, int> keptLines_;
+    struct KeptLine {
+        uint32_t offset;
+        int line;
+    };
+    std::vector<std::vector<KeptLine>> keptLines_;
 };
 
 // How many lines ahead a pass over sorted lines asks for the bytes it will read.

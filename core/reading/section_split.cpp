@@ -59,14 +59,21 @@ std::string_view CodeOf(std::string_view line) {
     return CutFirstWord(line);
 }
 
+// The end of the run of lines from first on that have its code: the lines of one polyline item.
+int CodeRunEnd(const std::vector<std::string_view>& lines, int first, int end) {
+    const std::string_view code = CodeOf(lines[first]);
+    int next = first + 1;
+    while (next < end && CodeOf(lines[next]) == code)
+        ++next;
+    return next;
+}
+
 // Lines of one code in a row form one item, a rest per line.
 void SplitPolylines(const std::vector<std::string_view>& lines, int header, int end,
                     ItemList& list) {
     for (int first = header + 1; first < end;) {
         const std::string_view code = CodeOf(lines[first]);
-        int next = first + 1;
-        while (next < end && CodeOf(lines[next]) == code)
-            ++next;
+        const int next = CodeRunEnd(lines, first, end);
         std::vector<std::string> parts;
         parts.reserve(static_cast<size_t>(next - first) + 1);
         parts.emplace_back("0");
@@ -159,6 +166,27 @@ void SplitSections(EditorState& state, const RawLines& rawLines) {
     state.ParamsList.reserve(static_cast<size_t>(general));
     for (int i = 0; i < general; ++i)
         state.ParamsList.push_back(HeaderOrGeneralItem(lines[i]));
+}
+
+std::vector<int> ItemTextCounts(const EditorState& state, const RawLines& rawLines) {
+    const std::vector<std::string_view>& lines = rawLines.Lines();
+    const int count = static_cast<int>(lines.size());
+    std::vector<int> counts(static_cast<size_t>(FirstHeader(state, count)), 1);
+    for (const Section& section : kSections) {
+        const int header = state.*section.line;
+        if (header < 0)
+            continue;
+        const int end = SectionEnd(state, header, count);
+        counts.push_back(1);
+        for (int first = header + 1; first < end;) {
+            const int next = section.line == &EditorState::PolylinesLine
+                                 ? CodeRunEnd(lines, first, end)
+                                 : first + 1;
+            counts.push_back(next - first);
+            first = next;
+        }
+    }
+    return counts;
 }
 
 void RebuildSkinLines(EditorState& state) {

@@ -5,6 +5,7 @@
 #include "core/reading/raw_lines.h"
 
 #include <string>
+#include <vector>
 
 namespace pelvar {
 
@@ -30,5 +31,9 @@ void SplitSections(EditorState& state, const RawLines& lines);
 // SkinLines := the general items, then the polygons, polylines and points lists, sharing their
 // parts; the three header indexes point into it.
 void RebuildSkinLines(EditorState& state);
+
+// For each item that SplitSections and RebuildSkinLines would make of the lines, in the order of
+// the rebuilt SkinLines, how many value texts it would have; without making them.
+std::vector<int> ItemTextCounts(const EditorState& state, const RawLines& lines);
 
 } // namespace pelvar

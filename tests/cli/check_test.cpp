@@ -260,6 +260,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "FILE:11: error: предпросмотр остановится: шаблон кисти \"$1G\" не является "
                    "целым числом"},
                   1},
+        // A range gives one line many codes: what holds for all of them is one finding.
+        CheckCase{"RangeReplacedByALaterRange",
+                  kClean12,
+                  {{"2a00 0 5 000000 FFFFFF\n",
+                    "2a00 2aff 5 000000 FFFFFF\n2a00 2aff 5 000000 FFFFFF\n"}},
+                  {"FILE:17: warning: повторное определение кодов \"2a00\"-\"2aff\": действует "
+                   "строка 18, эта при чтении отбрасывается"},
+                  0},
+        CheckCase{
+            "OneCodeOfARangeReplaced",
+            kClean12,
+            {{"2a00 0 5 000000 FFFFFF\n", "2a00 2aff 5 000000 FFFFFF\n2a10 0 4 000000 FFFFFF\n"}},
+            {"FILE:17: warning: повторное определение \"2a10\": действует строка 18, эта "
+             "при чтении отбрасывается"},
+            0},
+        CheckCase{"RangeTheCatalogueLacks",
+                  kClean12,
+                  {{"6c 0 26", "e0 ef 26"}},
+                  {"FILE:11: warning: кодов \"e0\"-\"ef\" нет в каталоге версии 1.2: строка "
+                   "остаётся в файле без изменений, редактор её не показывает"},
+                  0},
+        CheckCase{"LineRepeatedOnTheLinesAfterIt",
+                  kClean12,
+                  {{"2a00 0 5 000000 FFFFFF\n",
+                    "2a00 0 5 000000 FFFFFF\n2a00 0  5 000000 FFFFFF\n2a00 0 5 000000 FFFFFF\n"}},
+                  {"FILE:17: warning: повторное определение \"2a00\": действует строка 19, "
+                   "строки 17-18 при чтении отбрасываются"},
+                  0},
+        CheckCase{"LongWordIsQuotedCut",
+                  kClean12,
+                  {{"FFFFFF # фон", std::string(100, 'G') + " # фон"}},
+                  {"FILE:3: error: цвет \"" + std::string(80, 'G') + "…\"" + kNotColour},
+                  1},
         CheckCase{"PreviewStopsAtALabelFont",
                   kClean12,
                   {{"TinyFont 16 false", "SmallPolylineFont 2l false"},

@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A run that blocks (on a FIFO, say) is ended by the alarm instead of hanging the tests.
+constexpr unsigned kRunSeconds = 120;
+
 // In the child: stdout and stderr into the two files (stdout closed when setup asks), as the user
-// of setup, then the program.
+// and within the address space of setup, then the program.
 [[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args,
                        const RunSetup& setup, const std::string& outPath,
                        const std::string& errPath) {
@@ -35,6 +39,10 @@ namespace {
         (setgroups(0, nullptr) != 0 || setresgid(*setup.user, *setup.user, *setup.user) != 0 ||
          setresuid(*setup.user, *setup.user, *setup.user) != 0))
         _exit(127);
+    const rlimit limit{setup.addressSpace, setup.addressSpace};
+    if (setup.addressSpace != RLIM_INFINITY && setrlimit(RLIMIT_AS, &limit) != 0)
+        _exit(127);
+    alarm(kRunSeconds);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -15,7 +16,8 @@ struct CliResult {
     std::string err;
 };
 
-// Runs the built pelvar-cli with these arguments and collects what it printed.
+// Runs the built pelvar-cli with these arguments and collects what it printed. A run that takes
+// minutes is ended (status -1).
 CliResult RunCli(const std::vector<std::string>& args);
 // The same for a copy of the program elsewhere.
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args);
@@ -25,6 +27,7 @@ struct RunSetup {
     std::optional<uid_t> user; // as this user, in the group of the same number, without others
     std::string stdoutPath;    // standard output goes there instead of into CliResult::out
     bool closedStdout = false; // the program starts with standard output closed
+    rlim_t addressSpace = RLIM_INFINITY; // the limit of its address space (RLIMIT_AS), in bytes
 };
 CliResult RunCliWith(const RunSetup& setup, const std::vector<std::string>& args);
 

@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ": Неправильный формат файла!"},
         StripCase{"Truncated", kStrip.substr(0, kStrip.size() / 2), ": Неправильный формат файла!"},
         StripCase{"Header70000x10", PngHeaderOnly(70000, 10), ": Неправильный формат файла!"},
-        StripCase{"Missing", "", " не найден."}),
+        StripCase{"Missing", "", " не удалось прочитать: нет такого файла или папки."}),
     [](const testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
 
 } // namespace

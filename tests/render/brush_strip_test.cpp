@@ -1,7 +1,9 @@
 // Brush strips: the header check on the file's bytes, the tiles cut from a strip, and the files
 // that are refused.
+#include "core/model/errors.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
+#include "tests/core/support/child_process.h"
 #include "tests/render/brush_strips.h"
 #include "tests/render/qt_printers.h"
 
@@ -9,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <ostream>
 
 namespace pelvar {
@@ -25,7 +30,7 @@ void PrintTo(const HeaderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class StripHeader : public testing::TestWithParam<HeaderCase> {};
+class StripHeader : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(StripHeader, PassesOnlyASquareTiledPngBelow65536) {
     EXPECT_EQ(IsBrushStrip(GetParam().bytes()), GetParam().passes);
@@ -33,7 +38,7 @@ TEST_P(StripHeader, PassesOnlyASquareTiledPngBelow65536) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StripHeader,
-    testing::Values(
+    ::testing::Values(
         HeaderCase{"Strip270x10", [] { return PngHeaderOnly(270, 10); }, true},
         HeaderCase{"OneTile", [] { return PngHeaderOnly(1, 1); }, true},
         HeaderCase{"Largest65535", [] { return PngHeaderOnly(65535, 65535); }, true},
@@ -49,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"CutInTheHeight", [] { return PngHeaderOnly(270, 10).left(23); }, false},
         HeaderCase{"SignatureOnly", [] { return PngHeaderOnly(270, 10).left(8); }, false},
         HeaderCase{"Empty", [] { return QByteArray(); }, false}),
-    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST(StripTiles, PictureZeroThenTheTilesWithWhiteTransparent) {
     QImage strip = StripImage(27, 10);
@@ -82,7 +87,7 @@ TEST(StripTiles, TallTilesPutTheSquareOnWhiteUnscaled) {
     EXPECT_EQ(pictures[2].pixel(19, 19), TileColour(1));
 }
 
-class StripFile : public testing::Test {
+class StripFile : public ::testing::Test {
 protected:
     QString Written(const QByteArray& bytes) {
         const QString path = dir_.filePath(QStringLiteral("brushes.png"));
@@ -118,7 +123,7 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RefusedStrip : public testing::TestWithParam<RefusedCase> {};
+class RefusedStrip : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedStrip, GivesNoPictures) {
     QTemporaryDir dir;
@@ -135,7 +140,7 @@ QByteArray Gray(int width, int height) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedStrip,
-    testing::Values(
+    ::testing::Values(
         RefusedCase{"WidthNoMultiple100x30",
                     [] { return EncodedImage(StripImage(1, 30).copy(0, 0, 100, 30), "PNG"); }},
         RefusedCase{"JpegNamedPng", [] { return EncodedImage(StripImage(3, 8), "JPEG"); }},
@@ -155,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                         image.fill(Qt::white);
                         return EncodedImage(image, "PNG");
                     }}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StripFile, ExactlySixtyFourMegabytesAreTaken) {
     const std::optional<std::vector<QImage>> pictures = ReadBrushStrip(Written(Gray(8192, 2048)));
@@ -163,11 +168,62 @@ TEST_F(StripFile, ExactlySixtyFourMegabytesAreTaken) {
     EXPECT_EQ(pictures->size(), 5u);
 }
 
-TEST_F(StripFile, AMissingFileGivesNoPictures) {
-    const QString path = Written(StripPng(3, 8));
-    QFile::remove(path);
-    EXPECT_FALSE(ReadBrushStrip(path).has_value());
+struct UnreadableCase {
+    const char* name;
+    // Makes what stands at the path in a fresh folder, or names another path.
+    std::string (*make)(const std::string& inFolder);
+    const char* reason;
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class UnreadableStrip : public ::testing::TestWithParam<UnreadableCase> {};
+
+// A FIFO without a writer or an endless device would hang the read: it runs in a child that an
+// alarm ends, so a blocking read fails the test instead of hanging it.
+TEST_P(UnreadableStrip, ThrowsNamingTheFileAndTheReasonAtOnce) {
+    QTemporaryDir dir;
+    const std::string path =
+        GetParam().make(dir.filePath(QStringLiteral("brushes.png")).toStdString());
+    const std::string expected =
+        "Файл кистей \"" + path + "\" не удалось прочитать: " + GetParam().reason + ".";
+    const pelvar::testing::ChildEnd end = pelvar::testing::RunInChild(
+        [&] {
+            try {
+                ReadBrushStrip(QString::fromStdString(path));
+            } catch (const PelvarError& error) {
+                return error.what() == expected ? 0 : 2;
+            }
+            return 3;
+        },
+        10);
+    EXPECT_EQ(end.signal, 0) << "the read blocked";
+    EXPECT_EQ(end.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableStrip,
+    ::testing::Values(UnreadableCase{"Missing", [](const std::string& path) { return path; },
+                                     "нет такого файла или папки"},
+                      UnreadableCase{"Fifo",
+                                     [](const std::string& path) {
+                                         ::mkfifo(path.c_str(), 0644);
+                                         return path;
+                                     },
+                                     "это не обычный файл"},
+                      UnreadableCase{"Folder",
+                                     [](const std::string& path) {
+                                         std::filesystem::create_directory(path);
+                                         return path;
+                                     },
+                                     "это папка"},
+                      UnreadableCase{"Device",
+                                     [](const std::string&) { return std::string("/dev/zero"); },
+                                     "это не обычный файл"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace pelvar

@@ -19,6 +19,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace pelvar;
 using namespace pelvar::test;
 using namespace pelvar::strip_test;
@@ -334,6 +337,33 @@ private slots:
         // Without a file the standard patterns are taken.
         QVERIFY(HasStandardBrushes(editor));
         QCOMPARE(editor.dialogs().messages.size(), 1);
+    }
+
+    // A FIFO would block the editor until someone writes to it: it is refused at once, when it is
+    // chosen and when a chosen strip has become one by the time the dialog is confirmed. (A
+    // blocking read would hang the test; the alarm ends it instead.)
+    void FifoAsTheStripIsRefusedWithTheReason() {
+        EditorFixture editor;
+        const QString strip = LoadStrip(editor, 5);
+        const std::vector<QImage> before = editor.form().BrushImages();
+        const QString fifo = editor.PathInWorkFolder(QStringLiteral("fifo.png"));
+        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+        const QString refusal = QStringLiteral("Файл кистей \"%1\" не удалось прочитать: это не "
+                                               "обычный файл.");
+        ::alarm(60);
+        RunOptions(editor, [&](const OptionsScript& dialog) {
+            dialog.Browse(fifo);
+            QCOMPARE(editor.dialogs().messages, QStringList{refusal.arg(fifo)});
+            QCOMPARE(dialog.Brushes()->FileName(), QString());
+            dialog.Browse(strip);
+            QVERIFY(QFile::remove(strip));
+            QCOMPARE(::mkfifo(strip.toLocal8Bit().constData(), 0644), 0);
+            dialog.Ok();
+        });
+        ::alarm(0);
+        QCOMPARE(editor.dialogs().messages, (QStringList{refusal.arg(fifo), refusal.arg(strip)}));
+        QVERIFY(editor.form().BrushImages() == before);
+        QCOMPARE(PickerTexts(editor), Numbers(5));
     }
 
     void VanishedStripFallsBackSilently() {

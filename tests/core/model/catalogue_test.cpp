@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace pelvar {
 namespace {
 
@@ -72,6 +74,22 @@ TEST_F(CatalogueTest, AMissingFileLeavesAnEmptyCatalogue) {
     LoadCatalogue(state);
     EXPECT_EQ(CatalogueCount(state), 0);
     EXPECT_EQ(state.ItemsForEditing[1].NAMECFG, "");
+}
+
+// A catalogue that is there but cannot be read is no empty catalogue: the load ends naming it, and
+// the catalogue of the file before stays.
+TEST_F(CatalogueTest, ACatalogueThatCannotBeReadEndsTheLoadNamingIt) {
+    testing::SetCatalogue(state, {testing::General("Old")});
+    std::filesystem::create_directory(dir.Dir() + "12.ini");
+    try {
+        LoadCatalogue(state);
+        ADD_FAILURE() << "not refused";
+    } catch (const PelvarError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось прочитать файл каталога параметров \"" + dir.Dir() +
+                      "12.ini\": это папка.");
+    }
+    EXPECT_EQ(state.ItemsForEditing[1].NAMECFG, "Old");
 }
 
 TEST_F(CatalogueTest, AnotherVersionReplacesTheWholeCatalogue) {

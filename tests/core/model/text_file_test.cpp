@@ -10,12 +10,26 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <ostream>
+#include <stdexcept>
 
 namespace pelvar {
 namespace {
 
 using testing::TempDir;
+
+TEST(ReadFileBytes, TellsTheErrorNumber) {
+    const TempDir dir;
+    int error = 0;
+    EXPECT_FALSE(ReadFileBytes(dir.Dir() + "missing", nullptr, &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(ReadFileBytes("/dev/null", nullptr, &error));
+    EXPECT_EQ(error, ENXIO);
+    dir.Write("exactly.skin", "x");
+    std::filesystem::resize_file(dir.Dir() + "exactly.skin", 3);
+    EXPECT_EQ(ReadFileBytes(dir.Dir() + "exactly.skin"), std::string("x\0\0", 3));
+}
 
 TEST(ReadFileBytes, ReadsARegularFileByteForByte) {
     const TempDir dir;
@@ -64,6 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const std::string& path) { std::filesystem::create_directory(path); }, "",
                        "это папка"},
         UnreadableCase{"Missing", [](const std::string&) {}, "", "нет такого файла или папки"},
+        UnreadableCase{"Device",
+                       [](const std::string& path) {
+                           std::filesystem::create_symlink("/dev/zero", path);
+                       },
+                       "", "это не обычный файл"},
+        // A sparse file: no disk, and were it read, a gigabyte of memory.
+        UnreadableCase{"BeyondTheSizeLimit",
+                       [](const std::string& path) {
+                           std::ofstream(path) << "x";
+                           std::filesystem::resize_file(path, kFileSizeLimit + 1);
+                       },
+                       "", "файл больше 1 ГБ, а программа читает файлы не больше 1 ГБ"},
         UnreadableCase{"PathThroughAFile",
                        [](const std::string& path) { std::ofstream(path) << "x"; }, "/inner",
                        "часть пути не является папкой"}),
@@ -80,6 +106,17 @@ TEST(SystemErrorText, TranslatesTheCommonReasonsAndKeepsTheOthers) {
     EXPECT_EQ(SystemErrorText(EISDIR), "это папка");
     EXPECT_EQ(SystemErrorText(ENAMETOOLONG), "слишком длинное имя");
     EXPECT_EQ(SystemErrorText(EXDEV), std::generic_category().message(EXDEV));
+}
+
+TEST(OutOfMemory, IsTheStandardLibrarysTwoWaysOfSayingSo) {
+    EXPECT_TRUE(IsOutOfMemory(std::bad_alloc()));
+    EXPECT_TRUE(IsOutOfMemory(std::bad_array_new_length()));
+    EXPECT_TRUE(IsOutOfMemory(std::length_error("vector::reserve")));
+    EXPECT_FALSE(IsOutOfMemory(std::runtime_error("other")));
+    EXPECT_FALSE(IsOutOfMemory(std::out_of_range("other")));
+    EXPECT_EQ(OutOfMemoryText("/tmp/a.skin"),
+              "Не хватило памяти для работы с файлом \"/tmp/a.skin\".");
+    EXPECT_EQ(OutOfMemoryText(""), "Не хватило памяти.");
 }
 
 } // namespace
