@@ -1,6 +1,7 @@
 #include "core/editing/brush_reselect.h"
 
-#include "core/editing/panel_terms.h"
+#include "core/editing/caption.h"
+#include "core/editing/shown_entry.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"

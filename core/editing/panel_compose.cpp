@@ -1,6 +1,7 @@
 #include "core/editing/panel_compose.h"
 
-#include "core/editing/panel_terms.h"
+#include "core/editing/control_words.h"
+#include "core/editing/word_text.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
