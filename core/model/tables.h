@@ -10,7 +10,6 @@ namespace pelvar {
 
 inline constexpr std::string_view TreeKeySeparator = "||-||";
 inline constexpr std::string_view HeaderComment = "# Prepared with Pelvar by Kestovan";
-inline constexpr std::string_view TreeTempFileName = "tmp.tmp";
 inline constexpr std::array<std::string_view, 4> TreeLayoutFileNames = {"tv11.cfg", "tv12.cfg",
                                                                         "tv13.cfg", "tv14.cfg"};
 

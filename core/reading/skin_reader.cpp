@@ -73,7 +73,7 @@ int WrittenVersion(const ItemList& items) {
     std::string text, converted;
     for (const Item& item : items) {
         text.clear();
-        AppendItemLines(text, item, true);
+        AppendItemLines(text, item, ValueTexts::All);
         if (HoldsVersionKeyword(text, converted))
             return VersionOrNone(text);
     }
@@ -112,9 +112,7 @@ FileModel TakeFileModel(EditorState& state) {
                     std::move(state.PolygonsList), std::move(state.PolylinesList),
                     std::move(state.PointsList),   state.PolygonsLine,
                     state.PolylinesLine,           state.PointsLine};
-    state.SkinLines.clear();
-    FreeSectionLists(state);
-    CreateSectionLists(state);
+    // Moved from, the lists are empty: the file read next fills them afresh.
     return model;
 }
 

@@ -7,9 +7,9 @@
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
+#include "core/writing/apply_entries.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/polyline_window.h"
-#include "core/writing/skin_writer.h"
 #include "core/writing/version_line.h"
 
 #include <algorithm>
