@@ -39,11 +39,4 @@ bool ReadBoolean(std::string_view word) {
     throw PelvarError("\"" + Cp1251ToUtf8(word) + "\" не является логическим значением");
 }
 
-int StyleIndex(std::string_view word) {
-    for (size_t i = 0; i < StyleWords.size(); ++i)
-        if (SameText(StyleWords[i], word))
-            return int(i);
-    return 0;
-}
-
 } // namespace pelvar

@@ -51,8 +51,4 @@ template <class Read> auto ReadEntryWords(int entry, int row, Read read) -> decl
 // else throws the conversion error.
 bool ReadBoolean(std::string_view word);
 
-// The index of the StyleWords entry the word names, letter case ignored; 0 ("none") for an empty
-// word and for a word that is no style word, which draws no line.
-int StyleIndex(std::string_view word);
-
 } // namespace pelvar

@@ -105,10 +105,13 @@ void RemoveFirstKey(ItemList& lines, std::string_view key) {
         lines.erase(lines.begin() + i);
 }
 
-std::string JoinWords(const std::vector<std::string>& words, const std::string& separator) {
+std::string JoinWords(const std::vector<std::string>& words, std::string_view separator) {
     std::string text;
-    for (size_t i = 0; i < words.size(); ++i)
-        text += (i == 0 ? "" : separator) + words[i];
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += words[i];
+    }
     return text;
 }
 

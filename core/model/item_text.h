@@ -41,6 +41,6 @@ std::vector<int> FindKeys(const ItemList& lines, const std::vector<std::string_v
 void RemoveFirstKey(ItemList& lines, std::string_view key);
 
 // The words joined with the separator, empty words included.
-std::string JoinWords(const std::vector<std::string>& words, const std::string& separator);
+std::string JoinWords(const std::vector<std::string>& words, std::string_view separator);
 
 } // namespace pelvar

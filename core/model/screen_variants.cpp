@@ -2,8 +2,6 @@
 
 #include "core/model/words.h"
 
-#include <array>
-
 namespace pelvar {
 
 void SelectDefaults(EditorState& state) {
@@ -21,7 +19,8 @@ bool IsSingleVariantFile(const EditorState& state) {
     const Item& item = state.SkinLines[first];
     const std::string rest = item.parts && item.parts->size() > 1 ? (*item.parts)[1] : "";
     const std::string text = TabsToSpaces(TrimSpaces(item.key + " 0 " + rest), 1);
-    return CountWords(text, BlankSet) - 1 < 12;
+    // The code and "0" come before the definition.
+    return !IsTwoVariantDefinition(CountWords(text, BlankSet) - 2);
 }
 
 void ClearTwoVariantFlags(EditorState& state) {
@@ -32,25 +31,15 @@ void ClearTwoVariantFlags(EditorState& state) {
 }
 
 void SplitTwoVariantValue(EditorState& state, TRecItem& entry) {
-    const std::string& value = entry.Values[1];
-    const std::string common = GetWord(1, value, BlankSet);
-    entry.ValueQVGA = GetWord(2, value, BlankSet);
-    entry.ValueVGA = GetWord(3, value, BlankSet);
-    entry.Values[1] =
-        common + state.ParamSeparator + (state.UseVGA ? entry.ValueVGA : entry.ValueQVGA);
+    const std::string value = entry.Values[1];
+    entry.ValueQVGA = GetWord(TwoVariantValue::QvgaAlternative, value, BlankSet);
+    entry.ValueVGA = GetWord(TwoVariantValue::VgaAlternative, value, BlankSet);
+    entry.Values[1] = ChosenVariantText(value, state.UseVGA, state.ParamSeparator);
 }
 
 std::string ComposePolylineVariant11(const EditorState& state, const TDefPolyline11& fields) {
-    static constexpr std::array<int, 10> kVGA = {1, 3, 4, 5, 7, 8, 9, 10, 11, 12};
-    static constexpr std::array<int, 10> kQVGA = {1, 2, 4, 5, 6, 8, 9, 10, 11, 12};
-    const std::array<int, 10>& order = state.UseVGA ? kVGA : kQVGA;
-    std::string value;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0)
-            value += state.ParamSeparator;
-        value += fields.field[static_cast<size_t>(order[i])];
-    }
-    return value;
+    return JoinFields(ChosenVariant(fields, state.UseVGA), Polyline12::kWords,
+                      state.ParamSeparator);
 }
 
 } // namespace pelvar

@@ -162,6 +162,12 @@ std::optional<bool> ParseBoolean(std::string_view text) {
     return std::nullopt;
 }
 
+std::string LowerHex(uint32_t code) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, code, 16);
+    return std::string(digits, end.ptr);
+}
+
 int32_t ToInteger(std::string_view text) {
     if (auto value = ParseInteger(text))
         return *value;

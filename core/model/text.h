@@ -25,6 +25,9 @@ std::optional<int32_t> ParseDecimal(std::string_view text);
 std::optional<int32_t> ParseInteger(std::string_view text);
 // "true" or "false" in any letter case, or an integer as ParseInteger reads it (0 is false).
 std::optional<bool> ParseBoolean(std::string_view text);
+// Lower-case hexadecimal digits of the 32-bit pattern of code, without leading zeros, as codes
+// are written.
+std::string LowerHex(uint32_t code);
 // As ParseInteger, throwing the conversion error that ends a command.
 int32_t ToInteger(std::string_view text);
 

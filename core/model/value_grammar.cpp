@@ -9,22 +9,24 @@
 namespace pelvar {
 namespace {
 
-// Fills fields 1..N from the words given by wordOf(field) of text, a word number from 1 to N + 1;
-// a word the text does not have is empty. The words are found in one pass.
-template <int N, class WordOf> TDefinition<N> ParseFields(std::string_view text, WordOf wordOf) {
-    std::array<std::string_view, N + 2> words{};
+// Fills the fields of the layout from the words given by wordOf(field) of text, a word number
+// counting the name as word 1; a word the text does not have is empty. The words are found in
+// one pass.
+template <class Layout, class WordOf>
+TDefinition<Layout> ParseFields(std::string_view text, WordOf wordOf) {
+    std::array<std::string_view, Layout::kWords + 2> words{};
     size_t i = 0;
     for (size_t w = 1; w < words.size(); ++w)
         words[w] = NextWord(text, i, BlankSet);
-    TDefinition<N> def;
+    TDefinition<Layout> def;
     def.name = std::string(words[1]);
-    for (int f = 1; f <= N; ++f)
-        def.field[f] = std::string(words[static_cast<size_t>(wordOf(f))]);
+    for (int f = 1; f <= Layout::kWords; ++f)
+        def.field[static_cast<size_t>(f)] = std::string(words[static_cast<size_t>(wordOf(f))]);
     return def;
 }
 
-template <int N> TDefinition<N> ParseSequential(std::string_view text) {
-    return ParseFields<N>(text, [](int f) { return f + 1; });
+template <class Layout> TDefinition<Layout> ParseSequential(std::string_view text) {
+    return ParseFields<Layout>(text, [](int f) { return f + 1; });
 }
 
 bool IsHexPair(std::string_view pair) {
@@ -34,23 +36,85 @@ bool IsHexPair(std::string_view pair) {
 } // namespace
 
 TDefPolygon12 ParsePolygon12(std::string_view text) {
-    return ParseSequential<4>(text);
+    return ParseSequential<Polygon12>(text);
 }
 
 TDefPolyline12 ParsePolyline12(std::string_view text) {
-    return ParseSequential<10>(text);
+    return ParseSequential<Polyline12>(text);
 }
 
 TDefPolyline13 ParsePolyline13(std::string_view text) {
-    return ParseSequential<11>(text);
+    return ParseSequential<Polyline13>(text);
 }
 
 TDefPolyline11 ParsePolyline11(std::string_view text, bool twoVariant) {
     if (twoVariant)
-        return ParseSequential<12>(text);
-    // The single-variant form: each width serves both variants.
-    static constexpr std::array<int, 13> kWord = {0, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11};
-    return ParseFields<12>(text, [](int f) { return kWord[f]; });
+        return ParseSequential<Polyline11>(text);
+    return ParseFields<Polyline11>(
+        text, [](int f) { return kSingleVariantWord[static_cast<size_t>(f)] + 1; });
+}
+
+std::string ChosenVariantText(std::string_view twoVariant, bool vga, std::string_view sep) {
+    const TwoVariantValue::Word alternative =
+        vga ? TwoVariantValue::VgaAlternative : TwoVariantValue::QvgaAlternative;
+    return GetWord(TwoVariantValue::Common, twoVariant, BlankSet) + std::string(sep) +
+           GetWord(alternative, twoVariant, BlankSet);
+}
+
+std::string TwoVariantText(std::string_view chosen, std::string_view otherAlternative, bool vga,
+                           std::string_view sep) {
+    const std::string common = GetWord(ChosenVariantValue::Common, chosen, BlankSet);
+    const std::string edited = GetWord(ChosenVariantValue::Alternative, chosen, BlankSet);
+    const std::string qvga = vga ? std::string(otherAlternative) : edited;
+    const std::string vgaWord = vga ? edited : std::string(otherAlternative);
+    return common + std::string(sep) + qvga + std::string(sep) + vgaWord;
+}
+
+bool IsTwoVariantDefinition(int words) {
+    return words >= Polyline11::kWords - 1;
+}
+
+TDefPolyline12 ChosenVariant(const TDefPolyline11& def, bool vga) {
+    TDefPolyline12 chosen;
+    chosen.name = def.name;
+    chosen[Polyline12::UnderlayStyle] = def[Polyline11::UnderlayStyle];
+    chosen[Polyline12::UnderlayWidth] =
+        def[vga ? Polyline11::UnderlayWidthVga : Polyline11::UnderlayWidthQvga];
+    chosen[Polyline12::UnderlayColour] = def[Polyline11::UnderlayColour];
+    chosen[Polyline12::LineStyle] = def[Polyline11::LineStyle];
+    chosen[Polyline12::LineWidth] = def[vga ? Polyline11::LineWidthVga : Polyline11::LineWidthQvga];
+    chosen[Polyline12::LineColour] = def[Polyline11::LineColour];
+    chosen[Polyline12::FontSize] = def[Polyline11::FontSize];
+    chosen[Polyline12::LabelFill] = def[Polyline11::LabelFill];
+    chosen[Polyline12::LabelEdge] = def[Polyline11::LabelEdge];
+    chosen[Polyline12::Centring] = def[Polyline11::Centring];
+    return chosen;
+}
+
+TDefPolyline11 WithOtherVariant(const TDefPolyline12& chosen, std::string_view otherWidths,
+                                bool vga) {
+    TDefPolyline11 def;
+    def.name = chosen.name;
+    def[Polyline11::UnderlayStyle] = chosen[Polyline12::UnderlayStyle];
+    def[Polyline11::UnderlayColour] = chosen[Polyline12::UnderlayColour];
+    def[Polyline11::LineStyle] = chosen[Polyline12::LineStyle];
+    def[Polyline11::LineColour] = chosen[Polyline12::LineColour];
+    def[Polyline11::FontSize] = chosen[Polyline12::FontSize];
+    def[Polyline11::LabelFill] = chosen[Polyline12::LabelFill];
+    def[Polyline11::LabelEdge] = chosen[Polyline12::LabelEdge];
+    def[Polyline11::Centring] = chosen[Polyline12::Centring];
+    const std::string otherUnderlay = GetWord(VariantWidths::Underlay, otherWidths, BlankSet);
+    const std::string otherLine = GetWord(VariantWidths::Line, otherWidths, BlankSet);
+    def[Polyline11::UnderlayWidthVga] = vga ? chosen[Polyline12::UnderlayWidth] : otherUnderlay;
+    def[Polyline11::UnderlayWidthQvga] = vga ? otherUnderlay : chosen[Polyline12::UnderlayWidth];
+    def[Polyline11::LineWidthVga] = vga ? chosen[Polyline12::LineWidth] : otherLine;
+    def[Polyline11::LineWidthQvga] = vga ? otherLine : chosen[Polyline12::LineWidth];
+    return def;
+}
+
+std::string VariantWidthsText(const TDefPolyline11& def, bool vga, std::string_view sep) {
+    const TDefPolyline12 chosen = ChosenVariant(def, vga);
+    return chosen[Polyline12::UnderlayWidth] + std::string(sep) + chosen[Polyline12::LineWidth];
 }
 
 std::string ValuePart(std::string_view text) {
@@ -100,10 +164,7 @@ std::string FullColorToHex(std::string_view text) {
 }
 
 std::string StyleToRussian(std::string_view word) {
-    for (size_t i = 0; i < StyleWords.size(); ++i)
-        if (SameText(StyleWords[i], word))
-            return std::string(StyleNamesRu[i]);
-    return std::string(StyleNamesRu[0]);
+    return std::string(StyleNamesRu[static_cast<size_t>(StyleIndex(word))]);
 }
 
 std::string StyleFromRussian(std::string_view name) {
@@ -112,6 +173,13 @@ std::string StyleFromRussian(std::string_view name) {
         if (SameText(Utf8ToCp1251(std::string(StyleNamesRu[i])), wanted))
             return std::string(StyleWords[i]);
     return std::string(StyleWords[0]);
+}
+
+int StyleIndex(std::string_view word) {
+    for (size_t i = 0; i < StyleWords.size(); ++i)
+        if (SameText(StyleWords[i], word))
+            return static_cast<int>(i);
+    return 0;
 }
 
 } // namespace pelvar

@@ -3,9 +3,13 @@
 #include "core/model/tables.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
+#include "core/model/value_layouts.h"
+#include "core/model/words.h"
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 namespace pelvar {
@@ -14,35 +18,71 @@ namespace {
 
 using Layout = std::vector<WordSlot>;
 
-const Layout kNumber = {{WordKind::Number, "значение"}};
-const Layout kColour = {{WordKind::Colour, "цвет"}};
-const Layout kColourThickness = {{WordKind::Colour, "цвет"}, {WordKind::Number, "толщина"}};
-const Layout kColourWidth = {{WordKind::Colour, "цвет"}, {WordKind::Width, "толщина"}};
-const Layout kSizeFlag = {{WordKind::Number, "размер"}, {WordKind::Flag, "флаг"}};
-const Layout kPolyline12 = {
-    {WordKind::Style, "стиль подложки"},        {WordKind::Width, "ширина подложки"},
-    {WordKind::Colour, "цвет подложки"},        {WordKind::Style, "стиль линии"},
-    {WordKind::Width, "ширина линии"},          {WordKind::Colour, "цвет линии"},
-    {WordKind::FontSize, "размер шрифта"},      {WordKind::Colour, "цвет заливки надписи"},
-    {WordKind::Colour, "цвет контура надписи"}, {WordKind::Flag, "центрирование по вертикали"}};
-const Layout kPolygon = {{WordKind::Brush, "шаблон кисти"},
-                         {WordKind::Colour, "цвет полигона"},
-                         {WordKind::Colour, "цвет заливки надписи"},
-                         {WordKind::Colour, "цвет контура надписи"}};
-const Layout kScaleRow = {{WordKind::Style, "стиль заливки"},
-                          {WordKind::Width, "ширина заливки"},
-                          {WordKind::Colour, "цвет заливки"},
-                          {WordKind::Width, "ширина контура"},
-                          {WordKind::ColourOrNone, "цвет контура"},
-                          {WordKind::FontSize, "размер шрифта"},
-                          {WordKind::Colour, "цвет заливки подписи"},
-                          {WordKind::Colour, "цвет контура подписи"},
-                          {WordKind::Flag, "центрирование по вертикали"},
-                          {WordKind::ColourOrNone, "цвет стрелки", true}};
+struct PlacedSlot {
+    int position; // in the value layout
+    WordSlot slot;
+};
+
+// The slots in the order of their positions, which must be 1 to n, each once.
+Layout Slots(std::initializer_list<PlacedSlot> placed) {
+    Layout layout(placed.size(), WordSlot{WordKind::Number, {}});
+    std::vector<bool> filled(placed.size(), false);
+    for (const PlacedSlot& p : placed) {
+        const size_t at = static_cast<size_t>(p.position - 1);
+        if (p.position < 1 || at >= layout.size() || filled[at])
+            throw std::logic_error("word layout with a gap or a repeated position");
+        layout[at] = p.slot;
+        filled[at] = true;
+    }
+    return layout;
+}
+
+using K = WordKind;
+
+const Layout kNumber = Slots({{NumberValue::Number, {K::Number, "значение"}}});
+const Layout kColour = Slots({{ColourValue::Colour, {K::Colour, "цвет"}}});
+// The thickness is a width: the panel shows and keeps its metres, and the preview reads its pixels.
+const Layout kColourThickness = Slots({{ColourThickness::Colour, {K::Colour, "цвет"}},
+                                       {ColourThickness::Thickness, {K::Width, "толщина"}}});
+const Layout kColourWidth = Slots(
+    {{ColourWidth::Colour, {K::Colour, "цвет"}}, {ColourWidth::Width, {K::Width, "толщина"}}});
+const Layout kSizeFlag =
+    Slots({{SizeFlag::Size, {K::Number, "размер"}}, {SizeFlag::Flag, {K::Flag, "флаг"}}});
+const Layout kPolyline12 = Slots({
+    {Polyline12::UnderlayStyle, {K::Style, "стиль подложки"}},
+    {Polyline12::UnderlayWidth, {K::Width, "ширина подложки"}},
+    {Polyline12::UnderlayColour, {K::Colour, "цвет подложки"}},
+    {Polyline12::LineStyle, {K::Style, "стиль линии"}},
+    {Polyline12::LineWidth, {K::Width, "ширина линии"}},
+    {Polyline12::LineColour, {K::Colour, "цвет линии"}},
+    {Polyline12::FontSize, {K::FontSize, "размер шрифта"}},
+    {Polyline12::LabelFill, {K::Colour, "цвет заливки надписи"}},
+    {Polyline12::LabelEdge, {K::Colour, "цвет контура надписи"}},
+    {Polyline12::Centring, {K::Flag, "центрирование по вертикали"}},
+});
+const Layout kPolygon = Slots({
+    {Polygon12::Brush, {K::Brush, "шаблон кисти"}},
+    {Polygon12::Colour, {K::Colour, "цвет полигона"}},
+    {Polygon12::LabelFill, {K::Colour, "цвет заливки надписи"}},
+    {Polygon12::LabelEdge, {K::Colour, "цвет контура надписи"}},
+});
+const Layout kScaleRow =
+    Slots({{Polyline13::FillStyle, {K::Style, "стиль заливки"}},
+           {Polyline13::FillWidth, {K::Width, "ширина заливки"}},
+           {Polyline13::FillColour, {K::Colour, "цвет заливки"}},
+           {Polyline13::OutlineWidth, {K::Width, "ширина контура"}},
+           {Polyline13::OutlineColour, {K::ColourOrNone, "цвет контура"}},
+           {Polyline13::FontSize, {K::FontSize, "размер шрифта"}},
+           {Polyline13::LabelFill, {K::Colour, "цвет заливки подписи"}},
+           {Polyline13::LabelEdge, {K::Colour, "цвет контура подписи"}},
+           {Polyline13::Centring, {K::Flag, "центрирование по вертикали"}},
+           {Polyline13::ArrowColour, {K::ColourOrNone, "цвет стрелки", true}}});
 
 Layout Polyline13Layout() {
     Layout layout = kScaleRow;
-    layout.push_back({WordKind::Number, "номер масштаба", true});
+    layout.push_back({K::Number, "номер масштаба", true});
+    if (static_cast<int>(layout.size()) != Polyline13::Scale)
+        throw std::logic_error("the scale word is not the last of a 1.3 definition");
     return layout;
 }
 
@@ -128,6 +168,10 @@ bool IsFontSizeWord(std::string_view word) {
 }
 
 bool IsFlagWord(std::string_view word) {
+    return IsTrueText(word) || IsWrittenFlag(word) || word == "0";
+}
+
+bool IsWrittenFlag(std::string_view word) {
     return SameText(word, "true") || SameText(word, "false");
 }
 

@@ -19,8 +19,11 @@ bool IsWidthWord(std::string_view word);
 bool IsStyleWord(std::string_view word);
 // "small" or "medium", letter case ignored.
 bool IsFontSizeWord(std::string_view word);
-// "true" or "false", letter case ignored.
+// A flag as the editor reads it (IsTrueText) or writes it: "1", "true", "yes", "false" or "0",
+// letters a to z of either case.
 bool IsFlagWord(std::string_view word);
+// A flag as the editor writes it: "true" or "false", letter case ignored.
+bool IsWrittenFlag(std::string_view word);
 
 // What a word of a value must be at its place.
 enum class WordKind { Number, Colour, ColourOrNone, Width, Style, FontSize, Flag, Brush };

@@ -9,7 +9,6 @@
 #include "core/model/words.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -79,24 +78,6 @@ size_t LineRestCount(const Item& item) {
     return item.parts && !item.parts->empty() ? item.parts->size() - 1 : 0;
 }
 
-template <int N>
-std::string JoinFields(const TDefinition<N>& def, int last, const std::string& sep) {
-    std::string text = def.field[1];
-    for (int f = 2; f <= last; ++f)
-        text += sep + def.field[static_cast<size_t>(f)];
-    return text;
-}
-
-std::string JoinWords(std::initializer_list<std::string> words, const std::string& sep) {
-    std::string text;
-    bool first = true;
-    for (const std::string& word : words) {
-        text += (first ? "" : sep) + word;
-        first = false;
-    }
-    return text;
-}
-
 // valueIndex is the element of Values that takes the definition.
 void MarkAbsent(TRecItem& entry, std::string value, int valueIndex = 1) {
     entry.Values[static_cast<size_t>(valueIndex)] = std::move(value);
@@ -104,12 +85,45 @@ void MarkAbsent(TRecItem& entry, std::string value, int valueIndex = 1) {
     entry.Comment = AbsentObjectComment();
 }
 
+// The definitions of an absent polyline: solid lines one pixel wide in colour h, medium caption in
+// black on white, not centred.
 std::string AbsentPolyline12(const std::string& h, const std::string& sep) {
-    return JoinWords({"solid", "1", h, "solid", "1", h, "medium", "black", "white", "false"}, sep);
+    TDefPolyline12 d;
+    d[Polyline12::UnderlayStyle] = "solid";
+    d[Polyline12::UnderlayWidth] = "1";
+    d[Polyline12::UnderlayColour] = h;
+    d[Polyline12::LineStyle] = "solid";
+    d[Polyline12::LineWidth] = "1";
+    d[Polyline12::LineColour] = h;
+    d[Polyline12::FontSize] = "medium";
+    d[Polyline12::LabelFill] = "black";
+    d[Polyline12::LabelEdge] = "white";
+    d[Polyline12::Centring] = "false";
+    return JoinFields(d, Polyline12::kWords, sep);
 }
 
 std::string AbsentPolyline13(const std::string& h, const std::string& sep) {
-    return JoinWords({"solid", "1", h, "1", h, "medium", "black", "white", "false"}, sep);
+    TDefPolyline13 d;
+    d[Polyline13::FillStyle] = "solid";
+    d[Polyline13::FillWidth] = "1";
+    d[Polyline13::FillColour] = h;
+    d[Polyline13::OutlineWidth] = "1";
+    d[Polyline13::OutlineColour] = h;
+    d[Polyline13::FontSize] = "medium";
+    d[Polyline13::LabelFill] = "black";
+    d[Polyline13::LabelEdge] = "white";
+    d[Polyline13::Centring] = "false";
+    return JoinFields(d, Polyline13::Centring, sep);
+}
+
+// An absent polygon: the default brush, colour h, caption in black on white.
+std::string AbsentPolygon(const std::string& h, const std::string& sep) {
+    TDefPolygon12 d;
+    d[Polygon12::Brush] = "-1";
+    d[Polygon12::Colour] = h;
+    d[Polygon12::LabelFill] = "black";
+    d[Polygon12::LabelEdge] = "white";
+    return JoinFields(d, Polygon12::kWords, sep);
 }
 
 // The Values row of a definition line's scale word. A word that is no integer or no row ends the
@@ -132,8 +146,8 @@ void BindPolyline11(const EditorState& state, TRecItem& entry, const std::string
     const TDefPolyline11 def = ParsePolyline11("0 " + v, entry.SpecFor11);
     const std::string& sep = state.ParamSeparator;
     entry.Values[1] = ComposePolylineVariant11(state, def);
-    entry.ValueQVGA = def.field[2] + sep + def.field[6];
-    entry.ValueVGA = def.field[3] + sep + def.field[7];
+    entry.ValueQVGA = VariantWidthsText(def, false, sep);
+    entry.ValueVGA = VariantWidthsText(def, true, sep);
 }
 
 // Each definition line fills the row of its scale number, the later of two lines for one row
@@ -142,8 +156,9 @@ void BindPolyline14(const EditorState& state, TRecItem& entry, const Item& item)
     for (size_t k = 1; k <= LineRestCount(item); ++k) {
         const std::string rest = LineRest(item, k);
         const TDefPolyline13 def = ParsePolyline13("0 " + ValuePart(rest));
-        const std::string d = TrimRightSpaces(JoinFields(def, 11, state.ParamSeparator));
-        const std::string& scale = def.field[11];
+        const std::string d =
+            TrimRightSpaces(JoinFields(def, Polyline13::kWords, state.ParamSeparator));
+        const std::string& scale = def[Polyline13::Scale];
         const size_t row =
             static_cast<size_t>(scale.empty() ? kValueCount : ScaleRow(state, item, rest, scale));
         entry.Values[row] = d;
@@ -163,10 +178,11 @@ void BindFoundPolyline(const EditorState& state, TRecItem& entry, const Item& it
         BindPolyline11(state, entry, v);
         break;
     case 12:
-        entry.Values[1] = JoinFields(ParsePolyline12("0 " + v), 10, sep);
+        entry.Values[1] = JoinFields(ParsePolyline12("0 " + v), Polyline12::kWords, sep);
         break;
     case 13:
-        entry.Values[1] = TrimRightSpaces(JoinFields(ParsePolyline13("0 " + v), 11, sep));
+        entry.Values[1] =
+            TrimRightSpaces(JoinFields(ParsePolyline13("0 " + v), Polyline13::kWords, sep));
         break;
     default:
         BindPolyline14(state, entry, item);
@@ -186,8 +202,8 @@ std::string AbsentColour(const TRecItem& entry, const std::string& header, int c
 
 void BindAbsentPolyline(const EditorState& state, TRecItem& entry, const std::string& header) {
     const std::string& sep = state.ParamSeparator;
-    // Catalogue defaults of polylines have the 1.3 layout: word 3 is the line's colour.
-    const std::string h = AbsentColour(entry, header, 3);
+    // Catalogue defaults of polylines have the 1.3 layout.
+    const std::string h = AbsentColour(entry, header, Polyline13::FillColour);
     if (state.SkinVersion == 11 || state.SkinVersion == 12) {
         MarkAbsent(entry, AbsentPolyline12(h, sep));
         if (state.SkinVersion == 11) {
@@ -240,12 +256,13 @@ void BindPolygonEntries(EditorState& state) {
         TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(entries[e])];
         const int j = items[e];
         if (j < 0) {
-            const std::string h = AbsentColour(entry, range.header, 2);
-            MarkAbsent(entry, JoinWords({"-1", h, "black", "white"}, sep));
+            const std::string h = AbsentColour(entry, range.header, Polygon12::Colour);
+            MarkAbsent(entry, AbsentPolygon(h, sep));
             continue;
         }
         const std::string rest = LineRest(state.SkinLines[static_cast<size_t>(j)], 1);
-        entry.Values[1] = JoinFields(ParsePolygon12("0 " + ValuePart(rest)), 4, sep);
+        entry.Values[1] =
+            JoinFields(ParsePolygon12("0 " + ValuePart(rest)), Polygon12::kWords, sep);
         entry.LineIndex = j;
         entry.Comment = CommentPart(rest);
     }

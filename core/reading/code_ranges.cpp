@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -30,9 +29,7 @@ constexpr CodeFormat kPointCodes{"POINTS", 4, false, 0xFFFF};
 constexpr CodeFormat kPolylineCodes{"POLYLINES", 3, true, 0xFFF};
 
 std::string FormatCode(int code, const CodeFormat& format) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(code), 16);
-    const std::string_view hex(digits, static_cast<size_t>(end.ptr - digits));
+    const std::string hex = LowerHex(static_cast<uint32_t>(code));
     // Polylines keep no leading zeros; the others are padded to their width.
     if (format.trimZeros || hex.size() >= static_cast<size_t>(format.digits))
         return std::string(hex);

@@ -37,7 +37,7 @@ std::string EntryTitle(const EditorState& state, int entry) {
 } // namespace
 
 int DefinitionRow(const std::string& valueText) {
-    const std::string scale = ParsePolyline13("0 " + valueText).field[11];
+    const std::string scale = ParsePolyline13("0 " + valueText)[Polyline13::Scale];
     return scale.empty() ? kValueCount : ParseInteger(scale).value_or(kValueCount);
 }
 

@@ -34,28 +34,19 @@ std::string GenericValueText(const EditorState& state, const TRecItem& entry) {
         return entry.Values[1] + CommentSuffix(state, entry);
     // A two-variant value is always written common word, QVGA alternative, VGA alternative; the
     // alternative not edited goes back as it was read.
-    const std::string common = GetWord(1, entry.Values[1], BlankSet);
-    const std::string edited = GetWord(2, entry.Values[1], BlankSet);
-    const std::vector<std::string> words =
-        state.UseVGA ? std::vector<std::string>{common, entry.ValueQVGA, edited}
-                     : std::vector<std::string>{common, edited, entry.ValueVGA};
-    return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, entry);
+    const std::string& other = state.UseVGA ? entry.ValueQVGA : entry.ValueVGA;
+    return TwoVariantText(entry.Values[1], other, state.UseVGA, state.ParamSeparator) +
+           CommentSuffix(state, entry);
 }
 
 // The twelve-word version-1.1 definition: the edited variant's ten words with the other
 // variant's two widths put back in their places.
 std::string TwoVariantPolylineText(const EditorState& state, const TRecItem& entry) {
-    const TDefPolyline12 w = ParsePolyline12("0 " + TrimSpaces(entry.Values[1]));
+    const TDefPolyline12 edited = ParsePolyline12("0 " + TrimSpaces(entry.Values[1]));
     const std::string& kept = state.UseVGA ? entry.ValueQVGA : entry.ValueVGA;
-    const std::string k1 = GetWord(1, kept, BlankSet);
-    const std::string k2 = GetWord(2, kept, BlankSet);
-    const auto& f = w.field;
-    const std::vector<std::string> words =
-        state.UseVGA ? std::vector<std::string>{f[1], k1,   f[2], f[3], f[4], k2,
-                                                f[5], f[6], f[7], f[8], f[9], f[10]}
-                     : std::vector<std::string>{f[1], f[2], k1,   f[3], f[4], f[5],
-                                                k2,   f[6], f[7], f[8], f[9], f[10]};
-    return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, entry);
+    return JoinFields(WithOtherVariant(edited, kept, state.UseVGA), Polyline11::kWords,
+                      state.ParamSeparator) +
+           CommentSuffix(state, entry);
 }
 
 // The value texts of a polyline item: one definition per non-empty value, each with its row's

@@ -28,8 +28,7 @@ void ReduceTwoVariantValues(EditorState& state) {
         Item& item = lines[static_cast<size_t>(i)];
         const std::string text = ValueText(item);
         const std::string v = TrimSpaces(ValuePart(text));
-        const std::string chosen = GetWord(state.UseVGA ? 3 : 2, v, BlankSet);
-        SetValueText(item, GetWord(1, v, BlankSet) + state.ParamSeparator + chosen +
+        SetValueText(item, ChosenVariantText(v, state.UseVGA, state.ParamSeparator) +
                                CommentSuffix(state, CommentPart(text)));
     }
 }
@@ -65,8 +64,9 @@ void ReducePolylines(EditorState& state) {
     }
     for (size_t i = window.begin; i < window.end; ++i)
         if (!done[i] && HasValueText(lines[i]))
-            ReducePolyline(state, lines[i],
-                           CountWords(ValuePart(ValueText(lines[i])), BlankSet) >= 11);
+            ReducePolyline(
+                state, lines[i],
+                IsTwoVariantDefinition(CountWords(ValuePart(ValueText(lines[i])), BlankSet)));
 }
 
 const TRecItem* FindEntryByName(const EditorState& state, std::string_view name) {

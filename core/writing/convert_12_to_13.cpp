@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pelvar {
@@ -81,17 +82,25 @@ bool IsNoLineStyle(const std::string& style) {
 std::string ConvertedPolyline(const EditorState& state, const PolylineEntries& range,
                               const Item& item) {
     const std::string text = ValueText(item);
-    const auto& p = ParsePolyline12("0 " + ValuePart(text)).field;
-    const int64_t underlay = WidthInPixels(item, p[2]);
-    const int64_t line = WidthInPixels(item, p[5]);
-    const std::string outlineColour = IsNoLineStyle(p[1]) ? std::string("none") : p[3];
-    std::vector<std::string> words = {
-        p[4], p[5], p[6], std::to_string((underlay - line) / 2), outlineColour, p[7],
-        p[8], p[9], p[10]};
+    const TDefPolyline12 p = ParsePolyline12("0 " + ValuePart(text));
+    const int64_t underlay = WidthInPixels(item, p[Polyline12::UnderlayWidth]);
+    const int64_t line = WidthInPixels(item, p[Polyline12::LineWidth]);
+    TDefPolyline13 d;
+    d[Polyline13::FillStyle] = p[Polyline12::LineStyle];
+    d[Polyline13::FillWidth] = p[Polyline12::LineWidth];
+    d[Polyline13::FillColour] = p[Polyline12::LineColour];
+    d[Polyline13::OutlineWidth] = std::to_string((underlay - line) / 2);
+    d[Polyline13::OutlineColour] =
+        IsNoLineStyle(p[Polyline12::UnderlayStyle]) ? "none" : p[Polyline12::UnderlayColour];
+    d[Polyline13::FontSize] = p[Polyline12::FontSize];
+    d[Polyline13::LabelFill] = p[Polyline12::LabelFill];
+    d[Polyline13::LabelEdge] = p[Polyline12::LabelEdge];
+    d[Polyline13::Centring] = p[Polyline12::Centring];
+    std::vector<std::string> words(d.field.begin() + 1, d.field.begin() + Polyline13::ArrowColour);
     if (const TRecItem* entry = FindPolylineEntry(state, range, item.key)) {
-        const TDefPolyline13 d = DefaultDefinition(state, *entry);
-        AddIfNotBlank(words, d.field[10]);
-        AddIfNotBlank(words, d.field[11]);
+        const TDefPolyline13 defaults = DefaultDefinition(state, *entry);
+        AddIfNotBlank(words, defaults[Polyline13::ArrowColour]);
+        AddIfNotBlank(words, defaults[Polyline13::Scale]);
     }
     return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, CommentPart(text));
 }
@@ -105,36 +114,43 @@ void ConvertPolylines(EditorState& state, const ItemWindow& window) {
     }
 }
 
-// Where a word of a new object comes from: word `word` of source parameter `source` (0 the whole
-// value), or the default's own word at that place when source is -1.
+// Where a word of a new object comes from: the word of source parameter `source` (kWholeValue: all
+// of its value), read as a colour and width value. The default's own word stands wherever no slot
+// names the word.
+constexpr int kWholeValue = 0;
 struct Slot {
-    int source = -1;
-    int word = 0;
+    Polyline13::Word target;
+    int source;
+    int word;
 };
 
-// The eleven words of a new object, numbered as the fields of its default (0 to 10).
-using Layout = std::array<Slot, 11>;
-
-constexpr Layout kTrackLayout = {{{}, {}, {0, 0}, {}, {}, {}, {}, {}, {}, {}, {}}};
-// Sources: first and second colour parameter; the second comes first, word 2 before word 1.
-constexpr Layout kRouteLayout = {{{}, {1, 2}, {1, 1}, {0, 2}, {0, 1}, {}, {}, {}, {}, {}, {}}};
+constexpr Slot kTrackSlots[] = {{Polyline13::FillColour, 0, kWholeValue}};
+// Sources: first and second colour parameter; the second gives the fill, the first the outline.
+constexpr Slot kRouteSlots[] = {{Polyline13::FillWidth, 1, ColourWidth::Width},
+                                {Polyline13::FillColour, 1, ColourWidth::Colour},
+                                {Polyline13::OutlineWidth, 0, ColourWidth::Width},
+                                {Polyline13::OutlineColour, 0, ColourWidth::Colour}};
 // Sources: border, jam, arrow; the arrow takes the place of the default's arrow colour.
-constexpr Layout kJamLayout = {{{}, {1, 2}, {1, 1}, {0, 2}, {0, 1}, {}, {}, {}, {}, {2, 0}, {}}};
+constexpr Slot kJamSlots[] = {{Polyline13::FillWidth, 1, ColourWidth::Width},
+                              {Polyline13::FillColour, 1, ColourWidth::Colour},
+                              {Polyline13::OutlineWidth, 0, ColourWidth::Width},
+                              {Polyline13::OutlineColour, 0, ColourWidth::Colour},
+                              {Polyline13::ArrowColour, 2, kWholeValue}};
 
 struct NewObject {
     std::string_view code;
-    const Layout* layout;
+    std::span<const Slot> slots;
     std::array<std::string_view, 3> sources;
 };
 
 constexpr std::array<NewObject, 7> kNewObjects = {{
-    {"120", &kTrackLayout, {"TrackColor"}},
-    {"111", &kRouteLayout, {"ActiveRouteColor1", "ActiveRouteColor2"}},
-    {"110", &kRouteLayout, {"ManualRouteColor1", "ManualRouteColor2"}},
-    {"103", &kJamLayout, {"BorderJamNo", "JamNo", "ArrowJamNo"}},
-    {"102", &kJamLayout, {"BorderJamLow", "JamLow", "ArrowJamLow"}},
-    {"101", &kJamLayout, {"BorderJamMiddle", "JamMiddle", "ArrowJamMiddle"}},
-    {"100", &kJamLayout, {"BorderJamHigh", "JamHigh", "ArrowJamHigh"}},
+    {"120", kTrackSlots, {"TrackColor"}},
+    {"111", kRouteSlots, {"ActiveRouteColor1", "ActiveRouteColor2"}},
+    {"110", kRouteSlots, {"ManualRouteColor1", "ManualRouteColor2"}},
+    {"103", kJamSlots, {"BorderJamNo", "JamNo", "ArrowJamNo"}},
+    {"102", kJamSlots, {"BorderJamLow", "JamLow", "ArrowJamLow"}},
+    {"101", kJamSlots, {"BorderJamMiddle", "JamMiddle", "ArrowJamMiddle"}},
+    {"100", kJamSlots, {"BorderJamHigh", "JamHigh", "ArrowJamHigh"}},
 }};
 
 // The value of a source parameter from the general part (items 0 to s); empty when absent.
@@ -145,27 +161,22 @@ std::string SourceValue(const ItemList& lines, std::string_view name, size_t s) 
     return i < 0 ? std::string() : ValuePart(ValueText(lines[static_cast<size_t>(i)]));
 }
 
-// A word the file does not give keeps the default's word, so the definition never loses a place.
-std::string NewObjectValue(const EditorState& state, const NewObject& object,
-                           const TDefPolyline13& d, size_t s) {
+// A word the file does not give keeps the default's word, so the definition never loses a place;
+// the arrow colour and the scale are written only where they are not blank.
+std::string NewObjectValue(const EditorState& state, const NewObject& object, TDefPolyline13 d,
+                           size_t s) {
     std::array<std::string, 3> values;
     for (size_t k = 0; k < values.size(); ++k)
         values[k] = SourceValue(state.OutputLines, object.sources[k], s);
-    std::vector<std::string> words;
-    for (size_t slot = 0; slot < object.layout->size(); ++slot) {
-        const Slot& from = (*object.layout)[slot];
-        std::string word;
-        if (from.source >= 0) {
-            const std::string& value = values[static_cast<size_t>(from.source)];
-            word = from.word == 0 ? value : GetWord(from.word, value, BlankSet);
-        }
-        if (word.empty())
-            word = d.field[slot + 1];
-        if (slot < 9)
-            words.push_back(word);
-        else
-            AddIfNotBlank(words, word);
+    for (const Slot& slot : object.slots) {
+        const std::string& value = values[static_cast<size_t>(slot.source)];
+        std::string word = slot.word == kWholeValue ? value : GetWord(slot.word, value, BlankSet);
+        if (!word.empty())
+            d[slot.target] = std::move(word);
     }
+    std::vector<std::string> words(d.field.begin() + 1, d.field.begin() + Polyline13::ArrowColour);
+    AddIfNotBlank(words, d[Polyline13::ArrowColour]);
+    AddIfNotBlank(words, d[Polyline13::Scale]);
     return JoinWords(words, state.ParamSeparator);
 }
 

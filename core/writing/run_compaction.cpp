@@ -2,10 +2,10 @@
 
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
+#include "core/model/word_kinds.h"
 #include "core/model/words.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -37,10 +37,6 @@ bool SameDefinitions(const Item& a, const Item& b) {
     return true;
 }
 
-bool IsFlagWord(std::string_view word) {
-    return SameText(word, "TRUE") || SameText(word, "FALSE");
-}
-
 // A definition without its scale mark: its value before any comment, without the spaces around
 // it and without its last word; one that ends in a flag has no mark and reads with " none" added.
 struct Unmarked {
@@ -55,7 +51,7 @@ Unmarked WithoutScaleMark(std::string_view text) {
     const std::string_view last = LastWordView(value, BlankSet);
     if (last.empty())
         return {value};
-    if (IsFlagWord(last))
+    if (IsWrittenFlag(last))
         return {value, true};
     value = value.substr(0, static_cast<size_t>(last.data() - value.data()));
     return {value.substr(0, value.find_last_not_of(' ') + 1)};
@@ -99,13 +95,6 @@ void DropRedundantLinesOf(Item& item) {
     item.parts = MakeParts(std::move(kept));
 }
 
-// Lower-case hexadecimal without leading zeros, as end codes are written.
-std::string LowerHex(int64_t code) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<uint32_t>(code), 16);
-    return std::string(digits, end.ptr);
-}
-
 } // namespace
 
 void MergeCodeRuns(ItemList& list, size_t section) {
@@ -125,7 +114,7 @@ void MergeCodeRuns(ItemList& list, size_t section) {
             if (!ownParts)
                 list[b].parts = MakeParts(*list[b].parts);
             ownParts = true;
-            list[b].parts->front() = LowerHex(a);
+            list[b].parts->front() = LowerHex(static_cast<uint32_t>(a));
             list[c].parts.reset();
             list[c].key.clear();
         } else {

@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         CheckCase{"FlagWord",
                   kClean12,
-                  {{"16 false", "16 yes"}},
-                  {"FILE:7: error: флаг \"yes\" не является флагом: true или false"},
+                  {{"16 false", "16 ture"}},
+                  {"FILE:7: error: флаг \"ture\" не является флагом: true или false"},
                   1},
         CheckCase{"BrushBelowNoFill",
                   kClean12,
@@ -242,17 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PreviewStopsAtCentring",
                   kClean12,
                   {{"FFFFFF false\n1f", "FFFFFF yes\n1f"}},
-                  {"FILE:14: error: центрирование по вертикали \"yes\" не является флагом: true "
-                   "или false",
-                   "FILE:14: error: предпросмотр остановится: центрирование по вертикали \"yes\" "
+                  {"FILE:14: error: предпросмотр остановится: центрирование по вертикали \"yes\" "
                    "не является ни true, ни false, ни числом"},
                   1},
-        CheckCase{"PreviewReadsANumberAsAFlag",
-                  kClean12,
-                  {{"FFFFFF false\n1f", "FFFFFF 1\n1f"}},
-                  {"FILE:14: error: центрирование по вертикали \"1\" не является флагом: true или "
-                   "false"},
-                  1},
+        CheckCase{
+            "PreviewReadsANumberAsAFlag", kClean12, {{"FFFFFF false\n1f", "FFFFFF 1\n1f"}}, {}, 0},
         CheckCase{"PreviewStopsAtABrush",
                   kClean12,
                   {{"6c 0 26", "6c 0 $1G"}},

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         // kind 3: colour and thickness
         ValueCase{"ThicknessGood", kSkin12, "SelectedObjectColor=black 4", nullptr},
         ValueCase{"ThicknessWord", kSkin12, "SelectedObjectColor=black thick",
-                  "толщина \"thick\" не является целым числом"},
+                  "толщина \"thick\" не является шириной"},
+        ValueCase{"ThicknessMetres", kSkin12, "SelectedObjectColor=black 8/12m", nullptr},
         ValueCase{"ThicknessMissing", kSkin12, "SelectedObjectColor=black",
                   "не хватает слова 2 (толщина)"},
         // kind 4: colour and width
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Неправильный цвет \"80008\" (цвет)"},
         // kind 5: size and flag
         ValueCase{"FlagTrue", kSkin12, "TinyFont=16 TRUE", nullptr},
-        ValueCase{"FlagOne", kSkin12, "TinyFont=16 1", "флаг \"1\" не является флагом"},
+        ValueCase{"FlagOne", kSkin12, "TinyFont=16 1", nullptr},
+        ValueCase{"FlagYes", kSkin12, "TinyFont=16 yes", nullptr},
         ValueCase{"FlagTypo", kSkin12, "TinyFont=16 ture", "флаг \"ture\" не является флагом"},
         // kind 6: polyline of 1.2
         ValueCase{"Polyline12Good", kSkin12,
@@ -144,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"ScaleRowArrow", kSkin14,
                   "l1[4]=solid 2 red 1 none small black white false bleu 4",
                   "Неправильный цвет \"bleu\" (цвет стрелки)"},
-        ValueCase{"ScaleRowFlag", kSkin14, "l1[30]=solid 2 red 1 none small black white yes",
-                  "центрирование по вертикали \"yes\" не является флагом"}),
+        ValueCase{"ScaleRowFlag", kSkin14, "l1[30]=solid 2 red 1 none small black white ture",
+                  "центрирование по вертикали \"ture\" не является флагом"}),
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 // An empty value empties the element, whatever the kind asks for.

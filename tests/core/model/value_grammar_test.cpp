@@ -7,7 +7,7 @@
 namespace pelvar {
 namespace {
 
-template <int N> std::vector<std::string> Fields(const TDefinition<N>& def) {
+template <class Layout> std::vector<std::string> Fields(const TDefinition<Layout>& def) {
     return {def.field.begin() + 1, def.field.end()};
 }
 

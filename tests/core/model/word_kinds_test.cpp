@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"none", "null", "solid", "dash", "dot", "DASH"},
                  {"", "dashed", "wavy"}},
         KindCase{"FontSize", IsFontSizeWord, {"small", "medium", "Medium"}, {"", "large", "27"}},
-        KindCase{"Flag", IsFlagWord, {"true", "false", "TRUE"}, {"", "1", "0", "yes"}}),
+        KindCase{"Flag",
+                 IsFlagWord,
+                 {"true", "false", "TRUE", "1", "0", "yes", "Yes"},
+                 {"", "no", "2", "-1", "ture", "yes ", "01"}},
+        KindCase{"WrittenFlag", IsWrittenFlag, {"true", "FALSE"}, {"", "1", "0", "yes"}}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST(WidthPixels, IsTheTextBeforeTheFirstSlash) {
