@@ -9,6 +9,7 @@
 #include "core/editing/word_text.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
 
 #include <optional>
@@ -53,32 +54,32 @@ void Show(const Shown& s, Panel2State& p) {
 }
 
 void Show(const Shown& s, Panel3State& p) {
-    p.Edit3 = Word(1, s.current);
-    ShowWidth(Word(2, s.current), p.JvSpinEdit1, p.Metres);
+    p.Edit3 = Word(ColourThickness::Colour, s.current);
+    ShowWidth(Word(ColourThickness::Thickness, s.current), p.JvSpinEdit1, p.Metres);
     p.Label29 = DefaultLine(s.entry);
-    p.Label78 = Word(1, s.entry.DefaultValue);
+    p.Label78 = Word(ColourThickness::Colour, s.entry.DefaultValue);
     p.Label31 = s.fileLine();
-    p.Label79 = s.fileWord(1);
+    p.Label79 = s.fileWord(ColourThickness::Colour);
     RefreshEditedLine(s.entry, p);
     p.Edit32 = s.entry.Comment;
 }
 
 void Show(const Shown& s, Panel4State& p) {
-    const WidthParts width = SplitWidth(Word(2, s.current));
+    const WidthParts width = SplitWidth(Word(ColourWidth::Width, s.current));
     p.JvSpinEdit2 = width.pixels;
     p.Edit36 = width.metres;
     p.Label11 = DefaultLine(s.entry);
-    p.Edit4 = ColorToName(Word(1, s.current));
-    p.Label83 = Word(1, s.entry.DefaultValue);
+    p.Edit4 = ColorToName(Word(ColourWidth::Colour, s.current));
+    p.Label83 = Word(ColourWidth::Colour, s.entry.DefaultValue);
     p.Label13 = s.fileLine();
-    p.Label82 = s.fileWord(1);
+    p.Label82 = s.fileWord(ColourWidth::Colour);
     RefreshEditedLine(s.entry, p);
     p.Edit33 = s.entry.Comment;
 }
 
 void Show(const Shown& s, Panel5State& p) {
-    p.Edit5 = Word(1, s.current);
-    p.CheckBox1 = IsTrueText(Word(2, s.current));
+    p.Edit5 = Word(SizeFlag::Size, s.current);
+    p.CheckBox1 = IsTrueText(Word(SizeFlag::Flag, s.current));
     p.Label36 = DefaultLine(s.entry);
     p.Label38 = s.fileLine();
     RefreshEditedLine(s.entry, p);
@@ -86,29 +87,34 @@ void Show(const Shown& s, Panel5State& p) {
 }
 
 void Show(const Shown& s, Panel6State& p) {
-    const auto defaultWord = [&s](int n) { return Word(DefaultWordOf(6, n), s.defaultValue); };
-    p.Label84 = defaultWord(3);
-    p.Label87 = defaultWord(6);
-    p.Label90 = defaultWord(8);
-    p.Label93 = defaultWord(9);
+    const auto defaultWord = [&s](Polyline12::Word n) {
+        return Word(Polyline12DefaultWord(n), s.defaultValue);
+    };
+    p.Label84 = defaultWord(Polyline12::UnderlayColour);
+    p.Label87 = defaultWord(Polyline12::LineColour);
+    p.Label90 = defaultWord(Polyline12::LabelFill);
+    p.Label93 = defaultWord(Polyline12::LabelEdge);
     const bool twoVariant = s.state.SkinVersion == 11 && s.entry.SpecFor11;
-    p.Label85 = s.fileWord(twoVariant ? 4 : 3);
-    p.Label88 = s.fileWord(twoVariant ? 8 : 6);
-    p.Label91 = s.fileWord(twoVariant ? 10 : 8);
-    p.Label94 = s.fileWord(twoVariant ? 11 : 9);
+    const auto fileWord = [&s, twoVariant](Polyline11::Word twoVariantWord, Polyline12::Word word) {
+        return s.fileWord(twoVariant ? static_cast<int>(twoVariantWord) : static_cast<int>(word));
+    };
+    p.Label85 = fileWord(Polyline11::UnderlayColour, Polyline12::UnderlayColour);
+    p.Label88 = fileWord(Polyline11::LineColour, Polyline12::LineColour);
+    p.Label91 = fileWord(Polyline11::LabelFill, Polyline12::LabelFill);
+    p.Label94 = fileWord(Polyline11::LabelEdge, Polyline12::LabelEdge);
     const std::string& t = s.current;
-    ShowStyle(Word(1, t), p.Edit11, p.ComboBox1);
-    ShowWidth(Word(2, t), p.JvSpinEdit4, p.Edit9);
-    p.Edit7 = Word(3, t);
-    ShowStyle(Word(4, t), p.Edit12, p.ComboBox2);
-    ShowWidth(Word(5, t), p.JvSpinEdit5, p.Edit10);
-    p.Edit8 = Word(6, t);
-    ShowFontSize(Word(7, t), p.Edit13, p.ComboBox3);
-    p.Edit14 = Word(8, t);
-    p.Edit15 = Word(9, t);
+    ShowStyle(Word(Polyline12::UnderlayStyle, t), p.Edit11, p.ComboBox1);
+    ShowWidth(Word(Polyline12::UnderlayWidth, t), p.JvSpinEdit4, p.Edit9);
+    p.Edit7 = Word(Polyline12::UnderlayColour, t);
+    ShowStyle(Word(Polyline12::LineStyle, t), p.Edit12, p.ComboBox2);
+    ShowWidth(Word(Polyline12::LineWidth, t), p.JvSpinEdit5, p.Edit10);
+    p.Edit8 = Word(Polyline12::LineColour, t);
+    ShowFontSize(Word(Polyline12::FontSize, t), p.Edit13, p.ComboBox3);
+    p.Edit14 = Word(Polyline12::LabelFill, t);
+    p.Edit15 = Word(Polyline12::LabelEdge, t);
     RefreshEditedLine(p);
     p.Edit35 = s.entry.Comment;
-    p.CheckBox2 = IsTrueText(Word(10, t));
+    p.CheckBox2 = IsTrueText(Word(Polyline12::Centring, t));
 }
 
 std::string BrushWarningText(const std::string& brush, std::optional<int> largest) {
@@ -138,47 +144,47 @@ void ShowBrush(const std::string& brush, int brushItemCount, Panel7State& p) {
 }
 
 void Show(const Shown& s, Panel7State& p, int brushItemCount) {
-    p.Label96 = Word(2, s.defaultValue);
-    p.Label99 = Word(3, s.defaultValue);
-    p.Label102 = Word(4, s.defaultValue);
-    p.Label97 = s.fileWord(2);
-    p.Label100 = s.fileWord(3);
-    p.Label103 = s.fileWord(4);
+    p.Label96 = Word(Polygon12::Colour, s.defaultValue);
+    p.Label99 = Word(Polygon12::LabelFill, s.defaultValue);
+    p.Label102 = Word(Polygon12::LabelEdge, s.defaultValue);
+    p.Label97 = s.fileWord(Polygon12::Colour);
+    p.Label100 = s.fileWord(Polygon12::LabelFill);
+    p.Label103 = s.fileWord(Polygon12::LabelEdge);
     const std::string& t = s.current;
-    ShowBrush(Word(1, t), brushItemCount, p);
-    p.Edit17 = Word(2, t);
-    p.Edit6 = Word(3, t);
-    p.Edit16 = Word(4, t);
+    ShowBrush(Word(Polygon12::Brush, t), brushItemCount, p);
+    p.Edit17 = Word(Polygon12::Colour, t);
+    p.Edit6 = Word(Polygon12::LabelFill, t);
+    p.Edit16 = Word(Polygon12::LabelEdge, t);
     RefreshEditedLine(p);
     p.Edit30 = s.entry.Comment;
 }
 
 void Show(const Shown& s, Panel8State& p) {
-    p.Label105 = Word(3, s.defaultValue);
-    p.Label108 = Word(5, s.defaultValue);
-    p.Label111 = Word(7, s.defaultValue);
-    p.Label114 = Word(8, s.defaultValue);
-    p.Label117 = Word(10, s.defaultValue);
-    p.Label106 = s.fileWord(3);
-    p.Label109 = s.fileWord(5);
-    p.Label112 = s.fileWord(7);
-    p.Label115 = s.fileWord(8);
-    p.Label118 = s.fileWord(10);
+    p.Label105 = Word(Polyline13::FillColour, s.defaultValue);
+    p.Label108 = Word(Polyline13::OutlineColour, s.defaultValue);
+    p.Label111 = Word(Polyline13::LabelFill, s.defaultValue);
+    p.Label114 = Word(Polyline13::LabelEdge, s.defaultValue);
+    p.Label117 = Word(Polyline13::ArrowColour, s.defaultValue);
+    p.Label106 = s.fileWord(Polyline13::FillColour);
+    p.Label109 = s.fileWord(Polyline13::OutlineColour);
+    p.Label112 = s.fileWord(Polyline13::LabelFill);
+    p.Label115 = s.fileWord(Polyline13::LabelEdge);
+    p.Label118 = s.fileWord(Polyline13::ArrowColour);
     const std::string& t = s.current;
-    ShowStyle(Word(1, t), p.Edit20, p.ComboBox4);
-    ShowWidth(Word(2, t), p.JvSpinEdit6, p.Edit19);
-    p.Edit18 = Word(3, t);
-    ShowWidth(Word(4, t), p.JvSpinEdit7, p.Edit22);
-    p.Edit21 = Word(5, t);
-    ShowFontSize(Word(6, t), p.Edit24, p.ComboBox6);
-    p.Edit25 = Word(7, t);
-    p.Edit26 = Word(8, t);
-    p.CheckBox3 = IsTrueText(Word(9, t));
-    p.Edit23 = Word(10, t);
-    p.Edit27 = Word(11, t);
+    ShowStyle(Word(Polyline13::FillStyle, t), p.Edit20, p.ComboBox4);
+    ShowWidth(Word(Polyline13::FillWidth, t), p.JvSpinEdit6, p.Edit19);
+    p.Edit18 = Word(Polyline13::FillColour, t);
+    ShowWidth(Word(Polyline13::OutlineWidth, t), p.JvSpinEdit7, p.Edit22);
+    p.Edit21 = Word(Polyline13::OutlineColour, t);
+    ShowFontSize(Word(Polyline13::FontSize, t), p.Edit24, p.ComboBox6);
+    p.Edit25 = Word(Polyline13::LabelFill, t);
+    p.Edit26 = Word(Polyline13::LabelEdge, t);
+    p.CheckBox3 = IsTrueText(Word(Polyline13::Centring, t));
+    p.Edit23 = Word(Polyline13::ArrowColour, t);
+    p.Edit27 = Word(Polyline13::Scale, t);
     RefreshEditedLine(p);
     p.Edit28 = s.entry.Comment;
-    p.CheckBox4 = SameText(Word(5, t), "NONE");
+    p.CheckBox4 = SameText(Word(Polyline13::OutlineColour, t), "NONE");
     p.SpeedButton12Enabled = !p.CheckBox4;
 }
 

@@ -9,6 +9,7 @@
 #include "core/editing/word_text.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
 
 #include <optional>
@@ -28,11 +29,11 @@ bool RowChecked(int row, const std::string& value) {
 void ShowFileSwatches(const EditorState& state, const TRecItem& entry, Panel9State& p) {
     const Item* file = FileItem(state, entry);
     const std::string line = file ? FindScaleLine(p.CurrentScaleRow + 1, *file) : "";
-    p.Label131 = Word(3, line);
-    p.Label137 = Word(5, line);
-    p.Label143 = Word(7, line);
-    p.Label146 = Word(8, line);
-    p.Label124 = Word(10, line);
+    p.Label131 = Word(Polyline13::FillColour, line);
+    p.Label137 = Word(Polyline13::OutlineColour, line);
+    p.Label143 = Word(Polyline13::LabelFill, line);
+    p.Label146 = Word(Polyline13::LabelEdge, line);
+    p.Label124 = Word(Polyline13::ArrowColour, line);
 }
 
 } // namespace
@@ -87,16 +88,16 @@ void ShowScaleEntry(const EditorState& state, const TRecItem& entry, Panel9State
 void ShowScaleRow(const EditorState& state, const TRecItem& entry, Panel9State& p) {
     ShowFileSwatches(state, entry, p);
     const std::string d = RowWithMissingWords(entry, RowValue(entry, p.CurrentScaleRow));
-    ShowStyle(Word(1, d), p.Edit39, p.ComboBox5);
-    ShowWidth(Word(2, d), p.JvSpinEdit3, p.Edit38);
-    p.Edit37 = Word(3, d);
-    ShowWidth(Word(4, d), p.JvSpinEdit8, p.Edit41);
-    p.Edit40 = Word(5, d);
-    ShowFontSize(Word(6, d), p.Edit42, p.ComboBox7);
-    p.Edit43 = Word(7, d);
-    p.Edit44 = Word(8, d);
-    p.CheckBox6 = IsTrueText(Word(9, d));
-    p.Edit45 = Word(10, d);
+    ShowStyle(Word(Polyline13::FillStyle, d), p.Edit39, p.ComboBox5);
+    ShowWidth(Word(Polyline13::FillWidth, d), p.JvSpinEdit3, p.Edit38);
+    p.Edit37 = Word(Polyline13::FillColour, d);
+    ShowWidth(Word(Polyline13::OutlineWidth, d), p.JvSpinEdit8, p.Edit41);
+    p.Edit40 = Word(Polyline13::OutlineColour, d);
+    ShowFontSize(Word(Polyline13::FontSize, d), p.Edit42, p.ComboBox7);
+    p.Edit43 = Word(Polyline13::LabelFill, d);
+    p.Edit44 = Word(Polyline13::LabelEdge, d);
+    p.CheckBox6 = IsTrueText(Word(Polyline13::Centring, d));
+    p.Edit45 = Word(Polyline13::ArrowColour, d);
     RefreshEditedLine(p);
     p.Edit47 = entry.Comment;
     p.CheckBox5 = SameText(p.Edit40, "NONE");
