@@ -221,4 +221,11 @@ void Convert12To13(EditorState& state) {
             RemoveFirstKey(state.OutputLines, key);
 }
 
+std::vector<std::string_view> NewPolylineCodes13() {
+    std::vector<std::string_view> codes;
+    for (const NewObject& object : kNewObjects)
+        codes.push_back(object.code);
+    return codes;
+}
+
 } // namespace pelvar

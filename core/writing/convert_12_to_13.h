@@ -2,6 +2,9 @@
 
 #include "core/model/editor_state.h"
 
+#include <string_view>
+#include <vector>
+
 namespace pelvar {
 
 // Turns state.OutputLines, the prepared copy of a version-1.2 file (or of a 1.1 file after
@@ -10,5 +13,9 @@ namespace pelvar {
 // only. A polyline whose second or fifth word is no decimal integer stops the conversion with
 // PelvarError.
 void Convert12To13(EditorState& state);
+
+// The codes of the polyline objects that Convert12To13 makes of general parameters; it reads
+// their defaults from the catalogue entries of those NAMEs.
+std::vector<std::string_view> NewPolylineCodes13();
 
 } // namespace pelvar
