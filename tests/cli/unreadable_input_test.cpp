@@ -99,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\" не удалось прочитать: это не обычный файл."}),
     [](const testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
 
+// AddressSanitizer reserves more address space than any limit these tests set.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // A skin whose bytes go on in NULs up to size: a sparse file, which costs no disk.
 std::string SkinOfSize(const TempDir& dir, off_t size) {
     const std::string path = dir.File("large.skin");
@@ -118,7 +131,8 @@ TEST(SizeLimit, AFileBeyondOneGigabyteIsRefusedBeforeReading) {
                                                {"render", skin, "-o", out}}) {
         SCOPED_TRACE(command[0]);
         // Reading a gigabyte would pass this limit many times over.
-        const CliResult result = RunCliWithin(command, rlim_t{2} << 30);
+        const CliResult result =
+            kAddressSanitizer ? RunCli(command) : RunCliWithin(command, rlim_t{2} << 30);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "Не удалось прочитать файл \"" + skin +
@@ -127,18 +141,6 @@ TEST(SizeLimit, AFileBeyondOneGigabyteIsRefusedBeforeReading) {
         EXPECT_FALSE(fs::exists(out));
     }
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // A file within the size limit whose model needs more memory than the process may have.
 TEST(OutOfMemory, EndsWithOneLineNamingTheFileAndWritesNothing) {
