@@ -142,21 +142,30 @@ TEST(SizeLimit, AFileBeyondOneGigabyteIsRefusedBeforeReading) {
     }
 }
 
-// A file within the size limit whose model needs more memory than the process may have.
+// A file within the size limit whose model needs more memory than the process may have: under a
+// limit that leaves pelvar-cli no room for its region of small allocations, and under one that
+// leaves room for the region and little besides.
 TEST(OutOfMemory, EndsWithOneLineNamingTheFileAndWritesNothing) {
     if (kAddressSanitizer)
         GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
-    TempDir dir;
-    const std::string skin = SkinOfSize(dir, off_t{160} << 20);
-    const std::string out = dir.File("out.skin");
-    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-             {"dump", skin}, {"info", skin}, {"check", skin}, {"save", skin, "-o", out}}) {
-        SCOPED_TRACE(command[0]);
-        const CliResult result = RunCliWithin(command, rlim_t{200} << 20);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "Не хватило памяти для работы с файлом \"" + skin + "\".\n");
-        EXPECT_FALSE(fs::exists(out));
+    const struct {
+        off_t fileSize;
+        rlim_t addressSpace;
+    } limits[] = {{off_t{160} << 20, rlim_t{200} << 20}, {off_t{400} << 20, rlim_t{1536} << 20}};
+    for (const auto& limit : limits) {
+        TempDir dir;
+        const std::string skin = SkinOfSize(dir, limit.fileSize);
+        const std::string out = dir.File("out.skin");
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"dump", skin}, {"info", skin}, {"check", skin}, {"save", skin, "-o", out}}) {
+            SCOPED_TRACE(command[0] + " within " + std::to_string(limit.addressSpace >> 20) +
+                         " MB");
+            const CliResult result = RunCliWithin(command, limit.addressSpace);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, "Не хватило памяти для работы с файлом \"" + skin + "\".\n");
+            EXPECT_FALSE(fs::exists(out));
+        }
     }
 }
 
