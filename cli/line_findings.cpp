@@ -1,5 +1,6 @@
 #include "cli/line_findings.h"
 
+#include "core/model/skin_version.h"
 #include "core/model/text.h"
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
@@ -77,8 +78,7 @@ std::string VersionText(const EditorState& state) {
 // parameters to edit.
 bool IsEditableLine(const EditorState& state, int item) {
     const std::string& key = state.SkinLines[static_cast<size_t>(item)].key;
-    return !SameText(key, "NAVITEL") && !SameText(key, "NAVITELSKINVERSION") &&
-           PartOf(state, item) != 3;
+    return !SameText(key, "NAVITEL") && !SameText(key, kVersionKeyword) && PartOf(state, item) != 3;
 }
 
 void CheckUnboundLines(CheckedSkin& skin) {
