@@ -19,7 +19,7 @@ TEST(SceneKeys, EachCatalogueHoldsEveryObjectOfTheMapScene) {
     ASSERT_FALSE(keys.empty());
     for (int version : {11, 12, 13, 14}) {
         EditorState state;
-        state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
+        state.DataDir = PELVAR_DATA_DIR;
         state.SkinVersion = version;
         LoadCatalogue(state);
         for (const std::string& key : keys) {
