@@ -4,7 +4,6 @@
 #include "core/editing/scale_row.h"
 #include "core/editing/shown_entry.h"
 #include "core/model/scale_rows.h"
-#include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
 

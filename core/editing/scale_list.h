@@ -4,7 +4,6 @@
 #include "core/model/editor_state.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace pelvar {
