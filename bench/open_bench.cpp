@@ -2,8 +2,8 @@
 // for synthetic skins of every version. The main window is built but never shown; its dialogs
 // answer the open dialog with the skin and keep the offered screen variant.
 #include "bench/synthetic_skin.h"
-#include "ui/dialogs.h"
-#include "ui/main_form.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/main_form.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // for unsaved changes with each answer.
 #include "core/model/text.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/tree_builder.h"
+#include "ui/main_window/tree_builder.h"
 
 #include <QAction>
 #include <QFile>

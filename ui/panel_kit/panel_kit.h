@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/editing/panel_reactions.h"
+#include "core/editing/panel_state.h"
+#include "ui/panel_kit/panel_host.h"
+
+#include <QString>
+
+#include <string>
+
+class QCheckBox;
+class QColor;
+class QGroupBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace pelvar {
+
+class ColourEdit;
+class OverlayChooser;
+class SpinButton;
+class SpinEdit;
+
+// A field of a panel's struct, for reactions that change it before the apply.
+using TextField = std::string& (*)(PanelStates&);
+
+// Controls of the editing panels, named and wired to the host's reactions.
+QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold = false);
+QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& colour);
+QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint);
+// A colour edit; it marks a text that its use does not accept as a colour.
+ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host,
+                           ColourUse use = ColourUse::Colour);
+QToolButton* MakeColourButton(QWidget* parent, int number, PanelHost& host);
+SpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, PanelHost& host);
+QLineEdit* MakeCommentEdit(QWidget* parent, const QString& name, PanelHost& host);
+QLineEdit* MakeMetresEdit(QWidget* parent, const QString& name);
+// The arrows of the metres edit, which also steps with its Up and Down keys.
+SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* edit, PanelHost& host,
+                             TextField metres);
+OverlayChooser* MakeStyleChooser(QWidget* parent, const QString& listName, const QString& boxName,
+                                 PanelHost& host, TextField box);
+OverlayChooser* MakeFontSizeChooser(QWidget* parent, const QString& listName,
+                                    const QString& boxName, PanelHost& host, TextField box);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, PanelHost& host);
+// A "Без цвета" box: the no-colour rule on its colour edit and button, then the apply.
+QCheckBox* MakeNoColourBox(QWidget* parent, const QString& name, PanelHost& host,
+                           TextField colourEdit, bool& (*buttonEnabled)(PanelStates&));
+// A captioned line label of kinds 1 to 5, with its swatch to the right when it has one.
+void AddLine(QVBoxLayout& column, const QString& caption, bool bold, QLabel* line,
+             QLabel* swatch = nullptr);
+QGroupBox* MakeGroup(QWidget* parent, const QString& title);
+
+// A row of widgets, left-aligned, tight.
+QLayout* Row(std::initializer_list<QWidget*> widgets);
+// Appends a row to the column of a group or panel made by TightColumn.
+void AddRow(QWidget& owner, std::initializer_list<QWidget*> widgets);
+// The column of a panel or a group, with tight margins.
+QVBoxLayout* TightColumn(QWidget* owner);
+
+// Copying between the structs (code page 1251) and the controls (Unicode). Writing a text that a
+// control already shows leaves it alone, so typing never loses its cursor.
+void Put(QLineEdit& edit, const std::string& text);
+void Put(QLabel& label, const std::string& text);
+void Put(SpinEdit& spin, const std::string& text);
+void Put(QCheckBox& box, bool checked);
+void Put(OverlayChooser& chooser, const std::string& box, int index);
+void PutSwatch(QLabel& swatch, const std::string& colourWord);
+void Take(const QLineEdit& edit, std::string& text);
+void Take(const SpinEdit& spin, std::string& text);
+void Take(const QCheckBox& box, bool& checked);
+void Take(const OverlayChooser& chooser, std::string& box, int& index);
+
+} // namespace pelvar
