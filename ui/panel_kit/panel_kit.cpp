@@ -4,6 +4,7 @@
 #include "core/model/tables.h"
 #include "core/model/text.h"
 #include "ui/panel_kit/swatch.h"
+#include "ui/panel_kit/swatch_hints.h"
 #include "ui/widgets/colour_edit.h"
 #include "ui/widgets/filtered_edit.h"
 #include "ui/widgets/overlay_chooser.h"
@@ -191,7 +192,38 @@ QGroupBox* MakeGroup(QWidget* parent, const QString& title) {
     return group;
 }
 
-QLayout* Row(std::initializer_list<QWidget*> widgets) {
+ColourRow MakeColourRow(QWidget* parent, PanelHost& host, const ColourRowNames& names,
+                        ColourUse use) {
+    auto swatch = [parent](const QString& name, const QString& hint) {
+        return name.isEmpty() ? nullptr : MakeSwatch(parent, name, hint);
+    };
+    return {MakeColourEdit(parent, names.edit, host, use),
+            MakeColourButton(parent, names.button, host), swatch(names.defaultSwatch, kDefaultHint),
+            swatch(names.fileSwatch, kFileHint), swatch(names.editedSwatch, kEditedHint)};
+}
+
+void AddColourRow(QWidget& owner, const QString& caption, const ColourRow& row,
+                  std::initializer_list<QWidget*> extra) {
+    std::vector<QWidget*> widgets = {MakeCaption(&owner, caption), row.edit, row.button};
+    for (QLabel* swatch : {row.defaultSwatch, row.fileSwatch, row.editedSwatch})
+        if (swatch)
+            widgets.push_back(swatch);
+    widgets.insert(widgets.end(), extra);
+    AddRow(owner, widgets);
+}
+
+WidthRow AddWidthRow(QWidget& owner, PanelHost& host, const QString& caption,
+                     const WidthRowNames& names, TextField metres) {
+    WidthRow row;
+    row.pixels = MakeSpinEdit(&owner, names.pixels, host);
+    row.metres = MakeMetresEdit(&owner, names.metres);
+    row.arrows = MakeMetresArrows(&owner, names.arrows, row.metres, host, metres);
+    AddRow(owner, {MakeCaption(&owner, caption), row.pixels,
+                   MakeCaption(&owner, QStringLiteral("метры:")), row.metres, row.arrows});
+    return row;
+}
+
+QLayout* Row(const std::vector<QWidget*>& widgets) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(3);
@@ -201,7 +233,7 @@ QLayout* Row(std::initializer_list<QWidget*> widgets) {
     return row;
 }
 
-void AddRow(QWidget& owner, std::initializer_list<QWidget*> widgets) {
+void AddRow(QWidget& owner, const std::vector<QWidget*>& widgets) {
     static_cast<QBoxLayout*>(owner.layout())->addLayout(Row(widgets));
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QColor;
@@ -27,6 +28,12 @@ class SpinEdit;
 
 // A field of a panel's struct, for reactions that change it before the apply.
 using TextField = std::string& (*)(PanelStates&);
+
+// The way to one field of one panel's struct: StateField<&PanelStates::panel9,
+// &Panel9State::Edit38>.
+template <auto panel, auto field> auto& StateField(PanelStates& states) {
+    return (states.*panel).*field;
+}
 
 // Controls of the editing panels, named and wired to the host's reactions.
 QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold = false);
@@ -55,10 +62,48 @@ void AddLine(QVBoxLayout& column, const QString& caption, bool bold, QLabel* lin
              QLabel* swatch = nullptr);
 QGroupBox* MakeGroup(QWidget* parent, const QString& title);
 
+// A colour of a value: its edit, the colour dialog's button and the swatches of the default line
+// (none in kind 9, which shows no default), of the line in the file and of the edited line.
+struct ColourRow {
+    ColourEdit* edit = nullptr;
+    QToolButton* button = nullptr;
+    QLabel* defaultSwatch = nullptr;
+    QLabel* fileSwatch = nullptr;
+    QLabel* editedSwatch = nullptr;
+};
+// The documented names of a colour row's controls; a swatch without a name is left out.
+struct ColourRowNames {
+    QString edit;
+    int button = 0;
+    QString defaultSwatch;
+    QString fileSwatch;
+    QString editedSwatch;
+};
+ColourRow MakeColourRow(QWidget* parent, PanelHost& host, const ColourRowNames& names,
+                        ColourUse use = ColourUse::Colour);
+// Lays a colour row out after its caption: edit, button, swatches, then the extra widgets.
+void AddColourRow(QWidget& owner, const QString& caption, const ColourRow& row,
+                  std::initializer_list<QWidget*> extra = {});
+
+// A width: the pixels, the read-only metres and the arrows that step them.
+struct WidthRow {
+    SpinEdit* pixels = nullptr;
+    QLineEdit* metres = nullptr;
+    SpinButton* arrows = nullptr;
+};
+struct WidthRowNames {
+    QString pixels;
+    QString metres;
+    QString arrows;
+};
+// Makes a width row and lays it out: caption, pixels, "метры:", metres, arrows.
+WidthRow AddWidthRow(QWidget& owner, PanelHost& host, const QString& caption,
+                     const WidthRowNames& names, TextField metres);
+
 // A row of widgets, left-aligned, tight.
-QLayout* Row(std::initializer_list<QWidget*> widgets);
+QLayout* Row(const std::vector<QWidget*>& widgets);
 // Appends a row to the column of a group or panel made by TightColumn.
-void AddRow(QWidget& owner, std::initializer_list<QWidget*> widgets);
+void AddRow(QWidget& owner, const std::vector<QWidget*>& widgets);
 // The column of a panel or a group, with tight margins.
 QVBoxLayout* TightColumn(QWidget* owner);
 

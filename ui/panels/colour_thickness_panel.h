@@ -1,33 +1,14 @@
 #pragma once
 
-#include "ui/panel_kit/edit_panel.h"
-
-class QLabel;
-class QLineEdit;
+#include "ui/panel_kit/bound_panel.h"
 
 namespace pelvar {
 
-class SpinEdit;
-
 // Panel3: a colour, changed through the colour dialog only, and a thickness.
-class ColourThicknessPanel : public EditPanel {
+class ColourThicknessPanel : public BoundPanel<Panel3State> {
     Q_OBJECT
 public:
     ColourThicknessPanel(QWidget* parent, PanelHost& host);
-
-    void Write(const PanelStates& states) override;
-    void Read(PanelStates& states) const override;
-
-private:
-    QLineEdit* edit3_;
-    SpinEdit* jvSpinEdit1_;
-    QLabel* label29_;
-    QLabel* label31_;
-    QLabel* label33_;
-    QLabel* label78_;
-    QLabel* label79_;
-    QLabel* label80_;
-    QLineEdit* edit32_;
 };
 
 } // namespace pelvar

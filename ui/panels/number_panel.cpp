@@ -9,36 +9,27 @@
 
 namespace pelvar {
 
-NumberPanel::NumberPanel(QWidget* parent, PanelHost& host) : EditPanel(parent, host, 1) {
-    edit1_ = MakeSpinEdit(this, QStringLiteral("Edit1"), host);
-    label17_ = MakeLineLabel(this, QStringLiteral("Label17"), Qt::blue);
-    label19_ = MakeLineLabel(this, QStringLiteral("Label19"), QColor(0x00, 0xFF, 0x00));
-    label21_ = MakeLineLabel(this, QStringLiteral("Label21"), QColor(0x80, 0x00, 0x80));
-    edit29_ = MakeCommentEdit(this, QStringLiteral("Edit29"), host);
+NumberPanel::NumberPanel(QWidget* parent, PanelHost& host)
+    : BoundPanel(parent, host, 1, &PanelStates::panel1) {
+    SpinEdit* value = MakeSpinEdit(this, QStringLiteral("Edit1"), host);
+    QLabel* defaultLine = MakeLineLabel(this, QStringLiteral("Label17"), Qt::blue);
+    QLabel* fileLine = MakeLineLabel(this, QStringLiteral("Label19"), QColor(0x00, 0xFF, 0x00));
+    QLabel* editedLine = MakeLineLabel(this, QStringLiteral("Label21"), QColor(0x80, 0x00, 0x80));
+    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit29"), host);
 
     QVBoxLayout* column = TightColumn(this);
-    AddRow(*this, {MakeCaption(this, QStringLiteral("Значение:")), edit1_});
-    AddLine(*column, QStringLiteral("Дефолтная строка:"), false, label17_);
-    AddLine(*column, QStringLiteral("Строка в открытом файле:"), false, label19_);
-    AddLine(*column, QStringLiteral("Строка после редактирования:"), false, label21_);
+    AddRow(*this, {MakeCaption(this, QStringLiteral("Значение:")), value});
+    AddLine(*column, QStringLiteral("Дефолтная строка:"), false, defaultLine);
+    AddLine(*column, QStringLiteral("Строка в открытом файле:"), false, fileLine);
+    AddLine(*column, QStringLiteral("Строка после редактирования:"), false, editedLine);
     column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(edit29_);
+    column->addWidget(comment);
     column->addStretch();
-}
 
-void NumberPanel::Write(const PanelStates& states) {
-    const Panel1State& s = states.panel1;
-    Put(*edit1_, s.Edit1);
-    Put(*label17_, s.Label17);
-    Put(*label19_, s.Label19);
-    Put(*label21_, s.Label21);
-    Put(*edit29_, s.Edit29);
-}
-
-void NumberPanel::Read(PanelStates& states) const {
-    Panel1State& s = states.panel1;
-    Take(*edit1_, s.Edit1);
-    Take(*edit29_, s.Edit29);
+    using S = Panel1State;
+    bindings_ = {SpinText(&S::Edit1, value), LineText(&S::Label17, defaultLine),
+                 LineText(&S::Label19, fileLine), LineText(&S::Label21, editedLine),
+                 EditText(&S::Edit29, comment)};
 }
 
 } // namespace pelvar

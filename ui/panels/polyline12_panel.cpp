@@ -1,10 +1,8 @@
 #include "ui/panels/polyline12_panel.h"
 
 #include "ui/panel_kit/panel_kit.h"
-#include "ui/panel_kit/swatch_hints.h"
 #include "ui/widgets/colour_edit.h"
 #include "ui/widgets/overlay_chooser.h"
-#include "ui/widgets/spin_button.h"
 #include "ui/widgets/spin_edit.h"
 
 #include <QCheckBox>
@@ -16,120 +14,100 @@
 
 namespace pelvar {
 
-Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host) : EditPanel(parent, host, 6) {
+namespace {
+
+using S = Panel6State;
+constexpr auto kState = &PanelStates::panel6;
+
+} // namespace
+
+Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host)
+    : BoundPanel(parent, host, 6, kState) {
     QVBoxLayout* column = TightColumn(this);
+    const QString widthCaption = QStringLiteral("Ширина:  пиксели:");
 
     QGroupBox* underlay = MakeGroup(this, QStringLiteral("Подложка полилинии"));
-    style1_ =
+    OverlayChooser* underlayStyle =
         MakeStyleChooser(underlay, QStringLiteral("ComboBox1"), QStringLiteral("Edit11"), host,
-                         [](PanelStates& s) -> std::string& { return s.panel6.Edit11; });
-    jvSpinEdit4_ = MakeSpinEdit(underlay, QStringLiteral("JvSpinEdit4"), host);
-    edit9_ = MakeMetresEdit(underlay, QStringLiteral("Edit9"));
-    SpinButton* arrows1 =
-        MakeMetresArrows(underlay, QStringLiteral("JvSpinButton1"), edit9_, host,
-                         [](PanelStates& s) -> std::string& { return s.panel6.Edit9; });
-    edit7_ = MakeColourEdit(underlay, QStringLiteral("Edit7"), host);
-    label84_ = MakeSwatch(underlay, QStringLiteral("Label84"), kDefaultHint);
-    label85_ = MakeSwatch(underlay, QStringLiteral("Label85"), kFileHint);
-    label86_ = MakeSwatch(underlay, QStringLiteral("Label86"), kEditedHint);
-    AddRow(*underlay, {MakeCaption(underlay, QStringLiteral("Стиль:")), style1_});
-    AddRow(*underlay, {MakeCaption(underlay, QStringLiteral("Ширина:  пиксели:")), jvSpinEdit4_,
-                       MakeCaption(underlay, QStringLiteral("метры:")), edit9_, arrows1});
-    AddRow(*underlay, {MakeCaption(underlay, QStringLiteral("Цвет:")), edit7_,
-                       MakeColourButton(underlay, 4, host), label84_, label85_, label86_});
+                         &StateField<kState, &S::Edit11>);
+    AddRow(*underlay, {MakeCaption(underlay, QStringLiteral("Стиль:")), underlayStyle});
+    const WidthRow underlayWidth = AddWidthRow(
+        *underlay, host, widthCaption,
+        {QStringLiteral("JvSpinEdit4"), QStringLiteral("Edit9"), QStringLiteral("JvSpinButton1")},
+        &StateField<kState, &S::Edit9>);
+    const ColourRow underlayColour =
+        MakeColourRow(underlay, host,
+                      {QStringLiteral("Edit7"), 4, QStringLiteral("Label84"),
+                       QStringLiteral("Label85"), QStringLiteral("Label86")});
+    AddColourRow(*underlay, QStringLiteral("Цвет:"), underlayColour);
     column->addWidget(underlay);
 
     QGroupBox* line = MakeGroup(this, QStringLiteral("Полилиния"));
-    style2_ = MakeStyleChooser(line, QStringLiteral("ComboBox2"), QStringLiteral("Edit12"), host,
-                               [](PanelStates& s) -> std::string& { return s.panel6.Edit12; });
-    jvSpinEdit5_ = MakeSpinEdit(line, QStringLiteral("JvSpinEdit5"), host);
-    edit10_ = MakeMetresEdit(line, QStringLiteral("Edit10"));
-    SpinButton* arrows2 =
-        MakeMetresArrows(line, QStringLiteral("JvSpinButton2"), edit10_, host,
-                         [](PanelStates& s) -> std::string& { return s.panel6.Edit10; });
-    edit8_ = MakeColourEdit(line, QStringLiteral("Edit8"), host);
-    label87_ = MakeSwatch(line, QStringLiteral("Label87"), kDefaultHint);
-    label88_ = MakeSwatch(line, QStringLiteral("Label88"), kFileHint);
-    label89_ = MakeSwatch(line, QStringLiteral("Label89"), kEditedHint);
-    AddRow(*line, {MakeCaption(line, QStringLiteral("Стиль:")), style2_});
-    AddRow(*line, {MakeCaption(line, QStringLiteral("Ширина:  пиксели:")), jvSpinEdit5_,
-                   MakeCaption(line, QStringLiteral("метры:")), edit10_, arrows2});
-    AddRow(*line, {MakeCaption(line, QStringLiteral("Цвет:")), edit8_,
-                   MakeColourButton(line, 5, host), label87_, label88_, label89_});
+    OverlayChooser* lineStyle =
+        MakeStyleChooser(line, QStringLiteral("ComboBox2"), QStringLiteral("Edit12"), host,
+                         &StateField<kState, &S::Edit12>);
+    AddRow(*line, {MakeCaption(line, QStringLiteral("Стиль:")), lineStyle});
+    const WidthRow lineWidth = AddWidthRow(
+        *line, host, widthCaption,
+        {QStringLiteral("JvSpinEdit5"), QStringLiteral("Edit10"), QStringLiteral("JvSpinButton2")},
+        &StateField<kState, &S::Edit10>);
+    const ColourRow lineColour =
+        MakeColourRow(line, host,
+                      {QStringLiteral("Edit8"), 5, QStringLiteral("Label87"),
+                       QStringLiteral("Label88"), QStringLiteral("Label89")});
+    AddColourRow(*line, QStringLiteral("Цвет:"), lineColour);
     column->addWidget(line);
 
     QGroupBox* labels = MakeGroup(this, QStringLiteral("Надписи"));
-    fontSize_ =
+    OverlayChooser* fontSize =
         MakeFontSizeChooser(labels, QStringLiteral("ComboBox3"), QStringLiteral("Edit13"), host,
-                            [](PanelStates& s) -> std::string& { return s.panel6.Edit13; });
-    edit14_ = MakeColourEdit(labels, QStringLiteral("Edit14"), host);
-    label90_ = MakeSwatch(labels, QStringLiteral("Label90"), kDefaultHint);
-    label91_ = MakeSwatch(labels, QStringLiteral("Label91"), kFileHint);
-    label92_ = MakeSwatch(labels, QStringLiteral("Label92"), kEditedHint);
-    edit15_ = MakeColourEdit(labels, QStringLiteral("Edit15"), host);
-    label93_ = MakeSwatch(labels, QStringLiteral("Label93"), kDefaultHint);
-    label94_ = MakeSwatch(labels, QStringLiteral("Label94"), kFileHint);
-    label95_ = MakeSwatch(labels, QStringLiteral("Label95"), kEditedHint);
-    checkBox2_ = MakeCheckBox(labels, QStringLiteral("CheckBox2"),
-                              QStringLiteral("Центрирование по вертикали"), host);
-    AddRow(*labels, {MakeCaption(labels, QStringLiteral("Размер шрифта:")), fontSize_});
-    AddRow(*labels, {MakeCaption(labels, QStringLiteral("Цвет заливки:")), edit14_,
-                     MakeColourButton(labels, 6, host), label90_, label91_, label92_});
-    AddRow(*labels, {MakeCaption(labels, QStringLiteral("Цвет контура:")), edit15_,
-                     MakeColourButton(labels, 7, host), label93_, label94_, label95_});
-    AddRow(*labels, {checkBox2_});
+                            &StateField<kState, &S::Edit13>);
+    const ColourRow labelFill =
+        MakeColourRow(labels, host,
+                      {QStringLiteral("Edit14"), 6, QStringLiteral("Label90"),
+                       QStringLiteral("Label91"), QStringLiteral("Label92")});
+    const ColourRow labelEdge =
+        MakeColourRow(labels, host,
+                      {QStringLiteral("Edit15"), 7, QStringLiteral("Label93"),
+                       QStringLiteral("Label94"), QStringLiteral("Label95")});
+    QCheckBox* verticalCentring = MakeCheckBox(labels, QStringLiteral("CheckBox2"),
+                                               QStringLiteral("Центрирование по вертикали"), host);
+    AddRow(*labels, {MakeCaption(labels, QStringLiteral("Размер шрифта:")), fontSize});
+    AddColourRow(*labels, QStringLiteral("Цвет заливки:"), labelFill);
+    AddColourRow(*labels, QStringLiteral("Цвет контура:"), labelEdge);
+    AddRow(*labels, {verticalCentring});
     column->addWidget(labels);
 
-    edit35_ = MakeCommentEdit(this, QStringLiteral("Edit35"), host);
+    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit35"), host);
     column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(edit35_);
+    column->addWidget(comment);
     column->addStretch();
-}
 
-void Polyline12Panel::Write(const PanelStates& states) {
-    const Panel6State& s = states.panel6;
-    Put(*style1_, s.Edit11, s.ComboBox1);
-    Put(*jvSpinEdit4_, s.JvSpinEdit4);
-    Put(*edit9_, s.Edit9);
-    Put(*edit7_, s.Edit7);
-    PutSwatch(*label84_, s.Label84);
-    PutSwatch(*label85_, s.Label85);
-    PutSwatch(*label86_, s.Label86);
-    Put(*style2_, s.Edit12, s.ComboBox2);
-    Put(*jvSpinEdit5_, s.JvSpinEdit5);
-    Put(*edit10_, s.Edit10);
-    Put(*edit8_, s.Edit8);
-    PutSwatch(*label87_, s.Label87);
-    PutSwatch(*label88_, s.Label88);
-    PutSwatch(*label89_, s.Label89);
-    Put(*fontSize_, s.Edit13, s.ComboBox3);
-    Put(*edit14_, s.Edit14);
-    PutSwatch(*label90_, s.Label90);
-    PutSwatch(*label91_, s.Label91);
-    PutSwatch(*label92_, s.Label92);
-    Put(*edit15_, s.Edit15);
-    PutSwatch(*label93_, s.Label93);
-    PutSwatch(*label94_, s.Label94);
-    PutSwatch(*label95_, s.Label95);
-    Put(*checkBox2_, s.CheckBox2);
-    Put(*edit35_, s.Edit35);
-}
-
-void Polyline12Panel::Read(PanelStates& states) const {
-    Panel6State& s = states.panel6;
-    Take(*style1_, s.Edit11, s.ComboBox1);
-    Take(*jvSpinEdit4_, s.JvSpinEdit4);
-    Take(*edit9_, s.Edit9);
-    Take(*edit7_, s.Edit7);
-    Take(*style2_, s.Edit12, s.ComboBox2);
-    Take(*jvSpinEdit5_, s.JvSpinEdit5);
-    Take(*edit10_, s.Edit10);
-    Take(*edit8_, s.Edit8);
-    Take(*fontSize_, s.Edit13, s.ComboBox3);
-    Take(*edit14_, s.Edit14);
-    Take(*edit15_, s.Edit15);
-    Take(*checkBox2_, s.CheckBox2);
-    Take(*edit35_, s.Edit35);
+    bindings_ = {Choice(&S::Edit11, &S::ComboBox1, underlayStyle),
+                 SpinText(&S::JvSpinEdit4, underlayWidth.pixels),
+                 EditText(&S::Edit9, underlayWidth.metres),
+                 EditText(&S::Edit7, underlayColour.edit),
+                 SwatchColour(&S::Label84, underlayColour.defaultSwatch),
+                 SwatchColour(&S::Label85, underlayColour.fileSwatch),
+                 SwatchColour(&S::Label86, underlayColour.editedSwatch),
+                 Choice(&S::Edit12, &S::ComboBox2, lineStyle),
+                 SpinText(&S::JvSpinEdit5, lineWidth.pixels),
+                 EditText(&S::Edit10, lineWidth.metres),
+                 EditText(&S::Edit8, lineColour.edit),
+                 SwatchColour(&S::Label87, lineColour.defaultSwatch),
+                 SwatchColour(&S::Label88, lineColour.fileSwatch),
+                 SwatchColour(&S::Label89, lineColour.editedSwatch),
+                 Choice(&S::Edit13, &S::ComboBox3, fontSize),
+                 EditText(&S::Edit14, labelFill.edit),
+                 SwatchColour(&S::Label90, labelFill.defaultSwatch),
+                 SwatchColour(&S::Label91, labelFill.fileSwatch),
+                 SwatchColour(&S::Label92, labelFill.editedSwatch),
+                 EditText(&S::Edit15, labelEdge.edit),
+                 SwatchColour(&S::Label93, labelEdge.defaultSwatch),
+                 SwatchColour(&S::Label94, labelEdge.fileSwatch),
+                 SwatchColour(&S::Label95, labelEdge.editedSwatch),
+                 CheckMark(&S::CheckBox2, verticalCentring),
+                 EditText(&S::Edit35, comment)};
 }
 
 } // namespace pelvar

@@ -3,7 +3,7 @@
 #include "core/editing/scale_list.h"
 #include "ui/panel_kit/panel_host.h"
 #include "ui/panel_kit/panel_kit.h"
-#include "ui/panel_kit/swatch_hints.h"
+#include "ui/panels/polyline_groups.h"
 #include "ui/widgets/colour_edit.h"
 #include "ui/widgets/look.h"
 #include "ui/widgets/overlay_chooser.h"
@@ -22,178 +22,167 @@ namespace pelvar {
 
 namespace {
 
+using S = Panel9State;
+constexpr auto kState = &PanelStates::panel9;
 constexpr int kScaleListHeight = 74;
 
 } // namespace
 
-Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host) : EditPanel(parent, host, 9) {
+Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host)
+    : BoundPanel(parent, host, 9, kState) {
     QVBoxLayout* column = TightColumn(this);
     BuildScaleList();
-    BuildFill();
-    BuildOutline();
-    BuildCaptions();
+    const FillGroup fill = BuildFill();
+    const OutlineGroup outline = BuildOutline();
+    const CaptionsGroup captions = BuildCaptions();
+    outlineColourButton_ = outline.colour.button;
 
-    edit45_ = MakeColourEdit(this, QStringLiteral("Edit45"), host, ColourUse::Arrow);
-    speedButton16_ = MakeColourButton(this, 16, host);
-    label124_ = MakeSwatch(this, QStringLiteral("Label124"), kFileHint);
-    label125_ = MakeSwatch(this, QStringLiteral("Label125"), kEditedHint);
-    AddRow(*this, {MakeCaption(this, QStringLiteral("Цвет стрелки:")), edit45_, speedButton16_,
-                   label124_, label125_});
+    const ColourRow arrow = MakeColourRow(this, host,
+                                          {QStringLiteral("Edit45"), 16, QString(),
+                                           QStringLiteral("Label124"), QStringLiteral("Label125")},
+                                          ColourUse::Arrow);
+    AddColourRow(*this, QStringLiteral("Цвет стрелки:"), arrow);
 
-    edit47_ = MakeCommentEdit(this, QStringLiteral("Edit47"), host);
+    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit47"), host);
     column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(edit47_);
+    column->addWidget(comment);
 
-    scaleEditors_ = {fillStyle_,     jvSpinEdit3_,   edit38_,        edit37_,
-                     jvSpinEdit8_,   edit41_,        edit40_,        fontSize_,
-                     edit43_,        edit44_,        checkBox6_,     edit45_,
-                     edit47_,        checkBox5_,     speedButton16_, speedButton17_,
-                     speedButton19_, speedButton20_, jvSpinButton6_, jvSpinButton7_};
+    scaleEditors_ = {fill.style,
+                     fill.width.pixels,
+                     fill.width.metres,
+                     fill.colour.edit,
+                     outline.width.pixels,
+                     outline.width.metres,
+                     outline.colour.edit,
+                     captions.fontSize,
+                     captions.fill.edit,
+                     captions.edge.edit,
+                     captions.verticalCentring,
+                     arrow.edit,
+                     comment,
+                     outline.noColour,
+                     arrow.button,
+                     fill.colour.button,
+                     captions.fill.button,
+                     captions.edge.button,
+                     fill.width.arrows,
+                     outline.width.arrows};
+
+    bindings_ = {RowMarks(&S::CheckListBox1, scaleList_),
+                 Choice(&S::Edit39, &S::ComboBox5, fill.style),
+                 SpinText(&S::JvSpinEdit3, fill.width.pixels),
+                 EditText(&S::Edit38, fill.width.metres),
+                 EditText(&S::Edit37, fill.colour.edit),
+                 SwatchColour(&S::Label131, fill.colour.fileSwatch),
+                 SwatchColour(&S::Label132, fill.colour.editedSwatch),
+                 SpinText(&S::JvSpinEdit8, outline.width.pixels),
+                 EditText(&S::Edit41, outline.width.metres),
+                 EditText(&S::Edit40, outline.colour.edit),
+                 CheckMark(&S::CheckBox5, outline.noColour),
+                 SwatchColour(&S::Label137, outline.colour.fileSwatch),
+                 SwatchColour(&S::Label138, outline.colour.editedSwatch),
+                 Choice(&S::Edit42, &S::ComboBox7, captions.fontSize),
+                 EditText(&S::Edit43, captions.fill.edit),
+                 SwatchColour(&S::Label143, captions.fill.fileSwatch),
+                 SwatchColour(&S::Label144, captions.fill.editedSwatch),
+                 EditText(&S::Edit44, captions.edge.edit),
+                 SwatchColour(&S::Label146, captions.edge.fileSwatch),
+                 SwatchColour(&S::Label147, captions.edge.editedSwatch),
+                 CheckMark(&S::CheckBox6, captions.verticalCentring),
+                 EditText(&S::Edit45, arrow.edit),
+                 SwatchColour(&S::Label124, arrow.fileSwatch),
+                 SwatchColour(&S::Label125, arrow.editedSwatch),
+                 EditText(&S::Edit47, comment)};
 }
 
 void Polyline14Panel::BuildScaleList() {
-    checkListBox1_ = new QListWidget(this);
-    checkListBox1_->setObjectName(QStringLiteral("CheckListBox1"));
-    checkListBox1_->setMinimumHeight(kScaleListHeight);
-    FrameFocus(*checkListBox1_);
+    scaleList_ = new QListWidget(this);
+    scaleList_->setObjectName(QStringLiteral("CheckListBox1"));
+    scaleList_->setMinimumHeight(kScaleListHeight);
+    FrameFocus(*scaleList_);
     for (std::string_view name : ScaleRowNames) {
-        auto* row = new QListWidgetItem(QString::fromUtf8(name.data(), qsizetype(name.size())),
-                                        checkListBox1_);
+        auto* row =
+            new QListWidgetItem(QString::fromUtf8(name.data(), qsizetype(name.size())), scaleList_);
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Unchecked);
     }
-    connect(checkListBox1_, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(scaleList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             host_.ScaleRowSelected(row);
     });
-    connect(checkListBox1_, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
-        host_.ScaleRowToggled(checkListBox1_->row(row), row->checkState() == Qt::Checked);
+    connect(scaleList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
+        host_.ScaleRowToggled(scaleList_->row(row), row->checkState() == Qt::Checked);
     });
     // The list takes the room a taller window gives the panel: it shows more rows.
-    static_cast<QVBoxLayout*>(layout())->addWidget(checkListBox1_, 1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(scaleList_, 1);
 }
 
-void Polyline14Panel::BuildFill() {
-    QGroupBox* fill = MakeGroup(this, QStringLiteral("Заливка полилинии"));
-    fillStyle_ =
-        MakeStyleChooser(fill, QStringLiteral("ComboBox5"), QStringLiteral("Edit39"), host_,
-                         [](PanelStates& s) -> std::string& { return s.panel9.Edit39; });
-    jvSpinEdit3_ = MakeSpinEdit(fill, QStringLiteral("JvSpinEdit3"), host_);
-    edit38_ = MakeMetresEdit(fill, QStringLiteral("Edit38"));
-    jvSpinButton6_ =
-        MakeMetresArrows(fill, QStringLiteral("JvSpinButton6"), edit38_, host_,
-                         [](PanelStates& s) -> std::string& { return s.panel9.Edit38; });
-    edit37_ = MakeColourEdit(fill, QStringLiteral("Edit37"), host_);
-    speedButton17_ = MakeColourButton(fill, 17, host_);
-    label131_ = MakeSwatch(fill, QStringLiteral("Label131"), kFileHint);
-    label132_ = MakeSwatch(fill, QStringLiteral("Label132"), kEditedHint);
-    AddRow(*fill, {MakeCaption(fill, QStringLiteral("Стиль:")), fillStyle_});
-    AddRow(*fill, {MakeCaption(fill, QStringLiteral("Ширина:  пиксели:")), jvSpinEdit3_,
-                   MakeCaption(fill, QStringLiteral("метры:")), edit38_, jvSpinButton6_});
-    AddRow(*fill, {MakeCaption(fill, QStringLiteral("Цвет:")), edit37_, speedButton17_, label131_,
-                   label132_});
-    layout()->addWidget(fill);
+FillGroup Polyline14Panel::BuildFill() {
+    QGroupBox* group = MakeGroup(this, QStringLiteral("Заливка полилинии"));
+    FillGroup fill;
+    fill.style = MakeStyleChooser(group, QStringLiteral("ComboBox5"), QStringLiteral("Edit39"),
+                                  host_, &StateField<kState, &S::Edit39>);
+    AddRow(*group, {MakeCaption(group, QStringLiteral("Стиль:")), fill.style});
+    fill.width = AddWidthRow(
+        *group, host_, QStringLiteral("Ширина:  пиксели:"),
+        {QStringLiteral("JvSpinEdit3"), QStringLiteral("Edit38"), QStringLiteral("JvSpinButton6")},
+        &StateField<kState, &S::Edit38>);
+    fill.colour = MakeColourRow(group, host_,
+                                {QStringLiteral("Edit37"), 17, QString(),
+                                 QStringLiteral("Label131"), QStringLiteral("Label132")});
+    AddColourRow(*group, QStringLiteral("Цвет:"), fill.colour);
+    layout()->addWidget(group);
+    return fill;
 }
 
-void Polyline14Panel::BuildOutline() {
-    QGroupBox* outline = MakeGroup(this, QStringLiteral("Контур полилинии"));
-    jvSpinEdit8_ = MakeSpinEdit(outline, QStringLiteral("JvSpinEdit8"), host_);
-    edit41_ = MakeMetresEdit(outline, QStringLiteral("Edit41"));
-    jvSpinButton7_ =
-        MakeMetresArrows(outline, QStringLiteral("JvSpinButton7"), edit41_, host_,
-                         [](PanelStates& s) -> std::string& { return s.panel9.Edit41; });
-    edit40_ = MakeColourEdit(outline, QStringLiteral("Edit40"), host_, ColourUse::ColourOrNone);
-    speedButton18_ = MakeColourButton(outline, 18, host_);
-    checkBox5_ = MakeNoColourBox(
-        outline, QStringLiteral("CheckBox5"), host_,
-        [](PanelStates& s) -> std::string& { return s.panel9.Edit40; },
-        [](PanelStates& s) -> bool& { return s.panel9.SpeedButton18Enabled; });
-    label137_ = MakeSwatch(outline, QStringLiteral("Label137"), kFileHint);
-    label138_ = MakeSwatch(outline, QStringLiteral("Label138"), kEditedHint);
-    AddRow(*outline, {MakeCaption(outline, QStringLiteral("Ширина:  пиксели:")), jvSpinEdit8_,
-                      MakeCaption(outline, QStringLiteral("метры:")), edit41_, jvSpinButton7_});
-    AddRow(*outline, {MakeCaption(outline, QStringLiteral("Цвет:")), edit40_, speedButton18_,
-                      label137_, label138_, checkBox5_});
-    layout()->addWidget(outline);
+OutlineGroup Polyline14Panel::BuildOutline() {
+    QGroupBox* group = MakeGroup(this, QStringLiteral("Контур полилинии"));
+    OutlineGroup outline;
+    outline.width = AddWidthRow(
+        *group, host_, QStringLiteral("Ширина:  пиксели:"),
+        {QStringLiteral("JvSpinEdit8"), QStringLiteral("Edit41"), QStringLiteral("JvSpinButton7")},
+        &StateField<kState, &S::Edit41>);
+    outline.colour = MakeColourRow(group, host_,
+                                   {QStringLiteral("Edit40"), 18, QString(),
+                                    QStringLiteral("Label137"), QStringLiteral("Label138")},
+                                   ColourUse::ColourOrNone);
+    outline.noColour =
+        MakeNoColourBox(group, QStringLiteral("CheckBox5"), host_, &StateField<kState, &S::Edit40>,
+                        &StateField<kState, &S::SpeedButton18Enabled>);
+    AddColourRow(*group, QStringLiteral("Цвет:"), outline.colour, {outline.noColour});
+    layout()->addWidget(group);
+    return outline;
 }
 
-void Polyline14Panel::BuildCaptions() {
-    QGroupBox* captions = MakeGroup(this, QStringLiteral("Подписи"));
-    fontSize_ =
-        MakeFontSizeChooser(captions, QStringLiteral("ComboBox7"), QStringLiteral("Edit42"), host_,
-                            [](PanelStates& s) -> std::string& { return s.panel9.Edit42; });
-    edit43_ = MakeColourEdit(captions, QStringLiteral("Edit43"), host_);
-    speedButton19_ = MakeColourButton(captions, 19, host_);
-    label143_ = MakeSwatch(captions, QStringLiteral("Label143"), kFileHint);
-    label144_ = MakeSwatch(captions, QStringLiteral("Label144"), kEditedHint);
-    edit44_ = MakeColourEdit(captions, QStringLiteral("Edit44"), host_);
-    speedButton20_ = MakeColourButton(captions, 20, host_);
-    label146_ = MakeSwatch(captions, QStringLiteral("Label146"), kFileHint);
-    label147_ = MakeSwatch(captions, QStringLiteral("Label147"), kEditedHint);
-    checkBox6_ = MakeCheckBox(captions, QStringLiteral("CheckBox6"),
-                              QStringLiteral("Центрирование по вертикали"), host_);
-    AddRow(*captions, {MakeCaption(captions, QStringLiteral("Размер шрифта:")), fontSize_});
-    AddRow(*captions, {MakeCaption(captions, QStringLiteral("Цвет заливки:")), edit43_,
-                       speedButton19_, label143_, label144_});
-    AddRow(*captions, {MakeCaption(captions, QStringLiteral("Цвет контура:")), edit44_,
-                       speedButton20_, label146_, label147_});
-    AddRow(*captions, {checkBox6_});
-    layout()->addWidget(captions);
+CaptionsGroup Polyline14Panel::BuildCaptions() {
+    QGroupBox* group = MakeGroup(this, QStringLiteral("Подписи"));
+    CaptionsGroup captions;
+    captions.fontSize =
+        MakeFontSizeChooser(group, QStringLiteral("ComboBox7"), QStringLiteral("Edit42"), host_,
+                            &StateField<kState, &S::Edit42>);
+    AddRow(*group, {MakeCaption(group, QStringLiteral("Размер шрифта:")), captions.fontSize});
+    captions.fill = MakeColourRow(group, host_,
+                                  {QStringLiteral("Edit43"), 19, QString(),
+                                   QStringLiteral("Label143"), QStringLiteral("Label144")});
+    AddColourRow(*group, QStringLiteral("Цвет заливки:"), captions.fill);
+    captions.edge = MakeColourRow(group, host_,
+                                  {QStringLiteral("Edit44"), 20, QString(),
+                                   QStringLiteral("Label146"), QStringLiteral("Label147")});
+    AddColourRow(*group, QStringLiteral("Цвет контура:"), captions.edge);
+    captions.verticalCentring = MakeCheckBox(group, QStringLiteral("CheckBox6"),
+                                             QStringLiteral("Центрирование по вертикали"), host_);
+    AddRow(*group, {captions.verticalCentring});
+    layout()->addWidget(group);
+    return captions;
 }
 
 void Polyline14Panel::Write(const PanelStates& states) {
     const Panel9State& s = states.panel9;
-    for (int row = 0; row < kScaleRows; ++row)
-        checkListBox1_->item(row)->setCheckState(s.CheckListBox1[size_t(row)] ? Qt::Checked
-                                                                              : Qt::Unchecked);
-    checkListBox1_->setCurrentRow(s.CurrentScaleRow);
+    scaleList_->setCurrentRow(s.CurrentScaleRow);
     for (QWidget* editor : scaleEditors_)
         editor->setEnabled(s.EditorsEnabled);
-    speedButton18_->setEnabled(s.EditorsEnabled && s.SpeedButton18Enabled);
-    Put(*fillStyle_, s.Edit39, s.ComboBox5);
-    Put(*jvSpinEdit3_, s.JvSpinEdit3);
-    Put(*edit38_, s.Edit38);
-    Put(*edit37_, s.Edit37);
-    PutSwatch(*label131_, s.Label131);
-    PutSwatch(*label132_, s.Label132);
-    Put(*jvSpinEdit8_, s.JvSpinEdit8);
-    Put(*edit41_, s.Edit41);
-    Put(*edit40_, s.Edit40);
-    Put(*checkBox5_, s.CheckBox5);
-    PutSwatch(*label137_, s.Label137);
-    PutSwatch(*label138_, s.Label138);
-    Put(*fontSize_, s.Edit42, s.ComboBox7);
-    Put(*edit43_, s.Edit43);
-    PutSwatch(*label143_, s.Label143);
-    PutSwatch(*label144_, s.Label144);
-    Put(*edit44_, s.Edit44);
-    PutSwatch(*label146_, s.Label146);
-    PutSwatch(*label147_, s.Label147);
-    Put(*checkBox6_, s.CheckBox6);
-    Put(*edit45_, s.Edit45);
-    PutSwatch(*label124_, s.Label124);
-    PutSwatch(*label125_, s.Label125);
-    Put(*edit47_, s.Edit47);
-}
-
-void Polyline14Panel::Read(PanelStates& states) const {
-    Panel9State& s = states.panel9;
-    for (int row = 0; row < kScaleRows; ++row)
-        s.CheckListBox1[size_t(row)] = checkListBox1_->item(row)->checkState() == Qt::Checked;
-    Take(*fillStyle_, s.Edit39, s.ComboBox5);
-    Take(*jvSpinEdit3_, s.JvSpinEdit3);
-    Take(*edit38_, s.Edit38);
-    Take(*edit37_, s.Edit37);
-    Take(*jvSpinEdit8_, s.JvSpinEdit8);
-    Take(*edit41_, s.Edit41);
-    Take(*edit40_, s.Edit40);
-    Take(*checkBox5_, s.CheckBox5);
-    Take(*fontSize_, s.Edit42, s.ComboBox7);
-    Take(*edit43_, s.Edit43);
-    Take(*edit44_, s.Edit44);
-    Take(*checkBox6_, s.CheckBox6);
-    Take(*edit45_, s.Edit45);
-    Take(*edit47_, s.Edit47);
+    outlineColourButton_->setEnabled(s.EditorsEnabled && s.SpeedButton18Enabled);
+    BoundPanel::Write(states);
 }
 
 } // namespace pelvar

@@ -10,42 +10,31 @@
 
 namespace pelvar {
 
-SizeFlagPanel::SizeFlagPanel(QWidget* parent, PanelHost& host) : EditPanel(parent, host, 5) {
-    edit5_ = MakeSpinEdit(this, QStringLiteral("Edit5"), host);
-    checkBox1_ =
+SizeFlagPanel::SizeFlagPanel(QWidget* parent, PanelHost& host)
+    : BoundPanel(parent, host, 5, &PanelStates::panel5) {
+    SpinEdit* size = MakeSpinEdit(this, QStringLiteral("Edit5"), host);
+    QCheckBox* flag =
         MakeCheckBox(this, QStringLiteral("CheckBox1"), QStringLiteral("Выравнивание???"), host);
-    checkBox1_->setLayoutDirection(Qt::RightToLeft); // caption on the left
-    label36_ = MakeLineLabel(this, QStringLiteral("Label36"), Qt::blue);
-    label38_ = MakeLineLabel(this, QStringLiteral("Label38"), QColor(0x00, 0xFF, 0x00));
-    label40_ = MakeLineLabel(this, QStringLiteral("Label40"), QColor(0x80, 0x00, 0x80));
-    edit34_ = MakeCommentEdit(this, QStringLiteral("Edit34"), host);
+    flag->setLayoutDirection(Qt::RightToLeft); // caption on the left
+    QLabel* defaultLine = MakeLineLabel(this, QStringLiteral("Label36"), Qt::blue);
+    QLabel* fileLine = MakeLineLabel(this, QStringLiteral("Label38"), QColor(0x00, 0xFF, 0x00));
+    QLabel* editedLine = MakeLineLabel(this, QStringLiteral("Label40"), QColor(0x80, 0x00, 0x80));
+    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit34"), host);
 
     QVBoxLayout* column = TightColumn(this);
-    AddRow(*this, {MakeCaption(this, QStringLiteral("Размер:")), edit5_});
-    AddRow(*this, {checkBox1_});
-    AddLine(*column, QStringLiteral("Дефолтная строка:"), false, label36_);
-    AddLine(*column, QStringLiteral("Строка в открытом файле:"), false, label38_);
-    AddLine(*column, QStringLiteral("Строка после редактирования:"), false, label40_);
+    AddRow(*this, {MakeCaption(this, QStringLiteral("Размер:")), size});
+    AddRow(*this, {flag});
+    AddLine(*column, QStringLiteral("Дефолтная строка:"), false, defaultLine);
+    AddLine(*column, QStringLiteral("Строка в открытом файле:"), false, fileLine);
+    AddLine(*column, QStringLiteral("Строка после редактирования:"), false, editedLine);
     column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(edit34_);
+    column->addWidget(comment);
     column->addStretch();
-}
 
-void SizeFlagPanel::Write(const PanelStates& states) {
-    const Panel5State& s = states.panel5;
-    Put(*edit5_, s.Edit5);
-    Put(*checkBox1_, s.CheckBox1);
-    Put(*label36_, s.Label36);
-    Put(*label38_, s.Label38);
-    Put(*label40_, s.Label40);
-    Put(*edit34_, s.Edit34);
-}
-
-void SizeFlagPanel::Read(PanelStates& states) const {
-    Panel5State& s = states.panel5;
-    Take(*edit5_, s.Edit5);
-    Take(*checkBox1_, s.CheckBox1);
-    Take(*edit34_, s.Edit34);
+    using S = Panel5State;
+    bindings_ = {SpinText(&S::Edit5, size),          CheckMark(&S::CheckBox1, flag),
+                 LineText(&S::Label36, defaultLine), LineText(&S::Label38, fileLine),
+                 LineText(&S::Label40, editedLine),  EditText(&S::Edit34, comment)};
 }
 
 } // namespace pelvar
