@@ -124,7 +124,7 @@ private slots:
                 ->click();
             options.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
         };
-        editor.form().N2Click();
+        editor.form().OnOptionsChosen();
         QVERIFY(!editor.state().StandardBrushes);
         auto* preview = editor.form().findChild<PreviewForm*>(QStringLiteral("PreviewForm"));
         const QImage window = preview->findChild<PreviewSurface*>(QStringLiteral("pMap"))

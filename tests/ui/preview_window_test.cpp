@@ -231,7 +231,7 @@ private slots:
         Click(editor, "Button1");
         QPointer<PreviewForm> preview = PreviewOf(editor);
         editor.dialogs().openAnswers.push_back(std::nullopt);
-        editor.form().N3Click();
+        editor.form().OnLoadChosen();
         QVERIFY(!preview.isNull());
         QVERIFY(preview->isVisible());
         QCOMPARE(PageLabel(editor), QStringLiteral("Маршрут"));

@@ -53,7 +53,7 @@ void OptionsDlg::BuildBrushesGroup() {
     fromFile_ = new QRadioButton(QStringLiteral("Из файла"), group);
     fromFile_->setGeometry(8, 37, 72, 20);
     // On toggled rather than clicked, so that choosing with the arrow keys counts too.
-    connect(fromFile_, &QRadioButton::toggled, this, &OptionsDlg::RadioGroup2Click);
+    connect(fromFile_, &QRadioButton::toggled, this, &OptionsDlg::OnBrushSourceToggled);
 
     brushesEdit_ = new FileNameEdit(group);
     brushesEdit_->setObjectName(QStringLiteral("BrushesEdit"));
@@ -65,10 +65,10 @@ void OptionsDlg::BuildBrushesGroup() {
 void OptionsDlg::BuildPreviewGroup() {
     QGroupBox* group =
         NamedGroup(this, "GroupBox1", QStringLiteral("Окно визуализации"), QRect(8, 132, 303, 36));
-    checkBox1_ = new QCheckBox(QStringLiteral("Показывать"), group);
-    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    checkBox1_->move(8, 14);
-    checkBox1_->adjustSize();
+    showPreviewBox_ = new QCheckBox(QStringLiteral("Показывать"), group);
+    showPreviewBox_->setObjectName(QStringLiteral("CheckBox1"));
+    showPreviewBox_->move(8, 14);
+    showPreviewBox_->adjustSize();
 }
 
 void OptionsDlg::BuildButtons() {
@@ -89,7 +89,7 @@ void OptionsDlg::Preset(const EditorState& state) {
     (state.StandardBrushes ? standard_ : fromFile_)->setChecked(true);
     if (!state.StandardBrushes)
         brushesEdit_->SetFileName(QString::fromStdString(state.BrushesFileName));
-    checkBox1_->setChecked(state.ShowPreview);
+    showPreviewBox_->setChecked(state.ShowPreview);
 }
 
 bool OptionsDlg::TabSeparator() const {
@@ -101,10 +101,10 @@ QString OptionsDlg::BrushesFile() const {
 }
 
 bool OptionsDlg::ShowPreview() const {
-    return checkBox1_->isChecked();
+    return showPreviewBox_->isChecked();
 }
 
-void OptionsDlg::RadioGroup2Click() {
+void OptionsDlg::OnBrushSourceToggled() {
     brushesEdit_->setEnabled(fromFile_->isChecked());
     if (!fromFile_->isChecked())
         brushesEdit_->SetFileName(QString());

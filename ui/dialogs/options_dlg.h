@@ -28,7 +28,8 @@ public:
     QString BrushesFile() const;
     bool ShowPreview() const;
 
-    void RadioGroup2Click();
+    // RadioGroup2: the file box is for the strip only, and empty for the standard set.
+    void OnBrushSourceToggled();
     // After the strip's file dialog was confirmed with this name: a file that is no brush strip is
     // refused with a message and the name emptied, so the box shows none. A cancelled dialog
     // changes nothing.
@@ -47,7 +48,7 @@ private:
     QRadioButton* standard_ = nullptr; // RadioGroup2 item 0
     QRadioButton* fromFile_ = nullptr; // RadioGroup2 item 1
     FileNameEdit* brushesEdit_ = nullptr;
-    QCheckBox* checkBox1_ = nullptr;
+    QCheckBox* showPreviewBox_ = nullptr; // CheckBox1
 };
 
 } // namespace pelvar

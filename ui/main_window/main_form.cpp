@@ -84,7 +84,7 @@ void MainForm::BuildFrame() {
     FrameFocus(*tree_);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->hide();
-    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MainForm::JvTreeViewSelectionChange);
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MainForm::OnTreeSelectionChanged);
 
     title_ = new QLabel(client_);
     title_->setObjectName(QStringLiteral("Label2"));
@@ -107,10 +107,10 @@ void MainForm::BuildMenu() {
     QMenu* file = NamedMenu(bar->addMenu(QStringLiteral("&Файл")), "N1");
     QAction* load = NamedAction(file->addAction(QStringLiteral("&Загрузить")), "N3");
     load->setShortcut(QKeySequence::Open);
-    connect(load, &QAction::triggered, this, &MainForm::N3Click);
+    connect(load, &QAction::triggered, this, &MainForm::OnLoadChosen);
     QAction* save = NamedAction(file->addAction(QStringLiteral("&Сохранить")), "N4");
     save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, &MainForm::N4Click);
+    connect(save, &QAction::triggered, this, &MainForm::OnSaveChosen);
 
     QMenu* saveAs = NamedMenu(file->addMenu(QStringLiteral("Сохранить &как")), "N7");
     saveAsMenu_ = saveAs->menuAction();
@@ -120,9 +120,9 @@ void MainForm::BuildMenu() {
     saveAs13_ = NamedAction(saveAs->addAction(QStringLiteral("Файл версии 1.&3")), "N131");
     for (QAction* entry : {saveAs11_, saveAs12_, saveAs13_})
         entry->setVisible(false);
-    connect(saveAs11_, &QAction::triggered, this, &MainForm::N111Click);
-    connect(saveAs12_, &QAction::triggered, this, &MainForm::N121Click);
-    connect(saveAs13_, &QAction::triggered, this, &MainForm::N131Click);
+    connect(saveAs11_, &QAction::triggered, this, &MainForm::OnSaveAs11Chosen);
+    connect(saveAs12_, &QAction::triggered, this, &MainForm::OnSaveAs12Chosen);
+    connect(saveAs13_, &QAction::triggered, this, &MainForm::OnSaveAs13Chosen);
     // A submenu cannot be triggered: the shortcut opens it beside the "Файл" menu's title.
     auto* saveAsKey = NamedAction(new QAction(this), "SaveAsKey");
     saveAsKey->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -137,18 +137,18 @@ void MainForm::BuildMenu() {
     NamedAction(file->addSeparator(), "N5");
     QAction* exit = NamedAction(file->addAction(QStringLiteral("&Выход")), "N6");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(exit, &QAction::triggered, this, &MainForm::N6Click);
+    connect(exit, &QAction::triggered, this, &MainForm::OnExitChosen);
     BuildEditMenu();
 
     // The bar item itself runs the command; it has no menu.
     QAction* options = NamedAction(bar->addAction(QStringLiteral("&Настройки")), "N2");
-    connect(options, &QAction::triggered, this, &MainForm::N2Click);
+    connect(options, &QAction::triggered, this, &MainForm::OnOptionsChosen);
 
     QMenu* help = NamedMenu(bar->addMenu(QStringLiteral("&Помощь")), "N8");
     help->setSeparatorsCollapsible(false);
     NamedAction(help->addSeparator(), "N9");
     QAction* about = NamedAction(help->addAction(QStringLiteral("&О программе")), "N10");
-    connect(about, &QAction::triggered, this, &MainForm::N10Click);
+    connect(about, &QAction::triggered, this, &MainForm::OnAboutChosen);
 }
 
 // "Правка", after "Файл": undo and redo of the applied edits.
@@ -156,11 +156,11 @@ void MainForm::BuildEditMenu() {
     QMenu* edit = NamedMenu(menuBar()->addMenu(QStringLiteral("П&равка")), "EditMenu");
     undo_ = NamedAction(edit->addAction(QStringLiteral("&Отменить")), "Undo");
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(undo_, &QAction::triggered, this, &MainForm::UndoClick);
+    connect(undo_, &QAction::triggered, this, &MainForm::OnUndoChosen);
     redo_ = NamedAction(edit->addAction(QStringLiteral("&Повторить")), "Redo");
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(redo_, &QAction::triggered, this, &MainForm::RedoClick);
+    connect(redo_, &QAction::triggered, this, &MainForm::OnRedoChosen);
 }
 
 void MainForm::BuildPanels() {

@@ -53,17 +53,17 @@ public:
     // Opens a file without asking for it, as the load command does after its open dialog.
     void OpenFile(const QString& path);
 
-    // The menu commands.
-    void N3Click();   // Загрузить
-    void N4Click();   // Сохранить
-    void N6Click();   // Выход
-    void N10Click();  // О программе
-    void N2Click();   // Настройки
-    void N111Click(); // Сохранить как: файл версии 1.1
-    void N121Click(); // ... 1.2
-    void N131Click(); // ... 1.3
-    void UndoClick(); // Правка: Отменить
-    void RedoClick(); // Правка: Повторить
+    // The menu commands, by the entries' documented names.
+    void OnLoadChosen();     // N3 "Загрузить"
+    void OnSaveChosen();     // N4 "Сохранить"
+    void OnExitChosen();     // N6 "Выход"
+    void OnAboutChosen();    // N10 "О программе"
+    void OnOptionsChosen();  // N2 "Настройки"
+    void OnSaveAs11Chosen(); // N111 "Сохранить как", "Файл версии 1.1"
+    void OnSaveAs12Chosen(); // N121 ... 1.2
+    void OnSaveAs13Chosen(); // N131 ... 1.3
+    void OnUndoChosen();     // "Правка", "Отменить"
+    void OnRedoChosen();     // "Правка", "Повторить"
 
     void UpdateSaveAsMenu();
     void FillBrushCombo();
@@ -114,7 +114,7 @@ private:
     void RebuildBrushPicker();
     void ApplyShowPreview(bool show);
 
-    void JvTreeViewSelectionChange();
+    void OnTreeSelectionChanged();
     void ShowEntryOfCurrentItem();
     void ApplyVisiblePanel();
     // Runs change, an edit of the entry showing, and records it in the history.

@@ -34,37 +34,37 @@ std::pair<QString, QString> FolderAndName(const QString& path) {
 
 } // namespace
 
-void MainForm::N3Click() {
+void MainForm::OnLoadChosen() {
     RunCommand([this] { LoadCommand(); });
 }
 
-void MainForm::N4Click() {
+void MainForm::OnSaveChosen() {
     RunCommand([this] {
         ApplyVisiblePanel();
         SaveCommand();
     });
 }
 
-void MainForm::N6Click() {
+void MainForm::OnExitChosen() {
     close();
 }
 
-void MainForm::N10Click() {
+void MainForm::OnAboutChosen() {
     AboutDlg about(this);
     about.SetIcon(QApplication::windowIcon());
     about.SetVersion(QStringLiteral(PELVAR_FILE_VERSION));
     dialogs_->RunModal(about);
 }
 
-void MainForm::N111Click() {
+void MainForm::OnSaveAs11Chosen() {
     SaveAsCommand(&SaveAsVersion11);
 }
 
-void MainForm::N121Click() {
+void MainForm::OnSaveAs12Chosen() {
     SaveAsCommand(&SaveAsVersion12);
 }
 
-void MainForm::N131Click() {
+void MainForm::OnSaveAs13Chosen() {
     SaveAsCommand(&SaveAsVersion13);
 }
 

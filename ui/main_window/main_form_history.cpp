@@ -11,11 +11,11 @@ constexpr int kScaleKind = 9;
 
 } // namespace
 
-void MainForm::UndoClick() {
+void MainForm::OnUndoChosen() {
     RunCommand([this] { StepHistory(&EditHistory::Undo); });
 }
 
-void MainForm::RedoClick() {
+void MainForm::OnRedoChosen() {
     RunCommand([this] { StepHistory(&EditHistory::Redo); });
 }
 

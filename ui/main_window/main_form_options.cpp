@@ -17,7 +17,7 @@
 
 namespace pelvar {
 
-void MainForm::N2Click() {
+void MainForm::OnOptionsChosen() {
     RunCommand([this] { OptionsCommand(); });
 }
 

@@ -42,7 +42,7 @@ QTreeWidgetItem* MainForm::NodeItem(int k) const {
     return k >= 0 && k < int(treeNodes_.size()) ? treeNodes_[size_t(k)] : nullptr;
 }
 
-void MainForm::JvTreeViewSelectionChange() {
+void MainForm::OnTreeSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
     if (selected.isEmpty())
         return;

@@ -78,29 +78,29 @@ void PreviewForm::BuildTopBar() {
     scaleLabel_ = new QLabel(bar);
     scaleLabel_->setObjectName(QStringLiteral("Label2"));
     scaleLabel_->move(204, 6);
-    connect(forward, &QPushButton::clicked, this, &PreviewForm::Button1Click);
-    connect(back, &QPushButton::clicked, this, &PreviewForm::Button2Click);
-    connect(plus_, &QPushButton::clicked, this, &PreviewForm::Button3Click);
-    connect(minus_, &QPushButton::clicked, this, &PreviewForm::Button4Click);
+    connect(forward, &QPushButton::clicked, this, &PreviewForm::OnNextPageClicked);
+    connect(back, &QPushButton::clicked, this, &PreviewForm::OnPreviousPageClicked);
+    connect(plus_, &QPushButton::clicked, this, &PreviewForm::OnLargerScaleClicked);
+    connect(minus_, &QPushButton::clicked, this, &PreviewForm::OnSmallerScaleClicked);
 }
 
 PreviewSurface& PreviewForm::Surface(pelvar::PreviewPage page) const {
     return *surfaces_[size_t(Index(page))];
 }
 
-void PreviewForm::Button1Click() {
+void PreviewForm::OnNextPageClicked() {
     ShowPage(PageAfter(page_, 1));
 }
 
-void PreviewForm::Button2Click() {
+void PreviewForm::OnPreviousPageClicked() {
     ShowPage(PageAfter(page_, -1));
 }
 
-void PreviewForm::Button3Click() {
+void PreviewForm::OnLargerScaleClicked() {
     ChangeScale(-1);
 }
 
-void PreviewForm::Button4Click() {
+void PreviewForm::OnSmallerScaleClicked() {
     ChangeScale(1);
 }
 

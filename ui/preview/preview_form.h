@@ -26,10 +26,10 @@ public:
     pelvar::PreviewPage PreviewPage() const { return page_; }
     PreviewSurface& Surface(pelvar::PreviewPage page) const;
 
-    void Button1Click(); // >>
-    void Button2Click(); // <<
-    void Button3Click(); // +, the larger scale
-    void Button4Click(); // -
+    void OnNextPageClicked();     // Button1 ">>"
+    void OnPreviousPageClicked(); // Button2 "<<"
+    void OnLargerScaleClicked();  // Button3 "+"
+    void OnSmallerScaleClicked(); // Button4 "-"
     void UpdateScaleLabel();
     // Shows the window not minimised and above the others.
     void ShowRestored();
