@@ -39,6 +39,47 @@ std::string Typed(const QString& text) {
     return Utf8ToCp1251(text.toStdString());
 }
 
+ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host, ColourUse use) {
+    auto* edit = new ColourEdit(parent, use);
+    edit->setObjectName(name);
+    edit->setFixedWidth(kColourEditWidth);
+    QObject::connect(edit, &QLineEdit::textEdited, parent, [&host] { host.React({}); });
+    return edit;
+}
+
+// The metres edit is read-only: its arrows, and its Up and Down keys, step it.
+QLineEdit* MakeMetresEdit(QWidget* parent, const QString& name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setFixedWidth(kMetresWidth);
+    return edit;
+}
+
+SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* edit, PanelHost& host,
+                             TextField metres) {
+    auto* arrows = new SpinButton(parent);
+    arrows->setObjectName(name);
+    arrows->TakeArrowKeysOf(edit);
+    QObject::connect(arrows, &SpinButton::TopClick, parent, [&host, metres] {
+        host.React([metres](PanelStates& states) { return MetresStep(metres(states), true); });
+    });
+    QObject::connect(arrows, &SpinButton::BottomClick, parent, [&host, metres] {
+        host.React([metres](PanelStates& states) { return MetresStep(metres(states), false); });
+    });
+    return arrows;
+}
+
+QLayout* Row(const std::vector<QWidget*>& widgets) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(3);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget, 0, Qt::AlignVCenter);
+    row->addStretch();
+    return row;
+}
+
 } // namespace
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold) {
@@ -72,14 +113,6 @@ QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint) {
     return swatch;
 }
 
-ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host, ColourUse use) {
-    auto* edit = new ColourEdit(parent, use);
-    edit->setObjectName(name);
-    edit->setFixedWidth(kColourEditWidth);
-    QObject::connect(edit, &QLineEdit::textEdited, parent, [&host] { host.React({}); });
-    return edit;
-}
-
 QToolButton* MakeColourButton(QWidget* parent, int number, PanelHost& host) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
@@ -103,28 +136,6 @@ QLineEdit* MakeCommentEdit(QWidget* parent, const QString& name, PanelHost& host
     edit->setObjectName(name);
     QObject::connect(edit, &QLineEdit::textEdited, parent, [&host] { host.React({}); });
     return edit;
-}
-
-QLineEdit* MakeMetresEdit(QWidget* parent, const QString& name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setFixedWidth(kMetresWidth);
-    return edit;
-}
-
-SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* edit, PanelHost& host,
-                             TextField metres) {
-    auto* arrows = new SpinButton(parent);
-    arrows->setObjectName(name);
-    arrows->TakeArrowKeysOf(edit);
-    QObject::connect(arrows, &SpinButton::TopClick, parent, [&host, metres] {
-        host.React([metres](PanelStates& states) { return MetresStep(metres(states), true); });
-    });
-    QObject::connect(arrows, &SpinButton::BottomClick, parent, [&host, metres] {
-        host.React([metres](PanelStates& states) { return MetresStep(metres(states), false); });
-    });
-    return arrows;
 }
 
 OverlayChooser* MakeStyleChooser(QWidget* parent, const QString& listName, const QString& boxName,
@@ -220,16 +231,6 @@ WidthRow AddWidthRow(QWidget& owner, PanelHost& host, const QString& caption,
     row.arrows = MakeMetresArrows(&owner, names.arrows, row.metres, host, metres);
     AddRow(owner, {MakeCaption(&owner, caption), row.pixels,
                    MakeCaption(&owner, QStringLiteral("метры:")), row.metres, row.arrows});
-    return row;
-}
-
-QLayout* Row(const std::vector<QWidget*>& widgets) {
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(3);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget, 0, Qt::AlignVCenter);
-    row->addStretch();
     return row;
 }
 

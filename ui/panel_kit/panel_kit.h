@@ -29,8 +29,8 @@ class SpinEdit;
 // A field of a panel's struct, for reactions that change it before the apply.
 using TextField = std::string& (*)(PanelStates&);
 
-// The way to one field of one panel's struct: StateField<&PanelStates::panel9,
-// &Panel9State::Edit38>.
+// The way to one field of one panel's struct, for the reactions:
+// StateField<&PanelStates::panel9, &Panel9State::Edit38>.
 template <auto panel, auto field> auto& StateField(PanelStates& states) {
     return (states.*panel).*field;
 }
@@ -39,16 +39,9 @@ template <auto panel, auto field> auto& StateField(PanelStates& states) {
 QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold = false);
 QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& colour);
 QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint);
-// A colour edit; it marks a text that its use does not accept as a colour.
-ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host,
-                           ColourUse use = ColourUse::Colour);
 QToolButton* MakeColourButton(QWidget* parent, int number, PanelHost& host);
 SpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, PanelHost& host);
 QLineEdit* MakeCommentEdit(QWidget* parent, const QString& name, PanelHost& host);
-QLineEdit* MakeMetresEdit(QWidget* parent, const QString& name);
-// The arrows of the metres edit, which also steps with its Up and Down keys.
-SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* edit, PanelHost& host,
-                             TextField metres);
 OverlayChooser* MakeStyleChooser(QWidget* parent, const QString& listName, const QString& boxName,
                                  PanelHost& host, TextField box);
 OverlayChooser* MakeFontSizeChooser(QWidget* parent, const QString& listName,
@@ -100,9 +93,8 @@ struct WidthRowNames {
 WidthRow AddWidthRow(QWidget& owner, PanelHost& host, const QString& caption,
                      const WidthRowNames& names, TextField metres);
 
-// A row of widgets, left-aligned, tight.
-QLayout* Row(const std::vector<QWidget*>& widgets);
-// Appends a row to the column of a group or panel made by TightColumn.
+// Appends a row of widgets, left-aligned and tight, to the column of a group or panel made by
+// TightColumn.
 void AddRow(QWidget& owner, const std::vector<QWidget*>& widgets);
 // The column of a panel or a group, with tight margins.
 QVBoxLayout* TightColumn(QWidget* owner);
