@@ -89,6 +89,8 @@ struct WidthRowNames {
     QString metres;
     QString arrows;
 };
+// The caption of the polylines' width rows.
+inline const QString kWidthCaption = QStringLiteral("Ширина:  пиксели:");
 // Makes a width row and lays it out: caption, pixels, "метры:", metres, arrows.
 WidthRow AddWidthRow(QWidget& owner, PanelHost& host, const QString& caption,
                      const WidthRowNames& names, TextField metres);

@@ -24,7 +24,6 @@ constexpr auto kState = &PanelStates::panel6;
 Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host)
     : BoundPanel(parent, host, 6, kState) {
     QVBoxLayout* column = TightColumn(this);
-    const QString widthCaption = QStringLiteral("Ширина:  пиксели:");
 
     QGroupBox* underlay = MakeGroup(this, QStringLiteral("Подложка полилинии"));
     OverlayChooser* underlayStyle =
@@ -32,7 +31,7 @@ Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host)
                          &StateField<kState, &S::Edit11>);
     AddRow(*underlay, {MakeCaption(underlay, QStringLiteral("Стиль:")), underlayStyle});
     const WidthRow underlayWidth = AddWidthRow(
-        *underlay, host, widthCaption,
+        *underlay, host, kWidthCaption,
         {QStringLiteral("JvSpinEdit4"), QStringLiteral("Edit9"), QStringLiteral("JvSpinButton1")},
         &StateField<kState, &S::Edit9>);
     const ColourRow underlayColour =
@@ -48,7 +47,7 @@ Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host)
                          &StateField<kState, &S::Edit12>);
     AddRow(*line, {MakeCaption(line, QStringLiteral("Стиль:")), lineStyle});
     const WidthRow lineWidth = AddWidthRow(
-        *line, host, widthCaption,
+        *line, host, kWidthCaption,
         {QStringLiteral("JvSpinEdit5"), QStringLiteral("Edit10"), QStringLiteral("JvSpinButton2")},
         &StateField<kState, &S::Edit10>);
     const ColourRow lineColour =

@@ -89,7 +89,7 @@ FillGroup Polyline13Panel::BuildFill() {
                                   host_, &StateField<kState, &S::Edit20>);
     AddRow(*group, {MakeCaption(group, QStringLiteral("Стиль:")), fill.style});
     fill.width = AddWidthRow(
-        *group, host_, QStringLiteral("Ширина:  пиксели:"),
+        *group, host_, kWidthCaption,
         {QStringLiteral("JvSpinEdit6"), QStringLiteral("Edit19"), QStringLiteral("JvSpinButton3")},
         &StateField<kState, &S::Edit19>);
     fill.colour = MakeColourRow(group, host_,
@@ -104,7 +104,7 @@ OutlineGroup Polyline13Panel::BuildOutline() {
     QGroupBox* group = MakeGroup(this, QStringLiteral("Контур полилинии"));
     OutlineGroup outline;
     outline.width = AddWidthRow(
-        *group, host_, QStringLiteral("Ширина:  пиксели:"),
+        *group, host_, kWidthCaption,
         {QStringLiteral("JvSpinEdit7"), QStringLiteral("Edit22"), QStringLiteral("JvSpinButton4")},
         &StateField<kState, &S::Edit22>);
     outline.colour = MakeColourRow(group, host_,

@@ -124,7 +124,7 @@ FillGroup Polyline14Panel::BuildFill() {
                                   host_, &StateField<kState, &S::Edit39>);
     AddRow(*group, {MakeCaption(group, QStringLiteral("Стиль:")), fill.style});
     fill.width = AddWidthRow(
-        *group, host_, QStringLiteral("Ширина:  пиксели:"),
+        *group, host_, kWidthCaption,
         {QStringLiteral("JvSpinEdit3"), QStringLiteral("Edit38"), QStringLiteral("JvSpinButton6")},
         &StateField<kState, &S::Edit38>);
     fill.colour = MakeColourRow(group, host_,
@@ -139,7 +139,7 @@ OutlineGroup Polyline14Panel::BuildOutline() {
     QGroupBox* group = MakeGroup(this, QStringLiteral("Контур полилинии"));
     OutlineGroup outline;
     outline.width = AddWidthRow(
-        *group, host_, QStringLiteral("Ширина:  пиксели:"),
+        *group, host_, kWidthCaption,
         {QStringLiteral("JvSpinEdit8"), QStringLiteral("Edit41"), QStringLiteral("JvSpinButton7")},
         &StateField<kState, &S::Edit41>);
     outline.colour = MakeColourRow(group, host_,
