@@ -31,6 +31,10 @@ constexpr int kMetresWidth = 30;
 constexpr int kStyleWidth = 202;
 constexpr int kFontSizeWidth = 153;
 
+const QString kDefaultLineCaption = QStringLiteral("Дефолтная строка:");
+const QString kFileLineCaption = QStringLiteral("Строка в открытом файле:");
+const QString kEditedLineCaption = QStringLiteral("Строка после редактирования:");
+
 QString Shown(const std::string& text) {
     return QString::fromStdString(Cp1251ToUtf8(text));
 }
@@ -80,6 +84,29 @@ QLayout* Row(const std::vector<QWidget*>& widgets) {
     return row;
 }
 
+QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// A captioned line label, with its swatch to the right when it has one.
+void AddLine(QVBoxLayout& column, const QString& caption, bool bold, QLabel* line,
+             QLabel* swatch = nullptr) {
+    column.addWidget(MakeCaption(column.parentWidget(), caption, bold));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(3);
+    row->addWidget(line, 1);
+    if (swatch)
+        row->addWidget(swatch, 0, Qt::AlignTop);
+    column.addLayout(row);
+}
+
 } // namespace
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold) {
@@ -89,17 +116,6 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold) {
         font.setBold(true);
         label->setFont(font);
     }
-    return label;
-}
-
-QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& colour) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
 }
 
@@ -187,20 +203,41 @@ QCheckBox* MakeNoColourBox(QWidget* parent, const QString& name, PanelHost& host
     return box;
 }
 
-void AddLine(QVBoxLayout& column, const QString& caption, bool bold, QLabel* line, QLabel* swatch) {
-    column.addWidget(MakeCaption(column.parentWidget(), caption, bold));
-    auto* row = new QHBoxLayout;
-    row->setSpacing(3);
-    row->addWidget(line, 1);
-    if (swatch)
-        row->addWidget(swatch, 0, Qt::AlignTop);
-    column.addLayout(row);
-}
-
 QGroupBox* MakeGroup(QWidget* parent, const QString& title) {
     auto* group = new QGroupBox(title, parent);
     TightColumn(group);
     return group;
+}
+
+QLineEdit* AddCommentEdit(QVBoxLayout& column, const QString& name, PanelHost& host) {
+    QWidget* panel = column.parentWidget();
+    QLineEdit* comment = MakeCommentEdit(panel, name, host);
+    column.addWidget(MakeCaption(panel, QStringLiteral("Комментарий:")));
+    column.addWidget(comment);
+    return comment;
+}
+
+ValueLines AddColouredValueLines(QVBoxLayout& column, const ValueLineNames& names) {
+    QWidget* panel = column.parentWidget();
+    const ValueLines lines = {MakeLineLabel(panel, names.defaultLine, Qt::blue),
+                              MakeLineLabel(panel, names.fileLine, QColor(0x00, 0xFF, 0x00)),
+                              MakeLineLabel(panel, names.editedLine, QColor(0x80, 0x00, 0x80))};
+    AddLine(column, kDefaultLineCaption, false, lines.defaultLine);
+    AddLine(column, kFileLineCaption, false, lines.fileLine);
+    AddLine(column, kEditedLineCaption, false, lines.editedLine);
+    return lines;
+}
+
+ValueLines AddValueLinesWithSwatches(QVBoxLayout& column, const ValueLineNames& names,
+                                     const std::array<QLabel*, 3>& swatches) {
+    QWidget* panel = column.parentWidget();
+    const ValueLines lines = {MakeLineLabel(panel, names.defaultLine, Qt::black),
+                              MakeLineLabel(panel, names.fileLine, Qt::black),
+                              MakeLineLabel(panel, names.editedLine, Qt::black)};
+    AddLine(column, kDefaultLineCaption, true, lines.defaultLine, swatches[0]);
+    AddLine(column, kFileLineCaption, true, lines.fileLine, swatches[1]);
+    AddLine(column, kEditedLineCaption, true, lines.editedLine, swatches[2]);
+    return lines;
 }
 
 ColourRow MakeColourRow(QWidget* parent, PanelHost& host, const ColourRowNames& names,

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,6 @@ template <auto panel, auto field> auto& StateField(PanelStates& states) {
 
 // Controls of the editing panels, named and wired to the host's reactions.
 QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold = false);
-QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& colour);
 QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint);
 QToolButton* MakeColourButton(QWidget* parent, int number, PanelHost& host);
 SpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, PanelHost& host);
@@ -50,9 +50,26 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& tex
 // A "Без цвета" box: the no-colour rule on its colour edit and button, then the apply.
 QCheckBox* MakeNoColourBox(QWidget* parent, const QString& name, PanelHost& host,
                            TextField colourEdit, bool& (*buttonEnabled)(PanelStates&));
-// A captioned line label of kinds 1 to 5, with its swatch to the right when it has one.
-void AddLine(QVBoxLayout& column, const QString& caption, bool bold, QLabel* line,
-             QLabel* swatch = nullptr);
+// The comment edit under its caption, at the foot of every panel.
+QLineEdit* AddCommentEdit(QVBoxLayout& column, const QString& name, PanelHost& host);
+
+// The three lines of kinds 1 to 5, each under its caption: the default line, the line in the
+// opened file and the line after editing.
+struct ValueLines {
+    QLabel* defaultLine = nullptr;
+    QLabel* fileLine = nullptr;
+    QLabel* editedLine = nullptr;
+};
+struct ValueLineNames {
+    QString defaultLine;
+    QString fileLine;
+    QString editedLine;
+};
+// In blue, green and purple under plain captions (kinds 1 and 5).
+ValueLines AddColouredValueLines(QVBoxLayout& column, const ValueLineNames& names);
+// In black under bold captions, each with its swatch to the right (kinds 2 to 4).
+ValueLines AddValueLinesWithSwatches(QVBoxLayout& column, const ValueLineNames& names,
+                                     const std::array<QLabel*, 3>& swatches);
 QGroupBox* MakeGroup(QWidget* parent, const QString& title);
 
 // A colour of a value: its edit, the colour dialog's button and the swatches of the default line

@@ -15,26 +15,20 @@ ColourPanel::ColourPanel(QWidget* parent, PanelHost& host)
     const ColourRow colour = MakeColourRow(this, host,
                                            {QStringLiteral("Edit2"), 1, QStringLiteral("Label9"),
                                             QStringLiteral("Label76"), QStringLiteral("Label77")});
-    QLabel* defaultLine = MakeLineLabel(this, QStringLiteral("Label23"), Qt::black);
-    QLabel* fileLine = MakeLineLabel(this, QStringLiteral("Label25"), Qt::black);
-    QLabel* editedLine = MakeLineLabel(this, QStringLiteral("Label27"), Qt::black);
-    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit31"), host);
 
     QVBoxLayout* column = TightColumn(this);
     AddRow(*this, {MakeCaption(this, QStringLiteral("Цвет:")), colour.edit, colour.button});
-    AddLine(*column, QStringLiteral("Дефолтная строка:"), true, defaultLine, colour.defaultSwatch);
-    AddLine(*column, QStringLiteral("Строка в открытом файле:"), true, fileLine, colour.fileSwatch);
-    AddLine(*column, QStringLiteral("Строка после редактирования:"), true, editedLine,
-            colour.editedSwatch);
-    column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(comment);
+    const ValueLines lines = AddValueLinesWithSwatches(
+        *column, {QStringLiteral("Label23"), QStringLiteral("Label25"), QStringLiteral("Label27")},
+        {colour.defaultSwatch, colour.fileSwatch, colour.editedSwatch});
+    QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit31"), host);
     column->addStretch();
 
     using S = Panel2State;
     bindings_ = {EditText(&S::Edit2, colour.edit),
-                 LineText(&S::Label23, defaultLine),
-                 LineText(&S::Label25, fileLine),
-                 LineText(&S::Label27, editedLine),
+                 LineText(&S::Label23, lines.defaultLine),
+                 LineText(&S::Label25, lines.fileLine),
+                 LineText(&S::Label27, lines.editedLine),
                  SwatchColour(&S::Label9, colour.defaultSwatch),
                  SwatchColour(&S::Label76, colour.fileSwatch),
                  SwatchColour(&S::Label77, colour.editedSwatch),

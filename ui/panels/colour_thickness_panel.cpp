@@ -18,31 +18,29 @@ ColourThicknessPanel::ColourThicknessPanel(QWidget* parent, PanelHost& host)
     colour->setReadOnly(true);
     colour->setFixedWidth(62);
     SpinEdit* thickness = MakeSpinEdit(this, QStringLiteral("JvSpinEdit1"), host);
-    QLabel* defaultLine = MakeLineLabel(this, QStringLiteral("Label29"), Qt::black);
-    QLabel* fileLine = MakeLineLabel(this, QStringLiteral("Label31"), Qt::black);
-    QLabel* editedLine = MakeLineLabel(this, QStringLiteral("Label33"), Qt::black);
     QLabel* defaultSwatch = MakeSwatch(this, QStringLiteral("Label78"), kDefaultHint);
     QLabel* fileSwatch = MakeSwatch(this, QStringLiteral("Label79"), kFileHint);
     QLabel* editedSwatch = MakeSwatch(this, QStringLiteral("Label80"), kEditedHint);
-    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit32"), host);
 
     QVBoxLayout* column = TightColumn(this);
     AddRow(*this,
            {MakeCaption(this, QStringLiteral("Цвет:")), colour, MakeColourButton(this, 2, host)});
     AddRow(*this, {MakeCaption(this, QStringLiteral("Толщина в пикселях:")), thickness});
-    AddLine(*column, QStringLiteral("Дефолтная строка:"), true, defaultLine, defaultSwatch);
-    AddLine(*column, QStringLiteral("Строка в открытом файле:"), true, fileLine, fileSwatch);
-    AddLine(*column, QStringLiteral("Строка после редактирования:"), true, editedLine,
-            editedSwatch);
-    column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(comment);
+    const ValueLines lines = AddValueLinesWithSwatches(
+        *column, {QStringLiteral("Label29"), QStringLiteral("Label31"), QStringLiteral("Label33")},
+        {defaultSwatch, fileSwatch, editedSwatch});
+    QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit32"), host);
     column->addStretch();
 
     using S = Panel3State;
-    bindings_ = {EditText(&S::Edit3, colour),           SpinText(&S::JvSpinEdit1, thickness),
-                 LineText(&S::Label29, defaultLine),    LineText(&S::Label31, fileLine),
-                 LineText(&S::Label33, editedLine),     SwatchColour(&S::Label78, defaultSwatch),
-                 SwatchColour(&S::Label79, fileSwatch), SwatchColour(&S::Label80, editedSwatch),
+    bindings_ = {EditText(&S::Edit3, colour),
+                 SpinText(&S::JvSpinEdit1, thickness),
+                 LineText(&S::Label29, lines.defaultLine),
+                 LineText(&S::Label31, lines.fileLine),
+                 LineText(&S::Label33, lines.editedLine),
+                 SwatchColour(&S::Label78, defaultSwatch),
+                 SwatchColour(&S::Label79, fileSwatch),
+                 SwatchColour(&S::Label80, editedSwatch),
                  EditText(&S::Edit32, comment)};
 }
 

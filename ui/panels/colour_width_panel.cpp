@@ -22,26 +22,20 @@ ColourWidthPanel::ColourWidthPanel(QWidget* parent, PanelHost& host)
         *this, host, QStringLiteral("Толщина: пиксели:"),
         {QStringLiteral("JvSpinEdit2"), QStringLiteral("Edit36"), QStringLiteral("JvSpinButton5")},
         &StateField<&PanelStates::panel4, &Panel4State::Edit36>);
-    QLabel* defaultLine = MakeLineLabel(this, QStringLiteral("Label11"), Qt::black);
-    QLabel* fileLine = MakeLineLabel(this, QStringLiteral("Label13"), Qt::black);
-    QLabel* editedLine = MakeLineLabel(this, QStringLiteral("Label15"), Qt::black);
-    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit33"), host);
 
-    AddLine(*column, QStringLiteral("Дефолтная строка:"), true, defaultLine, colour.defaultSwatch);
-    AddLine(*column, QStringLiteral("Строка в открытом файле:"), true, fileLine, colour.fileSwatch);
-    AddLine(*column, QStringLiteral("Строка после редактирования:"), true, editedLine,
-            colour.editedSwatch);
-    column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(comment);
+    const ValueLines lines = AddValueLinesWithSwatches(
+        *column, {QStringLiteral("Label11"), QStringLiteral("Label13"), QStringLiteral("Label15")},
+        {colour.defaultSwatch, colour.fileSwatch, colour.editedSwatch});
+    QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit33"), host);
     column->addStretch();
 
     using S = Panel4State;
     bindings_ = {EditText(&S::Edit4, colour.edit),
                  SpinText(&S::JvSpinEdit2, width.pixels),
                  EditText(&S::Edit36, width.metres),
-                 LineText(&S::Label11, defaultLine),
-                 LineText(&S::Label13, fileLine),
-                 LineText(&S::Label15, editedLine),
+                 LineText(&S::Label11, lines.defaultLine),
+                 LineText(&S::Label13, lines.fileLine),
+                 LineText(&S::Label15, lines.editedLine),
                  SwatchColour(&S::Label83, colour.defaultSwatch),
                  SwatchColour(&S::Label82, colour.fileSwatch),
                  SwatchColour(&S::Label81, colour.editedSwatch),

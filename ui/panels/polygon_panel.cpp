@@ -43,9 +43,7 @@ PolygonPanel::PolygonPanel(QWidget* parent, PanelHost& host)
     AddColourRow(*label, QStringLiteral("Цвет контура:"), labelEdge);
     column->addWidget(label);
 
-    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit30"), host);
-    column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(comment);
+    QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit30"), host);
     column->addStretch();
 
     using S = Panel7State;

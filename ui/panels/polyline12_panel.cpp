@@ -77,9 +77,7 @@ Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host)
     AddRow(*labels, {verticalCentring});
     column->addWidget(labels);
 
-    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit35"), host);
-    column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(comment);
+    QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit35"), host);
     column->addStretch();
 
     bindings_ = {Choice(&S::Edit11, &S::ComboBox1, underlayStyle),

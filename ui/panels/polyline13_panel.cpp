@@ -44,9 +44,7 @@ Polyline13Panel::Polyline13Panel(QWidget* parent, PanelHost& host)
     connect(scaleIndex, &ClickEdit::Clicked, this, [&host] { host.React({}); });
     AddRow(*this, {MakeCaption(this, QStringLiteral("Scale index:")), scaleIndex});
 
-    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit28"), host);
-    column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(comment);
+    QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit28"), host);
     column->addStretch();
 
     bindings_ = {Choice(&S::Edit20, &S::ComboBox4, fill.style),

@@ -43,9 +43,7 @@ Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host)
                                           ColourUse::Arrow);
     AddColourRow(*this, QStringLiteral("Цвет стрелки:"), arrow);
 
-    QLineEdit* comment = MakeCommentEdit(this, QStringLiteral("Edit47"), host);
-    column->addWidget(MakeCaption(this, QStringLiteral("Комментарий:")));
-    column->addWidget(comment);
+    QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit47"), host);
 
     scaleEditors_ = {fill.style,
                      fill.width.pixels,
