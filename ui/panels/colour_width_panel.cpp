@@ -1,6 +1,7 @@
 #include "ui/panels/colour_width_panel.h"
 
 #include "ui/panel_kit/panel_kit.h"
+#include "ui/panel_kit/panel_rows.h"
 #include "ui/widgets/colour_edit.h"
 #include "ui/widgets/spin_edit.h"
 

@@ -1,6 +1,7 @@
 #include "ui/panels/number_panel.h"
 
 #include "ui/panel_kit/panel_kit.h"
+#include "ui/panel_kit/panel_rows.h"
 #include "ui/widgets/spin_edit.h"
 
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "render/brush_patterns.h"
 #include "ui/panel_kit/panel_host.h"
 #include "ui/panel_kit/panel_kit.h"
+#include "ui/panel_kit/panel_rows.h"
 #include "ui/widgets/colour_edit.h"
 
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "ui/panels/polyline12_panel.h"
 
 #include "ui/panel_kit/panel_kit.h"
+#include "ui/panel_kit/panel_rows.h"
 #include "ui/widgets/colour_edit.h"
 #include "ui/widgets/overlay_chooser.h"
 #include "ui/widgets/spin_edit.h"

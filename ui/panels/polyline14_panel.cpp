@@ -3,6 +3,7 @@
 #include "core/editing/scale_list.h"
 #include "ui/panel_kit/panel_host.h"
 #include "ui/panel_kit/panel_kit.h"
+#include "ui/panel_kit/panel_rows.h"
 #include "ui/panels/polyline_groups.h"
 #include "ui/widgets/colour_edit.h"
 #include "ui/widgets/look.h"

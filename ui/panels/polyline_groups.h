@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/panel_kit/panel_kit.h"
+#include "ui/panel_kit/panel_rows.h"
 
 class QCheckBox;
 
