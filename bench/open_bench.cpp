@@ -2,8 +2,8 @@
 // for synthetic skins of every version. The main window is built but never shown; its dialogs
 // answer the open dialog with the skin and keep the offered screen variant.
 #include "bench/synthetic_skin.h"
-#include "ui/dialogs.h"
-#include "ui/main_form.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/main_form.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,9 +86,9 @@ void OpenOverAnotherFile(benchmark::State& bench) {
     const std::string path =
         WriteSkin(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
     Editor editor(path);
-    editor.form->N3Click();
+    editor.form->OnLoadChosen();
     for (auto _ : bench)
-        editor.form->N3Click();
+        editor.form->OnLoadChosen();
     if (!editor.Opened())
         bench.SkipWithError("the load command did not show the file");
     std::filesystem::remove(path);
@@ -102,7 +102,7 @@ void OpenIntoNewEditor(benchmark::State& bench) {
         bench.PauseTiming();
         auto editor = std::make_unique<Editor>(path);
         bench.ResumeTiming();
-        editor->form->N3Click();
+        editor->form->OnLoadChosen();
         bench.PauseTiming();
         if (!editor->Opened())
             bench.SkipWithError("the load command did not show the file");

@@ -1,7 +1,7 @@
 // The standard brush pictures and the brush picker built from them.
 #include "render/brush_patterns.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/brush_combo.h"
+#include "ui/widgets/brush_combo.h"
 
 #include <QComboBox>
 #include <QSet>

@@ -1,6 +1,6 @@
 // The editor's command line: a file to open, "--version", "--help", "--" before a file name
 // that begins with "-", and wrong usage ended with exit status 2 before any window opens.
-#include "ui/command_line.h"
+#include "ui/app/command_line.h"
 
 #include <QProcess>
 #include <QTest>

@@ -2,14 +2,14 @@
 // the two small dialogs and the prompts core talks through.
 #include "core/model/editor_state.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/about_dlg.h"
-#include "ui/colour_edit.h"
-#include "ui/dialog_prompts.h"
-#include "ui/filtered_edit.h"
-#include "ui/spin_edit.h"
-#include "ui/swatch.h"
-#include "ui/tree_builder.h"
-#include "ui/var_skin11_dlg.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/dialog_prompts.h"
+#include "ui/dialogs/var_skin11_dlg.h"
+#include "ui/main_window/tree_builder.h"
+#include "ui/panel_kit/swatch.h"
+#include "ui/widgets/colour_edit.h"
+#include "ui/widgets/filtered_edit.h"
+#include "ui/widgets/spin_edit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -43,7 +43,7 @@ void ReplaceInFile(const QString& path, const QByteArray& from, const QByteArray
 
 void LeaveProgram(EditorFixture& editor, Leave how) {
     if (how == Leave::ExitCommand)
-        editor.form().N6Click();
+        editor.form().OnExitChosen();
     else
         editor.form().close();
 }
@@ -61,7 +61,7 @@ private slots:
     void SaveWithNothingChangedSaysSo() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
-        editor.form().N4Click();
+        editor.form().OnSaveChosen();
         QCOMPARE(editor.dialogs().informations, QStringList{"Файл не изменился!"});
         QVERIFY(editor.dialogs().saveOffers.empty());
     }
@@ -116,7 +116,7 @@ private slots:
         editor.LoadFixture(QStringLiteral("v12.skin"));
         Edit(editor);
         editor.dialogs().saveAnswers.push_back(std::nullopt);
-        editor.form().N4Click();
+        editor.form().OnSaveChosen();
         QVERIFY(editor.state().FileModified);
     }
 
@@ -155,7 +155,7 @@ private slots:
         editor.dialogs().saveAnswers.push_back(target);
         switch (command) {
         case SaveBy::SaveCommand:
-            editor.form().N4Click();
+            editor.form().OnSaveChosen();
             break;
         case SaveBy::SaveAs11:
             editor.Find<QAction>("N111")->trigger();
@@ -165,7 +165,7 @@ private slots:
             break;
         case SaveBy::ExitYes:
             editor.dialogs().questionAnswers.push_back(Answer::Yes);
-            editor.form().N6Click();
+            editor.form().OnExitChosen();
             break;
         }
         QVERIFY(editor.dialogs().unexpected.isEmpty());
@@ -199,7 +199,7 @@ private slots:
         const QString other = editor.PathInWorkFolder(QStringLiteral("other.skin"));
         editor.dialogs().saveAnswers = {path, cancelSecond ? std::optional<QString>() : other};
         if (command == "N4")
-            editor.form().N4Click();
+            editor.form().OnSaveChosen();
         else
             editor.Find<QAction>(qPrintable(command))->trigger();
         QCOMPARE(editor.dialogs().warnings, QStringList{"Файл только для чтения:\n\r\"" + path +
@@ -347,10 +347,10 @@ private slots:
         editor.SelectEntry(shownLast.toStdString());
         editor.dialogs().questionAnswers.push_back(Answer::Yes);
         editor.dialogs().saveAnswers.push_back(path);
-        editor.form().N6Click();
+        editor.form().OnExitChosen();
         QCOMPARE(editor.dialogs().questions, QStringList{kAskSave});
         QVERIFY(!editor.state().FileModified);
-        editor.form().N6Click();
+        editor.form().OnExitChosen();
         QVERIFY(!editor.form().isVisible());
         QCOMPARE(editor.dialogs().questions, QStringList{kAskSave});
         QVERIFY(editor.dialogs().unexpected.isEmpty());

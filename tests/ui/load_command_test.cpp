@@ -2,7 +2,7 @@
 // for unsaved changes with each answer.
 #include "core/model/text.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/tree_builder.h"
+#include "ui/main_window/tree_builder.h"
 
 #include <QAction>
 #include <QFile>
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(editor.state().FileModified);
         const int shownNode = editor.form().CurrentItem();
         editor.dialogs().questionAnswers.push_back(Answer::Cancel);
-        editor.form().N3Click();
+        editor.form().OnLoadChosen();
         QCOMPARE(editor.dialogs().questions, QStringList{kAskSave});
         QVERIFY(editor.dialogs().unexpected.isEmpty()); // no open dialog
         QVERIFY(editor.state().FileModified);
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(editor.state().FileModified);
         editor.dialogs().questionAnswers.push_back(Answer::Yes);
         editor.dialogs().saveAnswers.push_back(std::nullopt);
-        editor.form().N3Click();
+        editor.form().OnLoadChosen();
         QVERIFY(editor.state().FileModified);
         QCOMPARE(editor.state().SkinVersion, 12);
         QVERIFY(editor.dialogs().unexpected.isEmpty()); // the open dialog was not shown
@@ -224,7 +224,7 @@ private slots:
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         editor.dialogs().openAnswers.push_back(std::nullopt);
-        editor.form().N3Click();
+        editor.form().OnLoadChosen();
         QVERIFY(editor.state().FileLoaded);
         QCOMPARE(editor.state().SkinVersion, 12);
         QVERIFY(editor.Find<QTreeWidget>("JvTreeView")->isVisible());

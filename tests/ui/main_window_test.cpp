@@ -130,14 +130,14 @@ private slots:
 
     void SaveBeforeAnyLoadSaysSo() {
         EditorFixture editor;
-        editor.form().N4Click();
+        editor.form().OnSaveChosen();
         QCOMPARE(editor.dialogs().informations, QStringList{"Файл не загружался!"});
         QVERIFY(editor.dialogs().saveOffers.empty());
     }
 
     void ExitBeforeAnyLoadClosesWithoutPrompt() {
         EditorFixture editor;
-        editor.form().N6Click();
+        editor.form().OnExitChosen();
         QVERIFY(!editor.form().isVisible());
         QVERIFY(editor.dialogs().questions.isEmpty());
     }
@@ -145,7 +145,7 @@ private slots:
     void CancelledOpenDialogChangesNothing() {
         EditorFixture editor;
         editor.dialogs().openAnswers.push_back(std::nullopt);
-        editor.form().N3Click();
+        editor.form().OnLoadChosen();
         QVERIFY(!editor.state().FileLoaded);
         QVERIFY(editor.Find<QTreeWidget>("JvTreeView")->isHidden());
         QVERIFY(editor.dialogs().Quiet());
@@ -159,7 +159,7 @@ private slots:
             caption = dialog.windowTitle();
             version = dialog.findChild<QLabel*>(QStringLiteral("VersionLabel"))->text();
         };
-        editor.form().N10Click();
+        editor.form().OnAboutChosen();
         QCOMPARE(editor.dialogs().modalRuns, 1);
         QCOMPARE(caption, QStringLiteral("О программе"));
         QCOMPARE(version, QStringLiteral("2.0.0.0"));

@@ -3,10 +3,10 @@
 #include "render/brush_patterns.h"
 #include "tests/render/brush_strips.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/file_name_edit.h"
-#include "ui/options_dlg.h"
-#include "ui/preview_form.h"
-#include "ui/preview_surface.h"
+#include "ui/dialogs/options_dlg.h"
+#include "ui/preview/preview_form.h"
+#include "ui/preview/preview_surface.h"
+#include "ui/widgets/file_name_edit.h"
 
 #include <QAction>
 #include <QCheckBox>

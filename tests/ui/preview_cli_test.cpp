@@ -1,9 +1,9 @@
 // pelvar-cli render draws the very image the preview window shows for the same file, screen
 // variant, page and scale, pixel for pixel.
 #include "tests/ui/ui_test_support.h"
-#include "ui/file_name_edit.h"
-#include "ui/preview_form.h"
-#include "ui/preview_surface.h"
+#include "ui/preview/preview_form.h"
+#include "ui/preview/preview_surface.h"
+#include "ui/widgets/file_name_edit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -124,7 +124,7 @@ private slots:
                 ->click();
             options.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
         };
-        editor.form().N2Click();
+        editor.form().OnOptionsChosen();
         QVERIFY(!editor.state().StandardBrushes);
         auto* preview = editor.form().findChild<PreviewForm*>(QStringLiteral("PreviewForm"));
         const QImage window = preview->findChild<PreviewSurface*>(QStringLiteral("pMap"))

@@ -1,8 +1,8 @@
 // Where the preview and the main window go once the preview shows: side by side, both on the
 // screen.
 #include "tests/ui/ui_test_support.h"
-#include "ui/preview_form.h"
-#include "ui/preview_placement.h"
+#include "ui/preview/preview_form.h"
+#include "ui/preview/preview_placement.h"
 
 #include <QScreen>
 #include <QTest>

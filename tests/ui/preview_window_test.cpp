@@ -1,8 +1,8 @@
 // The preview window: created by each load beside the main window, its pages and scale buttons,
 // a surface that follows every applied edit, and preview errors that never stop editing.
 #include "tests/ui/ui_test_support.h"
-#include "ui/preview_form.h"
-#include "ui/preview_surface.h"
+#include "ui/preview/preview_form.h"
+#include "ui/preview/preview_surface.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -231,7 +231,7 @@ private slots:
         Click(editor, "Button1");
         QPointer<PreviewForm> preview = PreviewOf(editor);
         editor.dialogs().openAnswers.push_back(std::nullopt);
-        editor.form().N3Click();
+        editor.form().OnLoadChosen();
         QVERIFY(!preview.isNull());
         QVERIFY(preview->isVisible());
         QCOMPARE(PageLabel(editor), QStringLiteral("Маршрут"));

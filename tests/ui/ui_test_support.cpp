@@ -125,7 +125,7 @@ QString EditorFixture::WriteSkin(const QString& name, const QStringList& lines) 
 void EditorFixture::Load(const QString& path, bool vga) {
     dialogs_->openAnswers.push_back(path);
     dialogs_->vgaAnswers.push_back(vga);
-    form_->N3Click();
+    form_->OnLoadChosen();
 }
 
 QTreeWidgetItem* EditorFixture::NodeAt(int k) {
@@ -174,7 +174,7 @@ void EditorFixture::SelectFolder() {
 
 void EditorFixture::Save(const QString& path) {
     dialogs_->saveAnswers.push_back(path);
-    form_->N4Click();
+    form_->OnSaveChosen();
 }
 
 QString ReadSkin(const QString& path) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/editor_state.h"
-#include "ui/dialogs.h"
-#include "ui/main_form.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/main_window/main_form.h"
 
 #include <QDialog>
 #include <QStringList>

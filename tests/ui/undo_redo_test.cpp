@@ -74,7 +74,7 @@ private slots:
         QVERIFY(editor.state().FileModified);
         QVERIFY(editor.Find<QAction>("Undo")->isEnabled());
 
-        editor.form().UndoClick();
+        editor.form().OnUndoChosen();
         QCOMPARE(editor.Entry(entry).Values[1], std::string("16 false"));
         QVERIFY(!editor.Entry(entry).Edited);
         QVERIFY(!editor.state().FileModified);
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(!editor.Find<QAction>("Undo")->isEnabled());
         QVERIFY(editor.Find<QAction>("Redo")->isEnabled());
 
-        editor.form().RedoClick();
+        editor.form().OnRedoChosen();
         QCOMPARE(editor.Entry(entry).Values[1], std::string("16 true"));
         QVERIFY(editor.Entry(entry).Edited);
         QVERIFY(editor.state().FileModified);
@@ -106,12 +106,12 @@ private slots:
         editor.Find<QSpinBox>("Edit5")->stepUp();
         QCOMPARE(editor.Entry(entry).Values[1], std::string("17 true"));
         QVERIFY(editor.state().FileModified);
-        editor.form().UndoClick();
+        editor.form().OnUndoChosen();
         QCOMPARE(editor.Entry(entry).Values[1], std::string("16 true"));
         QVERIFY(!editor.state().FileModified);
         QVERIFY(!editor.form().isWindowModified());
 
-        editor.form().UndoClick();
+        editor.form().OnUndoChosen();
         QCOMPARE(editor.Entry(entry).Values[1], std::string("16 false"));
         QVERIFY(editor.state().FileModified);
         QVERIFY(editor.form().isWindowModified());
@@ -129,7 +129,7 @@ private slots:
         const int background = editor.SelectEntry("BackgroundColor");
         QVERIFY(editor.Find<QWidget>("Panel2")->isVisible());
 
-        editor.form().UndoClick();
+        editor.form().OnUndoChosen();
         QCOMPARE(CurrentNode(editor), tinyFontNode);
         QCOMPARE(editor.Find<QLabel>("Label2")->text(), QStringLiteral("TinyFont"));
         QVERIFY(editor.Find<QWidget>("Panel5")->isVisible());
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(!editor.Entry(background).Edited);
 
         editor.SelectFolder();
-        editor.form().RedoClick();
+        editor.form().OnRedoChosen();
         QCOMPARE(CurrentNode(editor), tinyFontNode);
         QVERIFY(editor.Find<QCheckBox>("CheckBox1")->isChecked());
     }
@@ -190,10 +190,10 @@ private slots:
         QTest::keyClicks(scaleIndex, QStringLiteral("4"));
         QCOMPARE(editor.Entry(entry).Values[1], before);
 
-        editor.form().UndoClick();
+        editor.form().OnUndoChosen();
         QCOMPARE(editor.Entry(entry).Values[1], before);
         QVERIFY(!editor.state().FileModified);
-        editor.form().RedoClick();
+        editor.form().OnRedoChosen();
         QVERIFY(
             QString::fromStdString(editor.Entry(entry).Values[1]).endsWith(QStringLiteral(" 4")));
         QCOMPARE(scaleIndex->text(), QStringLiteral("4"));
@@ -203,14 +203,14 @@ private slots:
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         ClickTinyFontFlag(editor);
-        editor.form().UndoClick();
+        editor.form().OnUndoChosen();
         ClickTinyFontFlag(editor);
         editor.dialogs().questionAnswers.push_back(Answer::No);
         editor.LoadFixture(QStringLiteral("v12.skin"));
         QVERIFY(!editor.Find<QAction>("Undo")->isEnabled());
         QVERIFY(!editor.Find<QAction>("Redo")->isEnabled());
         const int entry = FindEntryByKey(editor.state(), "TinyFont");
-        editor.form().UndoClick();
+        editor.form().OnUndoChosen();
         QCOMPARE(editor.Entry(entry).Values[1], std::string("16 false"));
         QVERIFY(!editor.state().FileModified);
     }
@@ -231,11 +231,11 @@ private slots:
         list->setCurrentRow(29);
         QVERIFY(!editor.Entry(entry).Values[7].empty());
 
-        editor.form().UndoClick(); // the checked row "до 80 м", stored on leaving it
+        editor.form().OnUndoChosen(); // the checked row "до 80 м", stored on leaving it
         QCOMPARE(list->currentRow(), 6);
         QCOMPARE(list->item(6)->checkState(), Qt::Unchecked);
         QVERIFY(editor.Entry(entry).Values[7].empty());
-        editor.form().UndoClick(); // the width of "до 30 м"
+        editor.form().OnUndoChosen(); // the width of "до 30 м"
         QCOMPARE(list->currentRow(), 4);
         QCOMPARE(editor.Find<QSpinBox>("JvSpinEdit3")->value(), 6);
         QCOMPARE(editor.Entry(entry).Values, before.Values);

@@ -68,9 +68,9 @@ private slots:
         QVERIFY(editor.form().isWindowModified());
         QCOMPARE(ShownTitle(editor), modified);
 
-        editor.form().UndoClick();
+        editor.form().OnUndoChosen();
         QCOMPARE(ShownTitle(editor), saved);
-        editor.form().RedoClick();
+        editor.form().OnRedoChosen();
         QCOMPARE(ShownTitle(editor), modified);
 
         editor.Save(path);

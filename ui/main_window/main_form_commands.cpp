@@ -1,0 +1,194 @@
+// The menu commands of the main window: load, save, save as, exit and About.
+#include "ui/main_window/main_form.h"
+
+#include "core/reading/open_skin.h"
+#include "core/writing/atomic_file.h"
+#include "core/writing/save_as.h"
+#include "core/writing/skin_writer.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/dialog_prompts.h"
+#include "ui/main_window/tree_builder.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <tuple>
+#include <utility>
+
+namespace pelvar {
+
+namespace {
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A path the save dialog chose, as the dialog takes it back: the folder with its "/", the name.
+std::pair<QString, QString> FolderAndName(const QString& path) {
+    const QFileInfo file(path);
+    return {file.absolutePath() + QLatin1Char('/'), file.fileName()};
+}
+
+} // namespace
+
+void MainForm::OnLoadChosen() {
+    RunCommand([this] { LoadCommand(); });
+}
+
+void MainForm::OnSaveChosen() {
+    RunCommand([this] {
+        ApplyVisiblePanel();
+        SaveCommand();
+    });
+}
+
+void MainForm::OnExitChosen() {
+    close();
+}
+
+void MainForm::OnAboutChosen() {
+    AboutDlg about(this);
+    about.SetIcon(QApplication::windowIcon());
+    about.SetVersion(QStringLiteral(PELVAR_FILE_VERSION));
+    dialogs_->RunModal(about);
+}
+
+void MainForm::OnSaveAs11Chosen() {
+    SaveAsCommand(&SaveAsVersion11);
+}
+
+void MainForm::OnSaveAs12Chosen() {
+    SaveAsCommand(&SaveAsVersion12);
+}
+
+void MainForm::OnSaveAs13Chosen() {
+    SaveAsCommand(&SaveAsVersion13);
+}
+
+void MainForm::OpenFile(const QString& path) {
+    RunCommand([this, &path] { LoadFile(path); });
+}
+
+Answer MainForm::AskSaveChanges() {
+    return dialogs_->AskYesNoCancel(this, QStringLiteral("Сохранить изменения?"));
+}
+
+void MainForm::LoadCommand(const std::optional<QString>& chosen) {
+    ApplyVisiblePanel();
+    if (state_.FileModified) {
+        const Answer answer = AskSaveChanges();
+        // "Да" with a cancelled save dialog keeps the changes and ends the command as "Отмена".
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveCommand())) {
+            ShowEntryOfCurrentItem();
+            return;
+        }
+    }
+    if (const std::optional<QString> path = chosen ? chosen : dialogs_->ChooseOpenFile(this))
+        LoadFile(*path);
+    else
+        ShowEntryOfCurrentItem();
+}
+
+void MainForm::LoadFile(const QString& path) {
+    DialogPrompts prompts(*dialogs_, this);
+    // A refused file leaves the editor as it was, the shown entry and the preview included.
+    if (OpenSkinFile(state_, prompts, path.toStdString())) {
+        ShowLoadedFile();
+        CreatePreview();
+    }
+    ShowEntryOfCurrentItem();
+}
+
+void MainForm::ShowLoadedFile() {
+    saveFolder_ = Utf8(state_.OpenFileDir);
+    saveName_ = Utf8(state_.OpenFileShortName);
+    currentItem_ = -1;
+    HidePanels();
+    title_->clear();
+    {
+        const QSignalBlocker blocker(tree_);
+        treeNodes_ = FillTree(*tree_, state_.TreeNodes);
+    }
+    tree_->show();
+    tree_->setFocus(); // the keyboard goes on from the tree
+    UpdateSaveAsMenu();
+    history_.Clear();
+}
+
+bool MainForm::SaveCommand() {
+    if (!state_.FileLoaded) {
+        dialogs_->ShowInformation(this, QStringLiteral("Файл не загружался!"));
+        return false;
+    }
+    if (!state_.FileModified) {
+        dialogs_->ShowInformation(this, QStringLiteral("Файл не изменился!"));
+        return false;
+    }
+    const std::optional<QString> path = ChooseWritableSaveFile();
+    if (!path)
+        return false;
+    state_.SaveFileName = path->toStdString();
+    SaveSkinFile(state_);
+    state_.FileModified = false;
+    history_.MarkSaved();
+    // What the editor holds is now that file: the next Ctrl+S must not overwrite the opened one.
+    std::tie(saveFolder_, saveName_) = FolderAndName(*path);
+    ForgetFileLines();
+    return true;
+}
+
+void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
+    RunCommand([this, saveAs] {
+        ApplyVisiblePanel();
+        const std::optional<QString> path = ChooseWritableSaveFile();
+        if (!path)
+            return;
+        state_.SaveFileName = path->toStdString();
+        saveAs(state_);
+        state_.FileModified = false;
+        history_.MarkSaved();
+        ForgetFileLines();
+    });
+}
+
+std::optional<QString> MainForm::ChooseWritableSaveFile() {
+    QString folder = saveFolder_;
+    QString fileName = saveName_;
+    for (;;) {
+        const std::optional<QString> path = dialogs_->ChooseSaveFile(this, folder, fileName);
+        if (!path || !IsReadOnlyTarget(path->toStdString()))
+            return path;
+        // The writer would refuse it too; asking at once lets the user pick another name.
+        dialogs_->ShowWarning(this, QStringLiteral("Файл только для чтения:\n\r\"%1\"\n\r\n\r"
+                                                   "Выберите другое имя файла.")
+                                        .arg(*path));
+        std::tie(folder, fileName) = FolderAndName(*path);
+    }
+}
+
+bool MainForm::ConfirmClose() {
+    if (!state_.FileLoaded)
+        return true;
+    ApplyVisiblePanel();
+    if (!state_.FileModified)
+        return true;
+    switch (AskSaveChanges()) {
+    case Answer::No:
+        return true;
+    case Answer::Yes:
+        // The program stays open after saving; a cancelled save dialog acts as "Отмена".
+        if (SaveCommand())
+            return false;
+        break;
+    case Answer::Cancel:
+        break;
+    }
+    ShowEntryOfCurrentItem();
+    tree_->setFocus();
+    return false;
+}
+
+} // namespace pelvar

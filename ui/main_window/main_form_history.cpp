@@ -1,0 +1,51 @@
+// Undo and redo of the applied edits in the main window.
+#include "ui/main_window/main_form.h"
+
+#include <QTreeWidget>
+
+namespace pelvar {
+
+namespace {
+
+constexpr int kScaleKind = 9;
+
+} // namespace
+
+void MainForm::OnUndoChosen() {
+    RunCommand([this] { StepHistory(&EditHistory::Undo); });
+}
+
+void MainForm::OnRedoChosen() {
+    RunCommand([this] { StepHistory(&EditHistory::Redo); });
+}
+
+void MainForm::TrackEdit(const std::function<void()>& change) {
+    history_.Track(state_, currentItem_, change);
+}
+
+void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&)) {
+    ApplyVisiblePanel(); // text not applied yet (Edit27) becomes a step of its own first
+    const std::optional<EditStep> stepped = (history_.*step)(state_);
+    if (!stepped)
+        return;
+    ShowStepEntry(*stepped);
+    RedrawPreview();
+}
+
+void MainForm::ShowStepEntry(const EditStep& step) {
+    if (step.node == currentItem_) {
+        ShowEntryOfCurrentItem();
+    } else {
+        // Applied already; applied again by the selection change, a panel that shows the same
+        // entry under another node would take the step back.
+        HidePanels();
+        tree_->setCurrentItem(NodeItem(step.node));
+    }
+    tree_->scrollToItem(NodeItem(step.node));
+    // A 1.4 polyline shows the scale row that changed, not its first checked row.
+    if (visibleKind_ == kScaleKind)
+        if (const std::optional<int> row = ChangedScaleRow(step))
+            ScaleRowSelected(*row);
+}
+
+} // namespace pelvar

@@ -1,0 +1,81 @@
+// The preview window of the main window: created by each load, redrawn after every change.
+#include "ui/main_window/main_form.h"
+
+#include "core/model/errors.h"
+#include "core/reading/entry_place.h"
+#include "render/preview_values.h"
+#include "ui/preview/preview_form.h"
+#include "ui/preview/preview_placement.h"
+#include "ui/preview/preview_surface.h"
+
+namespace pelvar {
+
+void MainForm::CreatePreview() {
+    StartPreviewReports();
+    preview_ = std::make_unique<PreviewForm>(this, state_.UseVGA, state_.PreviewScale);
+    connect(preview_.get(), &PreviewForm::RedrawRequested, this, &MainForm::RedrawPreview);
+    if (!state_.ShowPreview)
+        return;
+    RedrawPreview();
+    preview_->show();
+    PlaceBesidePreview(*this, *preview_);
+}
+
+void MainForm::StartPreviewReports() {
+    // The first redraw of a loaded file tells its errors, also those told for the file before.
+    previewErrors_ = {};
+    fileLines_.reset();
+}
+
+void MainForm::ForgetFileLines() {
+    fileLines_ = LineOrigins();
+}
+
+std::string MainForm::PreviewErrorText(const PreviewValueError& error) {
+    // Read once more only when an error needs it: opening a file stays one reading of it.
+    if (!fileLines_) {
+        try {
+            fileLines_ = TraceOpenedFile(state_);
+        } catch (const PelvarError&) {
+            fileLines_ = LineOrigins();
+        }
+        // A file changed by another program since it was loaded has other lines.
+        if (fileLines_->itemLines.size() != state_.SkinLines.size())
+            fileLines_ = LineOrigins();
+    }
+    const EntryPlace place = PlaceOfValue(state_, *fileLines_, error.entry, error.row);
+    const std::string line = place.line > 0 ? ", строка " + std::to_string(place.line) : "";
+    return place.title + line + ": " + error.what();
+}
+
+void MainForm::RedrawPreview() {
+    if (!preview_)
+        return;
+    const PreviewPage page = preview_->PreviewPage();
+    std::string& reported = previewErrors_[size_t(page) - 1];
+    QImage surface = NewSurface(state_);
+    try {
+        DrawPreviewPage(state_, page, brushImages_, surface);
+        reported.clear();
+    } catch (const PreviewValueError& error) {
+        // What was drawn before the object that does not read stays on the surface. The same
+        // word is the same error, whether its line is known or no longer after a save.
+        const std::string word = std::to_string(error.entry) + " " + std::to_string(error.row);
+        ReportPreviewError(reported, word + " " + error.what(), PreviewErrorText(error));
+    } catch (const PelvarError& error) {
+        ReportPreviewError(reported, error.what(), error.what());
+    }
+    preview_->Surface(page).SetImage(std::move(surface));
+}
+
+void MainForm::ReportPreviewError(std::string& reported, const std::string& error,
+                                  const std::string& message) {
+    // A value the preview cannot read must not stop editing with a box on every change, nor
+    // each time the user comes back to its page.
+    if (error == reported)
+        return;
+    reported = error;
+    dialogs_->ShowError(this, QString::fromStdString(message));
+}
+
+} // namespace pelvar

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/panel_kit/bound_panel.h"
+
+namespace pelvar {
+
+// Panel2: one colour.
+class ColourPanel : public BoundPanel<Panel2State> {
+    Q_OBJECT
+public:
+    ColourPanel(QWidget* parent, PanelHost& host);
+};
+
+} // namespace pelvar

@@ -1,0 +1,46 @@
+#include "ui/panels/colour_width_panel.h"
+
+#include "ui/panel_kit/panel_kit.h"
+#include "ui/panel_kit/panel_rows.h"
+#include "ui/widgets/colour_edit.h"
+#include "ui/widgets/spin_edit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace pelvar {
+
+ColourWidthPanel::ColourWidthPanel(QWidget* parent, PanelHost& host)
+    : BoundPanel(parent, host, 4, &PanelStates::panel4) {
+    QVBoxLayout* column = TightColumn(this);
+    const ColourRow colour = MakeColourRow(this, host,
+                                           {QStringLiteral("Edit4"), 3, QStringLiteral("Label83"),
+                                            QStringLiteral("Label82"), QStringLiteral("Label81")});
+    AddRow(*this, {MakeCaption(this, QStringLiteral("Цвет:")), colour.edit, colour.button});
+    const WidthRow width = AddWidthRow(
+        *this, host, QStringLiteral("Толщина: пиксели:"),
+        {QStringLiteral("JvSpinEdit2"), QStringLiteral("Edit36"), QStringLiteral("JvSpinButton5")},
+        &StateField<&PanelStates::panel4, &Panel4State::Edit36>);
+
+    const ValueLines lines = AddValueLinesWithSwatches(
+        *column, {QStringLiteral("Label11"), QStringLiteral("Label13"), QStringLiteral("Label15")},
+        {colour.defaultSwatch, colour.fileSwatch, colour.editedSwatch});
+    QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit33"), host);
+    column->addStretch();
+
+    using S = Panel4State;
+    bindings_ = {EditText(&S::Edit4, colour.edit),
+                 SpinText(&S::JvSpinEdit2, width.pixels),
+                 EditText(&S::Edit36, width.metres),
+                 LineText(&S::Label11, lines.defaultLine),
+                 LineText(&S::Label13, lines.fileLine),
+                 LineText(&S::Label15, lines.editedLine),
+                 SwatchColour(&S::Label83, colour.defaultSwatch),
+                 SwatchColour(&S::Label82, colour.fileSwatch),
+                 SwatchColour(&S::Label81, colour.editedSwatch),
+                 EditText(&S::Edit33, comment)};
+}
+
+} // namespace pelvar

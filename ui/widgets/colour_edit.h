@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/editing/panel_reactions.h"
+#include "ui/widgets/filtered_edit.h"
+
+namespace pelvar {
+
+// A one-line edit for a colour code: the user can type only hexadecimal digits, at most six,
+// while the program may still show a colour name such as "dkmagenta". A text that is no colour
+// (a name typed into, "whit0") gets a red frame and the tooltip "Неправильный цвет"; the apply
+// does not store it.
+class ColourEdit : public FilteredEdit {
+    Q_OBJECT
+public:
+    explicit ColourEdit(QWidget* parent = nullptr, ColourUse use = ColourUse::Colour);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void MarkIfNoColour();
+
+    ColourUse use_;
+};
+
+} // namespace pelvar
