@@ -1,11 +1,12 @@
 #include "cli/edits.h"
 
-#include "cli/value_words.h"
+#include "core/checking/value_words.h"
 #include "core/editing/panel_reactions.h"
 #include "core/model/errors.h"
 #include "core/model/scale_rows.h"
 #include "core/model/text.h"
 #include "core/model/text_rules.h"
+#include "core/writing/written_values.h"
 
 namespace pelvar::cli {
 
@@ -20,15 +21,12 @@ std::string ToModelText(const std::string& text) {
     return converted;
 }
 
-// The writer inserts a line only for a polygon or polyline that the file lacks, and writes
-// values beyond the first only for the polylines of a version-1.4 file: any other edit would be
-// dropped without a word.
+// An edit that the writer would drop is refused rather than lost without a word.
 void CheckWritten(const EditorState& state, const TRecItem& entry, const Edit& edit) {
-    const bool objectEntry = entry.ItsPolygon || entry.ItsPolyline;
-    if (entry.LineIndex < 0 && !objectEntry)
+    if (!IsWrittenEntry(entry))
         throw PelvarError("Параметра " + edit.key +
                           " нет в файле: его значение и комментарий не записываются");
-    if (edit.index > 1 && !(state.SkinVersion == 14 && entry.ItsPolyline))
+    if (!IsWrittenRow(state, entry, edit.index))
         throw PelvarError("Значения по масштабам (" + edit.key + "[" + std::to_string(edit.index) +
                           "]) есть только у полилиний файла версии 1.4");
 }

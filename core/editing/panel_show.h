@@ -2,11 +2,9 @@
 
 #include "core/editing/panel_state.h"
 #include "core/model/editor_state.h"
+#include "core/model/tables.h"
 
 namespace pelvar {
-
-// Items of the brush picker with the standard 28 brush images.
-constexpr int kStandardBrushItems = 29;
 
 // The catalogue index of the entry that tree node currentItem edits; 0 when there is none
 // (currentItem -1, a folder, or a leaf without entry).

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "core/model/editor_state.h"
+#include "core/model/value_layouts.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace pelvar {
 
@@ -10,5 +16,13 @@ namespace pelvar {
 // only. A polyline whose second or fifth word is no decimal integer stops the conversion with
 // PelvarError.
 void Convert12To13(EditorState& state);
+
+// The words of a 1.2 polyline definition that the conversion reads as pixels, in that order.
+inline constexpr std::array<Polyline12::Word, 2> kConvertedWidths = {Polyline12::UnderlayWidth,
+                                                                     Polyline12::LineWidth};
+
+// The pixels of a width word as the conversion reads them: the text before its first "/" as a
+// decimal integer; nothing when it is none, which stops the conversion.
+std::optional<int32_t> ConvertedWidthPixels(std::string_view word);
 
 } // namespace pelvar

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace pelvar::cli {
+namespace pelvar {
 
 // The characters of a word that a message quotes at most.
 inline constexpr size_t kQuotedLength = 80;
@@ -29,4 +29,4 @@ struct WordProblem {
 // places, in word order: the rules of the editing panels, as check reports them.
 std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& value);
 
-} // namespace pelvar::cli
+} // namespace pelvar

@@ -1,4 +1,4 @@
-#include "cli/line_findings.h"
+#include "core/checking/line_findings.h"
 
 #include "core/model/text.h"
 #include "core/model/tree_layout.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <set>
 
-namespace pelvar::cli {
+namespace pelvar {
 
 namespace {
 
@@ -181,4 +181,4 @@ void CheckReadLines(CheckedSkin& skin, bool all) {
         CheckAbsentEntries(skin);
 }
 
-} // namespace pelvar::cli
+} // namespace pelvar

@@ -1,10 +1,10 @@
-#include "cli/word_findings.h"
+#include "core/checking/word_findings.h"
 
-#include "cli/value_words.h"
-#include "core/editing/scale_list.h"
+#include "core/checking/value_words.h"
+#include "core/model/scale_rows.h"
 #include "core/model/value_grammar.h"
 
-namespace pelvar::cli {
+namespace pelvar {
 
 namespace {
 
@@ -54,4 +54,4 @@ void CheckValueWords(CheckedSkin& skin) {
     }
 }
 
-} // namespace pelvar::cli
+} // namespace pelvar

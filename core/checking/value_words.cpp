@@ -1,13 +1,13 @@
-#include "cli/value_words.h"
+#include "core/checking/value_words.h"
 
-#include "core/editing/panel_show.h"
+#include "core/model/tables.h"
 #include "core/model/text.h"
 #include "core/model/words.h"
 
 #include <optional>
 #include <span>
 
-namespace pelvar::cli {
+namespace pelvar {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& valu
     return problems;
 }
 
-} // namespace pelvar::cli
+} // namespace pelvar
