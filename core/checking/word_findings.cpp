@@ -31,10 +31,10 @@ void CheckScaleRows(CheckedSkin& skin, const TRecItem& entry) {
         if (winner == line)
             CheckWords(skin, entry, kScaleRowKind, value, line);
         else
-            skin.AddForEntry(entry, line, Severity::Warning,
-                             "повторное определение " + Quoted(entry.NAME) + " для масштаба " +
-                                 RowName(row) + ": действует строка " + std::to_string(winner) +
-                                 ", эта при чтении отбрасывается");
+            skin.AddForEntry(
+                entry, line, Severity::Warning,
+                RepeatedDefinitionText(Quoted(entry.NAME) + " для масштаба " + RowName(row), winner,
+                                       std::string(kThisLineDropped)));
     }
 }
 

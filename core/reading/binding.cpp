@@ -136,7 +136,7 @@ int ScaleRow(const EditorState& state, const Item& item, const std::string& rest
     const std::string what =
         row ? "номер масштаба " + std::to_string(*row) + " вне допустимых пределов от 1 до " +
                   std::to_string(kValueCount)
-            : "номер масштаба \"" + Cp1251ToUtf8(word) + "\" не является целым числом";
+            : "номер масштаба \"" + Cp1251ToUtf8(word) + "\" " + std::string(kNotAnInteger);
     throw PelvarError("Файл \"" + state.OpenFileName + "\": у линии \"" + Cp1251ToUtf8(item.key) +
                       "\" в строке \"" + Cp1251ToUtf8(item.key + " 0 " + rest) + "\" " + what +
                       ".");

@@ -64,8 +64,8 @@ int32_t WidthInPixels(const Item& item, const std::string& word) {
     if (const auto value = ConvertedWidthPixels(word))
         return *value;
     throw PelvarError("Линию \"" + Cp1251ToUtf8(TrimLeftSpaces(item.key)) +
-                      "\" нельзя преобразовать в версию 1.3: \"" + Cp1251ToUtf8(word) +
-                      "\" не является целым числом.");
+                      "\" нельзя преобразовать в версию 1.3: \"" + Cp1251ToUtf8(word) + "\" " +
+                      std::string(kNotAnInteger) + ".");
 }
 
 void AddIfNotBlank(std::vector<std::string>& words, const std::string& word) {
