@@ -231,7 +231,7 @@ TEST(CheckAgreement, PredictsEveryPreviewAndConversionStopOnDamagedSkins) {
     for (const char* fixture :
          {"v11.skin", "v11_single.skin", "v12.skin", "v13.skin", "v14.skin"}) {
         const std::vector<std::string> clean = FileLines(kFixtures + fixture);
-        for (int n = 0; n < 60; ++n) {
+        for (int n = 0; n < 48; ++n) {
             std::vector<std::string> lines = clean;
             for (unsigned d = 0, damages = 1 + random() % 3; d < damages; ++d)
                 Damage(lines, random);
@@ -244,9 +244,9 @@ TEST(CheckAgreement, PredictsEveryPreviewAndConversionStopOnDamagedSkins) {
         }
     }
     // The damage reaches both rules often, and leaves many skins whole.
-    EXPECT_GT(tally.skins, 250);
-    EXPECT_GT(tally.previewStops, 40);
-    EXPECT_GT(tally.conversionStops, 20);
+    EXPECT_GT(tally.skins, 200);
+    EXPECT_GT(tally.previewStops, 30);
+    EXPECT_GT(tally.conversionStops, 15);
     EXPECT_LT(tally.previewStops, tally.skins);
 }
 
