@@ -156,8 +156,11 @@ void BindPolyline14(const EditorState& state, TRecItem& entry, const Item& item)
     for (size_t k = 1; k <= LineRestCount(item); ++k) {
         const std::string rest = LineRest(item, k);
         const TDefPolyline13 def = ParsePolyline13("0 " + ValuePart(rest));
+        // A line without words defines nothing, whatever the separator joining the fields.
+        const bool blank = def[Polyline13::FillStyle].empty();
         const std::string d =
-            TrimRightSpaces(JoinFields(def, Polyline13::kWords, state.ParamSeparator));
+            blank ? std::string()
+                  : TrimRightSpaces(JoinFields(def, Polyline13::kWords, state.ParamSeparator));
         const std::string& scale = def[Polyline13::Scale];
         const size_t row =
             static_cast<size_t>(scale.empty() ? kValueCount : ScaleRow(state, item, rest, scale));
