@@ -40,7 +40,8 @@ void ReplaceValueTexts(Item& item, const std::vector<std::string>& texts, bool h
 
 // The POLYLINES section (its header first) as a save writes it, made without changing the state:
 // each bound entry's value texts in its item, runs of equal objects joined. The items have parts
-// of their own. Edited objects that the file lacks are not among them.
+// of their own. Edited objects that the file lacks are not among them, and the redundant scale
+// lines that a 1.4 save drops are still there: the conversions, which read it, have no 1.4.
 ItemList WrittenPolylines(const EditorState& state);
 
 } // namespace pelvar
