@@ -31,14 +31,18 @@ void CheckWritten(const EditorState& state, const TRecItem& entry, const Edit& e
                           "]) есть только у полилиний файла версии 1.4");
 }
 
+std::string ValueOf(const std::string& key) {
+    return "Значение параметра " + key;
+}
+
 // A line break in a value or comment would give the written file lines of its own (a second
 // section header, say), and "#" in a value would turn its tail into a comment on the next load.
 void CheckCharacters(const Edit& edit, const std::string& text) {
     const bool value = edit.kind == Edit::Kind::Value;
     for (char c : text)
         if (value ? IsRefusedInValue(c) : IsRefusedInComment(c))
-            throw PelvarError((value ? "Значение параметра " : "Комментарий параметра ") +
-                              edit.key + " содержит " + RefusedCharacterName(c) +
+            throw PelvarError((value ? ValueOf(edit.key) : "Комментарий параметра " + edit.key) +
+                              " содержит " + RefusedCharacterName(c) +
                               ": так его записать в файл нельзя");
 }
 
@@ -55,7 +59,7 @@ void CheckWords(const TRecItem& entry, const Edit& edit, const std::string& text
     if (problems.empty())
         return;
     const WordProblem& first = problems.front();
-    const std::string start = "Значение параметра " + edit.key + ": ";
+    const std::string start = ValueOf(edit.key) + ": ";
     if (IsColourKind(first.slot.kind) && !first.word.empty())
         throw PelvarError(start + std::string(kWrongColourText) + " " + Quoted(first.word) + " (" +
                           std::string(first.slot.role) + ")");

@@ -96,7 +96,7 @@ std::vector<QImage> BrushImages(const std::string& strip) {
         return ReadBrushStrip(QString::fromStdString(strip));
     }();
     if (!pictures)
-        throw PelvarError("Файл кистей \"" + strip + "\": Неправильный формат файла!");
+        throw PelvarError(BrushFileTitle(strip) + ": " + kNotABrushStrip);
     return std::move(*pictures);
 }
 
