@@ -66,6 +66,7 @@ rm "$work/repeated.part"
 skin_with "" "" "" > "$work/nul-bytes.skin"
 truncate -s "${nulMb}M" "$work/nul-bytes.skin"
 skin_with "" "" "" > "$work/too-large.skin"
+truncate -s 4G "$work/too-large.skin"
 inputs="points-ranges polygon-ranges points-at-limit polygons-at-limit repeated-lines nul-bytes"
 inputs+=" too-large"
 # And an ordinary skin of a million lines, when the build has the generator.
@@ -73,7 +74,6 @@ if [ -x "$build/bin/skin_generator" ]; then
     "$build/bin/skin_generator" 1.3 1000000 "$work/million-lines.skin"
     inputs+=" million-lines"
 fi
-truncate -s 4G "$work/too-large.skin"
 
 # Runs one command with its address space limited; prints its peak in kilobytes and its status.
 measure() {
@@ -92,6 +92,8 @@ for input in $inputs; do
     skin=$work/$input.skin
     size=$(stat -c %s "$skin")
     goalKb=$((size * 4 / 1024 + 64 * 1024))
+    # A file beyond the size limit is refused before it is read: it may cost no more than nothing.
+    [ "$input" = too-large ] && goalKb=$((64 * 1024))
     for command in dump info save convert check render; do
         case $command in
         save) args=(save "$skin" -o "$work/out.skin") ;;
@@ -104,7 +106,8 @@ for input in $inputs; do
         read -r peakKb status < <(measure $((2 * goalKb + 3 * 1024 * 1024)) "${args[@]}")
         message=$(head -n 1 "$work/err" | LC_ALL=C.UTF-8 sed -E "s/^(.{60}).*/\1…/")
         mark=""
-        if [ "$peakKb" -gt "$goalKb" ] || [ "$status" -gt 1 ]; then
+        if [ "$peakKb" -gt "$goalKb" ] || [ "$status" -gt 1 ] ||
+            { [ "$input" = too-large ] && [ "$status" != 1 ]; }; then
             mark=" <- missed"
             failed=1
         fi

@@ -30,7 +30,7 @@ private:
 pelvar::EditorState LoadedFixture(bool vga) {
     pelvar::EditorState state;
     pelvar::InitEditorState(state);
-    state.DataDir = PELVAR_DATA_DIR "/";
+    state.DataDir = PELVAR_DATA_DIR;
     SilentPrompts prompts(vga);
     if (!pelvar::OpenSkinFile(state, prompts, PELVAR_FIXTURES_DIR "/v13.skin"))
         throw std::runtime_error("the fixture did not load");

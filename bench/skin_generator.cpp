@@ -1,8 +1,9 @@
 // Writes a synthetic skin for the benchmarks and for bench/compare_sort.sh:
 //   skin_generator VERSION LINES OUT [DATA_DIR]
-// VERSION is 1.1 to 1.4 (or 11 to 14); DATA_DIR holds the catalogues, by default the folder of
-// this program.
+// VERSION is 1.1 to 1.4 (or 11 to 14); DATA_DIR holds the catalogues, by default found from the
+// folder of this program as the programs find theirs.
 #include "bench/synthetic_skin.h"
+#include "core/model/data_dir.h"
 
 #include <exception>
 #include <filesystem>
@@ -18,8 +19,8 @@ int VersionArgument(std::string text) {
     return std::stoi(text);
 }
 
-std::string ProgramDir() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+std::string DefaultDataDir() {
+    return pelvar::FindDataDir(std::filesystem::read_symlink("/proc/self/exe").parent_path());
 }
 
 } // namespace
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::string dataDir = argc == 5 ? std::string(argv[4]) + "/" : ProgramDir();
+        const std::string dataDir = argc == 5 ? pelvar::AsDataDir(argv[4]) : DefaultDataDir();
         const std::string text =
             pelvar::bench::SyntheticSkin(VersionArgument(argv[1]), std::stoi(argv[2]), dataDir);
         std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);

@@ -2,6 +2,7 @@
 
 #include "core/model/catalogue.h"
 #include "core/model/editor_state.h"
+#include "core/model/skin_version.h"
 #include "core/model/text.h"
 #include "core/model/words.h"
 
@@ -232,13 +233,13 @@ void AddPoints(SkinText& skin, int end) {
 } // namespace
 
 std::string SyntheticSkin(int version, int lineCount, const std::string& dataDir) {
-    if (version < 11 || version > 14 || lineCount < 100)
+    if (version < kFirstSkinVersion || version > kLastSkinVersion || lineCount < 100)
         throw std::invalid_argument("version 11 to 14 and at least 100 lines");
     const std::vector<Parameter> parameters = CatalogueParameters(version, dataDir);
     const std::string number = std::to_string(version / 10) + "." + std::to_string(version % 10);
     SkinText skin(version);
     skin.Add("NAVITEL Skin Version " + number);
-    skin.Add("NAVITELSKINVERSION " + number);
+    skin.Add(std::string(kVersionKeyword) + " " + number);
     skin.Add("# " + Utf8ToCp1251("Стиль для проверки скорости"));
     const int64_t lines = lineCount;
     AddGeneralPart(skin, parameters, static_cast<int>(lines * 15 / 100));

@@ -8,6 +8,7 @@
 #include "cli/model_json.h"
 #include "cli/output_file.h"
 #include "cli/standard_output.h"
+#include "core/model/data_dir.h"
 #include "core/model/errors.h"
 #include "core/reading/open_skin.h"
 #include "core/writing/save_as.h"
@@ -53,7 +54,7 @@ int Convert(EditorState& state, const Arguments& args) {
 int RunOnLoadedSkin(const Arguments& args, const LoadedCommand& command) {
     EditorState& state = KeptState();
     InitEditorState(state);
-    state.DataDir = args.dataDir.empty() ? DefaultDataDir() : WithTrailingSlash(args.dataDir);
+    state.DataDir = args.dataDir.empty() ? DefaultDataDir() : AsDataDir(args.dataDir);
     state.ParamSeparator = args.tab ? "\t" : " ";
     state.UseVGA = args.vga;
     CliPrompts prompts(args.vga);

@@ -23,7 +23,8 @@ fs::path RenderProgramPath() {
     std::error_code error;
     if (fs::exists(beside, error))
         return beside;
-    return (programDir / ".." / "libexec" / kRenderProgram).lexically_normal();
+    // The build hands over the installed folder's place relative to this program's own.
+    return (programDir / PELVAR_LIBEXEC_FROM_PROGRAM / kRenderProgram).lexically_normal();
 }
 
 } // namespace

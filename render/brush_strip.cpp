@@ -46,6 +46,22 @@ QImage OwnColourOnCanvas(int side) {
     return canvas;
 }
 
+// Every chunk up to the end chunk lies within the file. The decoder takes a chunk's stated length
+// on trust and reserves that much, up to gigabytes, for a few bytes that claim it.
+bool ChunksFitTheFile(QByteArrayView bytes) {
+    constexpr qsizetype kFrame = 12; // length, type and checksum around a chunk's data
+    qsizetype at = kSignatureSize;
+    while (at + kFrame <= bytes.size()) {
+        const qint64 length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - kFrame)
+            return false;
+        if (bytes.sliced(at + 4, 4) == QByteArrayView("IEND"))
+            return true;
+        at += kFrame + length;
+    }
+    return at == bytes.size();
+}
+
 // What the picture takes decoded in its own format, and as tiles of four bytes a pixel.
 qint64 PictureMemory(const QImageReader& reader) {
     const QSize size = reader.size();
@@ -85,7 +101,7 @@ std::optional<std::vector<QImage>> ReadBrushStrip(const QString& fileName) {
     if (!bytes)
         throw PelvarError(BrushFileTitle(path) + " не удалось прочитать: " + reason + ".");
     const QByteArray data = QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size()));
-    if (!IsBrushStrip(data))
+    if (!IsBrushStrip(data) || !ChunksFitTheFile(data))
         return std::nullopt;
     QBuffer file;
     file.setData(data);

@@ -28,9 +28,10 @@ bool IsBrushStrip(QByteArrayView bytes);
 // (FFFFFF) transparent.
 std::vector<QImage> BrushStripImages(const QImage& strip);
 
-// The brush pictures of the PNG strip in this file; nothing when its bytes fail IsBrushStrip, do
-// not decode or would take more than kBrushStripMemoryLimit. A file that cannot be read (missing,
-// no permission, no regular file, too large) throws PelvarError naming it and saying why.
+// The brush pictures of the PNG strip in this file; nothing when its bytes fail IsBrushStrip, hold
+// a chunk that runs past their end, do not decode or would take more than kBrushStripMemoryLimit. A
+// file that cannot be read (missing, no permission, no regular file, too large) throws PelvarError
+// naming it and saying why.
 std::optional<std::vector<QImage>> ReadBrushStrip(const QString& fileName);
 
 } // namespace pelvar

@@ -13,7 +13,7 @@ packages=(
     time                            # peak memory in bench/compare_sort.sh
     clang libclang-rt-14-dev        # fuzz targets (libFuzzer)
     llvm                            # llvm-profdata and llvm-cov: the fuzz targets' coverage
-    clang-format
+    clang-format                    # the format check of scripts/test.sh
     fonts-dejavu-core               # a sans-serif font for offscreen drawing
     desktop-file-utils              # checks the installed desktop entry, registers it for skins
 )

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, then once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer in an optimised build, then every fuzz target over its corpus; any
-# failure, sanitizer report or fuzz finding fails the run.
+# Installs what is missing, checks the sources' format, builds and runs every test, then once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer in an optimised build, then every fuzz
+# target over its corpus; any format difference, failure, sanitizer report or fuzz finding fails
+# the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+# Every tracked source in the project's style (.clang-format): a difference fails the run before
+# anything is built. Mend with `clang-format -i` on the files named.
+git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
+echo "clang-format: ok"
 
 run_suite() {
     local build=$1

@@ -1,5 +1,6 @@
 #include "ui/main_form.h"
 
+#include "core/model/data_dir.h"
 #include "core/model/system_errors.h"
 #include "render/brush_patterns.h"
 #include "ui/brush_combo.h"
@@ -8,7 +9,6 @@
 #include "ui/colour_thickness_panel.h"
 #include "ui/colour_width_panel.h"
 #include "ui/cut_caption_tips.h"
-#include "ui/data_dir.h"
 #include "ui/look.h"
 #include "ui/number_panel.h"
 #include "ui/polygon_panel.h"
@@ -58,7 +58,7 @@ MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
     brushImages_ = StandardBrushImages();
     FillBrushCombo();
     InitEditorState(state_);
-    state_.DataDir = FindDataDir(QCoreApplication::applicationDirPath());
+    state_.DataDir = FindDataDir(QCoreApplication::applicationDirPath().toStdString());
     setAcceptDrops(true);
     KeepKeysAndDropsForTheWindow();
     ShowFileState();

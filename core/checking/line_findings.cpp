@@ -1,5 +1,6 @@
 #include "core/checking/line_findings.h"
 
+#include "core/model/skin_version.h"
 #include "core/model/text.h"
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
@@ -91,8 +92,7 @@ std::string VersionText(const EditorState& state) {
 // parameters to edit.
 bool IsEditableLine(const EditorState& state, int item) {
     const std::string& key = state.SkinLines[static_cast<size_t>(item)].key;
-    return !SameText(key, "NAVITEL") && !SameText(key, "NAVITELSKINVERSION") &&
-           PartOf(state, item) != 3;
+    return !SameText(key, "NAVITEL") && !SameText(key, kVersionKeyword) && PartOf(state, item) != 3;
 }
 
 // An item no entry is bound to, and not because an entry of its name took another.

@@ -40,8 +40,12 @@ IniFile ReadCatalogueFile(const std::string& path) {
 
 } // namespace
 
+std::string CatalogueFileName(const std::string& dataDir, int version) {
+    return dataDir + std::to_string(version) + ".ini";
+}
+
 std::string CatalogueFileName(const EditorState& state) {
-    return state.DataDir + std::to_string(state.SkinVersion) + ".ini";
+    return CatalogueFileName(state.DataDir, state.SkinVersion);
 }
 
 void LoadCatalogue(EditorState& state) {

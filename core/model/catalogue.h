@@ -6,7 +6,9 @@
 
 namespace pelvar {
 
-// The catalogue file of the state's version: DataDir + "11.ini" and so on (UTF-8 path).
+// The catalogue file of a version in a data folder: dataDir + "11.ini" and so on (UTF-8 path).
+std::string CatalogueFileName(const std::string& dataDir, int version);
+// The catalogue file of the state's version in its DataDir.
 std::string CatalogueFileName(const EditorState& state);
 
 // Replaces the catalogue with the sections of the catalogue file of SkinVersion, in file order.

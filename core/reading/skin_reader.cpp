@@ -3,6 +3,7 @@
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
 #include "core/model/line_reader.h"
+#include "core/model/skin_version.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
 #include "core/reading/code_ranges.h"
@@ -14,8 +15,6 @@
 
 namespace pelvar {
 namespace {
-
-constexpr std::string_view kVersionKeyword = "NAVITELSKINVERSION";
 
 const char* const kUnknownFormat = "Неизвестный формат файла!\n\r"
                                    "\n\r"
@@ -37,7 +36,7 @@ int VersionNumber(std::string_view text, size_t lineNumber, const std::string& p
 }
 
 bool IsSupportedVersion(int version) {
-    return version >= 11 && version <= 14;
+    return version >= kFirstSkinVersion && version <= kLastSkinVersion;
 }
 
 // Whether the text, its spaces removed and upper-cased, holds the version keyword; converted
@@ -78,8 +77,9 @@ int WrittenVersion(const ItemList& items) {
 void RequireVersionKept(const EditorState& state, int version) {
     if (WrittenVersion(state.SkinLines) == version)
         return;
-    throw PelvarError(FileMessage(state, "строки версии называют разные версии; оставьте в файле "
-                                         "одну строку \"NAVITELSKINVERSION\""));
+    const std::string keepOne = "одну строку \"" + std::string(kVersionKeyword) + "\"";
+    throw PelvarError(
+        FileMessage(state, "строки версии называют разные версии; оставьте в файле " + keepOne));
 }
 
 void ReadInto(EditorState& state, std::string text) {

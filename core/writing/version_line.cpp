@@ -1,6 +1,7 @@
 #include "core/writing/version_line.h"
 
 #include "core/model/item_text.h"
+#include "core/model/skin_version.h"
 #include "core/model/text.h"
 #include "core/model/words.h"
 
@@ -24,7 +25,7 @@ void ChangeLastDigit(Item& item, char digit) {
 } // namespace
 
 void SetVersionLine(ItemList& lines, std::string_view from, std::string_view to) {
-    const std::string wanted = "NAVITELSKINVERSION" + std::string(from);
+    const std::string wanted = std::string(kVersionKeyword) + std::string(from);
     for (Item& item : lines) {
         if (UpperCase(RemoveSpaces(item.key + ValueText(item))) != wanted)
             continue;

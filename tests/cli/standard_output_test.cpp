@@ -39,8 +39,7 @@ TEST(StandardOutput, AFullStandardOutputExitsOne) {
         SCOPED_TRACE(command[0]);
         const CliResult result = RunCliWith({.stdoutPath = "/dev/full"}, WithOutput(command, "-"));
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err,
-                  "Не удалось вывести результат: на диске нет места.\n");
+        EXPECT_EQ(result.err, "Не удалось вывести результат: на диске нет места.\n");
     }
 }
 

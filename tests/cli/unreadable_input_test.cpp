@@ -99,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\" не удалось прочитать: это не обычный файл."}),
     [](const testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
 
+// AddressSanitizer reserves more address space than any limit these tests set.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // A skin whose bytes go on in NULs up to size: a sparse file, which costs no disk.
 std::string SkinOfSize(const TempDir& dir, off_t size) {
     const std::string path = dir.File("large.skin");
@@ -118,7 +131,9 @@ TEST(SizeLimit, AFileBeyondOneGigabyteIsRefusedBeforeReading) {
                                                {"render", skin, "-o", out}}) {
         SCOPED_TRACE(command[0]);
         // Reading a gigabyte would pass this limit many times over.
-        const CliResult result = RunCliWith({.addressSpace = rlim_t{2} << 30}, command);
+        const CliResult result = kAddressSanitizer
+                                     ? RunCli(command)
+                                     : RunCliWith({.addressSpace = rlim_t{2} << 30}, command);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "Не удалось прочитать файл \"" + skin +
@@ -128,33 +143,30 @@ TEST(SizeLimit, AFileBeyondOneGigabyteIsRefusedBeforeReading) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
-// A file within the size limit whose model needs more memory than the process may have.
+// A file within the size limit whose model needs more memory than the process may have: under a
+// limit that leaves pelvar-cli no room for its region of small allocations, and under one that
+// leaves room for the region and little besides.
 TEST(OutOfMemory, EndsWithOneLineNamingTheFileAndWritesNothing) {
     if (kAddressSanitizer)
         GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
-    TempDir dir;
-    const std::string skin = SkinOfSize(dir, off_t{160} << 20);
-    const std::string out = dir.File("out.skin");
-    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-             {"dump", skin}, {"info", skin}, {"check", skin}, {"save", skin, "-o", out}}) {
-        SCOPED_TRACE(command[0]);
-        const CliResult result = RunCliWith({.addressSpace = rlim_t{200} << 20}, command);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "Не хватило памяти для работы с файлом \"" + skin + "\".\n");
-        EXPECT_FALSE(fs::exists(out));
+    const struct {
+        off_t fileSize;
+        rlim_t addressSpace;
+    } limits[] = {{off_t{160} << 20, rlim_t{200} << 20}, {off_t{400} << 20, rlim_t{1536} << 20}};
+    for (const auto& limit : limits) {
+        TempDir dir;
+        const std::string skin = SkinOfSize(dir, limit.fileSize);
+        const std::string out = dir.File("out.skin");
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"dump", skin}, {"info", skin}, {"check", skin}, {"save", skin, "-o", out}}) {
+            SCOPED_TRACE(command[0] + " within " + std::to_string(limit.addressSpace >> 20) +
+                         " MB");
+            const CliResult result = RunCliWith({.addressSpace = limit.addressSpace}, command);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, "Не хватило памяти для работы с файлом \"" + skin + "\".\n");
+            EXPECT_FALSE(fs::exists(out));
+        }
     }
 }
 

@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                         return png.left(png.size() / 2);
                     }},
         RefusedCase{"HeaderOf70000x10", [] { return PngHeaderOnly(70000, 10); }},
+        // A text chunk after the header that claims 2 GB in a file of a few hundred bytes.
+        RefusedCase{"ChunkLongerThanTheFile",
+                    [] {
+                        const QByteArray png = StripPng(3, 10);
+                        QByteArray chunk("\x7f\xff\xff\xf0tEXtPelvar", 14);
+                        return png.left(33) + chunk + png.mid(33);
+                    }},
         RefusedCase{"HeaderWithoutPicture", [] { return PngHeaderOnly(270, 10); }},
         // 2,049 x 8,196 pixels are 64 MB and 65,552 bytes as tiles.
         RefusedCase{"Beyond64MB", [] { return Gray(8196, 2049); }},

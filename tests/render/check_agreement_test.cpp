@@ -119,7 +119,7 @@ struct Loaded {
 
 void Open(Loaded& loaded, const std::string& path, bool vga, bool tab) {
     InitEditorState(loaded.state);
-    loaded.state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
+    loaded.state.DataDir = PELVAR_DATA_DIR;
     loaded.state.ParamSeparator = tab ? "\t" : " ";
     loaded.state.UseVGA = vga;
     testing::RecordingPrompts prompts(vga);

@@ -4,7 +4,6 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/about_dlg.h"
 #include "ui/colour_edit.h"
-#include "ui/data_dir.h"
 #include "ui/dialog_prompts.h"
 #include "ui/filtered_edit.h"
 #include "ui/spin_edit.h"
@@ -14,8 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -184,22 +180,6 @@ private slots:
             QCOMPARE(NodeIndex(*items[k]), int(k));
         FillTree(tree, {{"x", 0}});
         QCOMPARE(tree.topLevelItemCount(), 1);
-    }
-
-    void DataFolderIsTheProgramsOwnElseShare() {
-        QTemporaryDir root;
-        QDir(root.path()).mkpath(QStringLiteral("bin"));
-        QDir(root.path()).mkpath(QStringLiteral("share/pelvar"));
-        const QString bin = root.filePath(QStringLiteral("bin"));
-        QFile shared(root.filePath(QStringLiteral("share/pelvar/11.ini")));
-        QVERIFY(shared.open(QIODevice::WriteOnly));
-        shared.close();
-        QCOMPARE(QString::fromStdString(FindDataDir(bin)),
-                 QDir::cleanPath(root.filePath(QStringLiteral("share/pelvar"))) + "/");
-        QFile own(root.filePath(QStringLiteral("bin/11.ini")));
-        QVERIFY(own.open(QIODevice::WriteOnly));
-        own.close();
-        QCOMPARE(QString::fromStdString(FindDataDir(bin)), bin + "/");
     }
 
     void ChooserOffersTheLastChoice() {

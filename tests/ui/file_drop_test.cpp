@@ -150,6 +150,5 @@ private slots:
     }
 };
 
-
 QTEST_MAIN(FileDropTest)
 #include "file_drop_test.moc"

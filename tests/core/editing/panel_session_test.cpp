@@ -43,7 +43,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 class Session {
 public:
     explicit Session(const std::string& path) {
-        state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
+        state.DataDir = PELVAR_DATA_DIR;
         const bool opened = OpenSkinFile(state, prompts, path);
         EXPECT_TRUE(opened) << path;
         EXPECT_TRUE(prompts.Quiet());

@@ -85,9 +85,8 @@ TEST_F(CatalogueTest, ACatalogueThatCannotBeReadEndsTheLoadNamingIt) {
         LoadCatalogue(state);
         ADD_FAILURE() << "not refused";
     } catch (const PelvarError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Не удалось прочитать файл каталога параметров \"" + dir.Dir() +
-                      "12.ini\": это папка.");
+        EXPECT_EQ(std::string(error.what()), "Не удалось прочитать файл каталога параметров \"" +
+                                                 dir.Dir() + "12.ini\": это папка.");
     }
     EXPECT_EQ(state.ItemsForEditing[1].NAMECFG, "Old");
 }

@@ -20,7 +20,7 @@
 namespace pelvar {
 namespace {
 
-const std::string kDataDir = std::string(PELVAR_DATA_DIR) + "/";
+const std::string kDataDir = PELVAR_DATA_DIR;
 constexpr int kVersions[] = {11, 12, 13, 14};
 
 EditorState CatalogueOf(int version) {

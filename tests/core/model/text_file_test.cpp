@@ -78,11 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const std::string& path) { std::filesystem::create_directory(path); }, "",
                        "это папка"},
         UnreadableCase{"Missing", [](const std::string&) {}, "", "нет такого файла или папки"},
-        UnreadableCase{"Device",
-                       [](const std::string& path) {
-                           std::filesystem::create_symlink("/dev/zero", path);
-                       },
-                       "", "это не обычный файл"},
+        UnreadableCase{
+            "Device",
+            [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }, "",
+            "это не обычный файл"},
         // A sparse file: no disk, and were it read, a gigabyte of memory.
         UnreadableCase{"BeyondTheSizeLimit",
                        [](const std::string& path) {

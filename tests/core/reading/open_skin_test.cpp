@@ -17,7 +17,7 @@ namespace pelvar {
 namespace {
 
 const std::string kFixtures = std::string(PELVAR_FIXTURES_DIR) + "/";
-const std::string kDataDir = std::string(PELVAR_DATA_DIR) + "/";
+const std::string kDataDir = PELVAR_DATA_DIR;
 
 using testing::RecordingPrompts;
 

@@ -31,7 +31,7 @@ const std::string kFixtures = std::string(PELVAR_FIXTURES_DIR) + "/";
 EditorState Opened(const std::string& path, bool vga) {
     EditorState state;
     InitEditorState(state);
-    state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
+    state.DataDir = PELVAR_DATA_DIR;
     testing::RecordingPrompts prompts(vga);
     EXPECT_TRUE(OpenSkinFile(state, prompts, path)) << path;
     EXPECT_TRUE(prompts.Quiet()) << path;

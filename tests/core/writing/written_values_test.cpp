@@ -20,7 +20,7 @@ const std::string kFixtures = std::string(PELVAR_FIXTURES_DIR) + "/";
 EditorState Opened(const std::string& name, bool vga, const std::string& separator) {
     EditorState state;
     InitEditorState(state);
-    state.DataDir = std::string(PELVAR_DATA_DIR) + "/";
+    state.DataDir = PELVAR_DATA_DIR;
     state.ParamSeparator = separator;
     testing::RecordingPrompts prompts(vga);
     EXPECT_TRUE(OpenSkinFile(state, prompts, kFixtures + name)) << name;
