@@ -1,8 +1,11 @@
 #include "core/editing/brush_reselect.h"
 
-#include "core/editing/panel_terms.h"
+#include "core/editing/caption.h"
+#include "core/editing/shown_entry.h"
+#include "core/editing/word_text.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
 
 #include <optional>
@@ -13,7 +16,7 @@ BrushReselection ReselectBrush(const EditorState& state, int currentItem, int br
     const TRecItem* entry = ShownEntry(state, currentItem);
     if (!entry)
         return {};
-    const std::string brush = ParsePolygon12("0 " + TrimSpaces(entry->Values[1])).field[1];
+    const std::string brush = Word(Polygon12::Brush, TrimSpaces(entry->Values[1]));
     const std::optional<int32_t> value = ParseInteger(brush);
     const int largest = brushItemCount - 3;
     if (!value || *value < -2)

@@ -1,44 +1,21 @@
 #include "core/editing/color_pick.h"
 
+#include "core/editing/caption.h"
 #include "core/editing/panel_apply.h"
-#include "core/editing/panel_terms.h"
+#include "core/editing/shown_entry.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 
-#include <array>
 #include <cstdio>
 #include <stdexcept>
 
 namespace pelvar {
 namespace {
 
-constexpr std::array<ColorButton, 20> kColorButtons = {{
-    {1, 2, ")", false},
-    {2, 3, ")", false},
-    {3, 4, ")", false},
-    {4, 6, ") - цвет подложки полилинии", false},
-    {5, 6, ") - цвет полилинии", false},
-    {6, 6, ") - заливка надписей", false},
-    {7, 6, ") - контур надписей", false},
-    {8, 7, ") - заливка надписей полигона", false},
-    {9, 7, ") - контур надписей полигона", false},
-    {10, 7, ") - цвет полигона", false},
-    {11, 8, ") - цвет заливки полилинии", false},
-    {12, 8, ") - цвет контура полилинии", false},
-    {13, 8, ") - заливка подписи", false},
-    {14, 8, ") - контур подписи", false},
-    {15, 8, ") - цвет стрелки", true},
-    {16, 9, ") - цвет стрелки", true},
-    {17, 9, ") - цвет заливки полилинии", false},
-    {18, 9, ") - цвет контура полилинии", false},
-    {19, 9, ") - заливка подписи", false},
-    {20, 9, ") - контур подписи", false},
-}};
-
 constexpr std::string_view kBlack = "black";
 
 bool ValidButton(int number) {
-    return number >= 1 && number <= static_cast<int>(kColorButtons.size());
+    return number >= 1 && number <= static_cast<int>(ColorButtons().size());
 }
 
 } // namespace
@@ -46,54 +23,11 @@ bool ValidButton(int number) {
 const ColorButton& ColorButtonOf(int number) {
     if (!ValidButton(number))
         throw std::out_of_range("no colour button " + std::to_string(number));
-    return kColorButtons[static_cast<size_t>(number) - 1];
+    return ColorButtons()[static_cast<size_t>(number) - 1];
 }
 
 std::string& ColorEditOf(PanelStates& panels, int button) {
-    switch (button) {
-    case 1:
-        return panels.panel2.Edit2;
-    case 2:
-        return panels.panel3.Edit3;
-    case 3:
-        return panels.panel4.Edit4;
-    case 4:
-        return panels.panel6.Edit7;
-    case 5:
-        return panels.panel6.Edit8;
-    case 6:
-        return panels.panel6.Edit14;
-    case 7:
-        return panels.panel6.Edit15;
-    case 8:
-        return panels.panel7.Edit6;
-    case 9:
-        return panels.panel7.Edit16;
-    case 10:
-        return panels.panel7.Edit17;
-    case 11:
-        return panels.panel8.Edit18;
-    case 12:
-        return panels.panel8.Edit21;
-    case 13:
-        return panels.panel8.Edit25;
-    case 14:
-        return panels.panel8.Edit26;
-    case 15:
-        return panels.panel8.Edit23;
-    case 16:
-        return panels.panel9.Edit45;
-    case 17:
-        return panels.panel9.Edit37;
-    case 18:
-        return panels.panel9.Edit40;
-    case 19:
-        return panels.panel9.Edit43;
-    case 20:
-        return panels.panel9.Edit44;
-    default:
-        throw std::out_of_range("no colour button " + std::to_string(button));
-    }
+    return ColorButtonOf(button).edit(panels);
 }
 
 std::string ColorDialogTitle(const EditorState& state, int currentItem, int button) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/editor_kinds.h"
 #include "core/editing/panel_state.h"
 #include "core/model/editor_state.h"
 
@@ -14,14 +15,7 @@ namespace pelvar {
 // colour in the same form, or nothing when the user cancels.
 using ColorDialog = std::function<std::optional<int>(const std::string& title, int start)>;
 
-// The colour button SpeedButton1..SpeedButton20 and what it edits.
-struct ColorButton {
-    int number = 0;               // n of SpeedButtonn
-    int kind = 0;                 // the panel's TYPEITEM
-    std::string_view titleEnding; // UTF-8, follows NAME in the title
-    bool startsFromBlack = false; // an empty edit opens the dialog at black (the arrow colours)
-};
-
+// The colour button SpeedButtonn (1 to 20).
 const ColorButton& ColorButtonOf(int number);
 
 // The colour edit of a button in its panel's struct.

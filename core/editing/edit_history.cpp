@@ -1,6 +1,6 @@
 #include "core/editing/edit_history.h"
 
-#include "core/editing/panel_show.h"
+#include "core/editing/shown_entry.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,7 @@
 #include "core/editing/missing_words.h"
 
 #include "core/model/text.h"
+#include "core/model/value_layouts.h"
 #include "core/model/word_kinds.h"
 #include "core/model/words.h"
 
@@ -14,8 +15,19 @@ constexpr int kPolyline12Kind = 6;
 constexpr int kScaleRowKind = 9;
 
 // Kind 6 by meaning from the 1.3 layout: the underlay is the outline (its colour), the line the
-// fill, then the caption words; the underlay's style and width have no word there.
-constexpr std::array<int, 11> kPolyline12FromDefault = {0, 0, 0, 5, 1, 2, 3, 6, 7, 8, 9};
+// fill, then the caption words; the underlay's style and width have no word there. [0] unused.
+constexpr std::array<int, Polyline12::kWords + 1> kPolyline12FromDefault = {
+    0,
+    0,
+    0,
+    Polyline13::OutlineColour,
+    Polyline13::FillStyle,
+    Polyline13::FillWidth,
+    Polyline13::FillColour,
+    Polyline13::FontSize,
+    Polyline13::LabelFill,
+    Polyline13::LabelEdge,
+    Polyline13::Centring};
 
 std::string Completed(const TRecItem& entry, std::string_view value, int typeItem) {
     const std::span<const WordSlot> layout = ValueLayout(typeItem);
@@ -40,8 +52,14 @@ int DefaultWordOf(int typeItem, int n) {
     if (n < 1 || n > static_cast<int>(ValueLayout(typeItem).size()))
         return 0;
     if (typeItem == kPolyline12Kind)
-        return kPolyline12FromDefault[static_cast<size_t>(n)];
+        return Polyline12DefaultWord(n);
     return n;
+}
+
+int Polyline12DefaultWord(int n) {
+    if (n < 1 || n > Polyline12::kWords)
+        return 0;
+    return kPolyline12FromDefault[static_cast<size_t>(n)];
 }
 
 std::string WithMissingWords(const TRecItem& entry, std::string_view value) {

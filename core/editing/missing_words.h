@@ -11,6 +11,8 @@ namespace pelvar {
 // when the default has none. Our catalogues write polyline defaults in the 1.3 layout, so the
 // polylines of 1.1 and 1.2 (kind 6) read theirs by meaning.
 int DefaultWordOf(int typeItem, int n);
+// DefaultWordOf for kind 6: the word of a 1.3-layout default that gives Polyline12 word n.
+int Polyline12DefaultWord(int n);
 
 // A value as the panel of the entry's kind shows it: its own words, then for each word it lacks
 // the word of the entry's default (the screen variant's) where that fits the place, else the

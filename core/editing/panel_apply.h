@@ -7,7 +7,7 @@ namespace pelvar {
 
 // A control reaction of the visible panel runs, in this order:
 //   1. the UI copies the controls into the panel's struct;
-//   2. the reaction's own first step where it has one (core/panel_reactions.h);
+//   2. the reaction's own first step where it has one (core/editing/panel_reactions.h);
 //   3. ApplyPanelEdits; 4. RefreshEditedLines;
 //   5. the UI copies the struct back into the controls and redraws the preview when step 3
 //      returned true.

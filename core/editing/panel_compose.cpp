@@ -1,9 +1,13 @@
 #include "core/editing/panel_compose.h"
 
-#include "core/editing/panel_terms.h"
+#include "core/editing/control_words.h"
+#include "core/editing/word_text.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
+
+#include <initializer_list>
 
 namespace pelvar {
 namespace {
@@ -18,6 +22,11 @@ std::string Colour(const std::string& edit, std::string_view t, int n,
     return StorableColour(edit, Word(n, t), use);
 }
 
+// The words of a 1.3 or 1.4 polyline definition that hold colours.
+constexpr std::initializer_list<int> kPolyline13Colours = {
+    Polyline13::FillColour, Polyline13::OutlineColour, Polyline13::LabelFill, Polyline13::LabelEdge,
+    Polyline13::ArrowColour};
+
 } // namespace
 
 Composed Compose(const TRecItem& e, const Panel1State& p, std::string_view) {
@@ -30,74 +39,118 @@ Composed Compose(const TRecItem& e, const Panel2State& p, std::string_view) {
 
 // The colour changes through the colour dialog only, so it is always one.
 Composed Compose(const TRecItem& e, const Panel3State& p, std::string_view sep) {
+    using W = ColourThickness;
     const std::string t = TrimSpaces(e.Values[1]);
-    return {JoinWords({p.Edit3, WidthText(p.JvSpinEdit1, p.Metres)}, sep),
-            RecomposeWords(t, 2, {1}, sep), p.Edit32};
+    TDefinition<W> n;
+    n[W::Colour] = p.Edit3;
+    n[W::Thickness] = WidthText(p.JvSpinEdit1, p.Metres);
+    return {JoinFields(n, W::kWords, sep), RecomposeWords(t, W::kWords, {W::Colour}, sep),
+            p.Edit32};
 }
 
 Composed Compose(const TRecItem& e, const Panel4State& p, std::string_view sep) {
+    using W = ColourWidth;
     const std::string t = TrimSpaces(e.Values[1]);
-    return {JoinWords({CTN(Colour(p.Edit4, t, 1)), WidthText(p.JvSpinEdit2, p.Edit36)}, sep),
-            RecomposeWords(t, 2, {1}, sep), p.Edit33};
+    TDefinition<W> n;
+    n[W::Colour] = CTN(Colour(p.Edit4, t, W::Colour));
+    n[W::Width] = WidthText(p.JvSpinEdit2, p.Edit36);
+    return {JoinFields(n, W::kWords, sep), RecomposeWords(t, W::kWords, {W::Colour}, sep),
+            p.Edit33};
 }
 
 Composed Compose(const TRecItem& e, const Panel5State& p, std::string_view sep) {
+    using W = SizeFlag;
     const std::string t = TrimSpaces(e.Values[1]);
-    return {JoinWords({p.Edit5, FlagText(p.CheckBox1)}, sep), RecomposeWords(t, 2, {}, sep),
-            p.Edit34};
+    TDefinition<W> n;
+    n[W::Size] = p.Edit5;
+    n[W::Flag] = FlagText(p.CheckBox1);
+    return {JoinFields(n, W::kWords, sep), RecomposeWords(t, W::kWords, {}, sep), p.Edit34};
 }
 
 // The colours of kinds 3, 6 and 7 go into N as shown, unconverted, while O converts them; the
 // stored text then tells a real change from a table code shown as stored (StoreEdits).
 Composed Compose(const TRecItem& e, const Panel6State& p, std::string_view sep) {
+    using W = Polyline12;
     const std::string t = TrimSpaces(e.Values[1]);
-    return {
-        JoinWords({StyleWordOf(p.Edit11), WidthText(p.JvSpinEdit4, p.Edit9), Colour(p.Edit7, t, 3),
-                   StyleWordOf(p.Edit12), WidthText(p.JvSpinEdit5, p.Edit10), Colour(p.Edit8, t, 6),
-                   p.Edit13, Colour(p.Edit14, t, 8), Colour(p.Edit15, t, 9), FlagText(p.CheckBox2)},
-                  sep),
-        RecomposeWords(t, 10, {3, 6, 8, 9}, sep), p.Edit35};
+    TDefinition<W> n;
+    n[W::UnderlayStyle] = StyleWordOf(p.Edit11);
+    n[W::UnderlayWidth] = WidthText(p.JvSpinEdit4, p.Edit9);
+    n[W::UnderlayColour] = Colour(p.Edit7, t, W::UnderlayColour);
+    n[W::LineStyle] = StyleWordOf(p.Edit12);
+    n[W::LineWidth] = WidthText(p.JvSpinEdit5, p.Edit10);
+    n[W::LineColour] = Colour(p.Edit8, t, W::LineColour);
+    n[W::FontSize] = p.Edit13;
+    n[W::LabelFill] = Colour(p.Edit14, t, W::LabelFill);
+    n[W::LabelEdge] = Colour(p.Edit15, t, W::LabelEdge);
+    n[W::Centring] = FlagText(p.CheckBox2);
+    return {JoinFields(n, W::kWords, sep),
+            RecomposeWords(t, W::kWords,
+                           {W::UnderlayColour, W::LineColour, W::LabelFill, W::LabelEdge}, sep),
+            p.Edit35};
 }
 
 Composed Compose(const TRecItem& e, const Panel7State& p, std::string_view sep) {
+    using W = Polygon12;
     const std::string t = TrimSpaces(e.Values[1]);
-    return {JoinWords({std::to_string(p.JvImageComboBox1 - 2), Colour(p.Edit17, t, 2),
-                       Colour(p.Edit6, t, 3), Colour(p.Edit16, t, 4)},
-                      sep),
-            RecomposeWords(t, 4, {2, 3, 4}, sep), p.Edit30};
+    TDefinition<W> n;
+    n[W::Brush] = std::to_string(p.JvImageComboBox1 - 2);
+    n[W::Colour] = Colour(p.Edit17, t, W::Colour);
+    n[W::LabelFill] = Colour(p.Edit6, t, W::LabelFill);
+    n[W::LabelEdge] = Colour(p.Edit16, t, W::LabelEdge);
+    return {JoinFields(n, W::kWords, sep),
+            RecomposeWords(t, W::kWords, {W::Colour, W::LabelFill, W::LabelEdge}, sep), p.Edit30};
 }
 
 Composed Compose(const TRecItem& e, const Panel8State& p, std::string_view sep) {
+    using W = Polyline13;
     const std::string t = TrimSpaces(e.Values[1]);
-    return {TrimRightSpaces(JoinWords(
-                {StyleWordOf(p.Edit20), WidthText(p.JvSpinEdit6, p.Edit19),
-                 CTN(Colour(p.Edit18, t, 3)), WidthText(p.JvSpinEdit7, p.Edit22),
-                 CTN(Colour(p.Edit21, t, 5, ColourUse::ColourOrNone)), p.Edit24,
-                 CTN(Colour(p.Edit25, t, 7)), CTN(Colour(p.Edit26, t, 8)), FlagText(p.CheckBox3),
-                 CTN(Colour(p.Edit23, t, 10, ColourUse::Arrow)), p.Edit27},
-                sep)),
-            TrimRightSpaces(RecomposeWords(t, 11, {3, 5, 7, 8, 10}, sep)), p.Edit28};
+    TDefinition<W> n;
+    n[W::FillStyle] = StyleWordOf(p.Edit20);
+    n[W::FillWidth] = WidthText(p.JvSpinEdit6, p.Edit19);
+    n[W::FillColour] = CTN(Colour(p.Edit18, t, W::FillColour));
+    n[W::OutlineWidth] = WidthText(p.JvSpinEdit7, p.Edit22);
+    n[W::OutlineColour] = CTN(Colour(p.Edit21, t, W::OutlineColour, ColourUse::ColourOrNone));
+    n[W::FontSize] = p.Edit24;
+    n[W::LabelFill] = CTN(Colour(p.Edit25, t, W::LabelFill));
+    n[W::LabelEdge] = CTN(Colour(p.Edit26, t, W::LabelEdge));
+    n[W::Centring] = FlagText(p.CheckBox3);
+    n[W::ArrowColour] = CTN(Colour(p.Edit23, t, W::ArrowColour, ColourUse::Arrow));
+    n[W::Scale] = p.Edit27;
+    return {TrimRightSpaces(JoinFields(n, W::kWords, sep)),
+            TrimRightSpaces(RecomposeWords(t, W::kWords, kPolyline13Colours, sep)), p.Edit28};
 }
 
 Composed Compose(const TRecItem& e, const Panel9State& p, std::string_view sep) {
+    using W = Polyline13;
     const int row = p.CurrentScaleRow;
     const std::string d = TrimSpaces(e.Values[static_cast<size_t>(row) + 1]);
-    const auto colour = [&d](const std::string& edit, int n, ColourUse use = ColourUse::Colour) {
-        return CTN(Colour(edit, d, n, use));
+    const auto colour = [&d](const std::string& edit, W::Word word,
+                             ColourUse use = ColourUse::Colour) {
+        return CTN(Colour(edit, d, word, use));
     };
-    std::string n =
-        JoinWords({StyleWordOf(p.Edit39), WidthText(p.JvSpinEdit3, p.Edit38), colour(p.Edit37, 3),
-                   WidthText(p.JvSpinEdit8, p.Edit41), colour(p.Edit40, 5, ColourUse::ColourOrNone),
-                   p.Edit42, colour(p.Edit43, 7), colour(p.Edit44, 8), FlagText(p.CheckBox6)},
-                  sep);
-    const std::string arrow = colour(p.Edit45, 10, ColourUse::Arrow);
+    TDefinition<W> n;
+    n[W::FillStyle] = StyleWordOf(p.Edit39);
+    n[W::FillWidth] = WidthText(p.JvSpinEdit3, p.Edit38);
+    n[W::FillColour] = colour(p.Edit37, W::FillColour);
+    n[W::OutlineWidth] = WidthText(p.JvSpinEdit8, p.Edit41);
+    n[W::OutlineColour] = colour(p.Edit40, W::OutlineColour, ColourUse::ColourOrNone);
+    n[W::FontSize] = p.Edit42;
+    n[W::LabelFill] = colour(p.Edit43, W::LabelFill);
+    n[W::LabelEdge] = colour(p.Edit44, W::LabelEdge);
+    n[W::Centring] = FlagText(p.CheckBox6);
+    const std::string arrow = colour(p.Edit45, W::ArrowColour, ColourUse::Arrow);
     // A scale row ends in its arrow colour and scale number; the default row has no number.
-    if (row < kScaleRows - 1)
-        n += std::string(sep) + (arrow.empty() ? "none" : arrow) + std::string(sep) +
-             std::to_string(row + 1);
-    else if (!arrow.empty())
-        n += std::string(sep) + arrow;
-    return {n, TrimRightSpaces(RecomposeWords(d, 11, {3, 5, 7, 8, 10}, sep)), p.Edit47};
+    int last = W::Centring;
+    if (row < kDefaultScaleRow) {
+        n[W::ArrowColour] = arrow.empty() ? "none" : arrow;
+        n[W::Scale] = std::to_string(row + 1);
+        last = W::Scale;
+    } else if (!arrow.empty()) {
+        n[W::ArrowColour] = arrow;
+        last = W::ArrowColour;
+    }
+    return {JoinFields(n, last, sep),
+            TrimRightSpaces(RecomposeWords(d, W::kWords, kPolyline13Colours, sep)), p.Edit47};
 }
 
 } // namespace pelvar

@@ -1,6 +1,6 @@
 #include "core/editing/panel_reactions.h"
 
-#include "core/editing/panel_terms.h"
+#include "core/editing/caption.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
 #include "core/model/word_kinds.h"

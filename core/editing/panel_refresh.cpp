@@ -1,6 +1,6 @@
 #include "core/editing/panel_refresh.h"
 
-#include "core/editing/panel_terms.h"
+#include "core/editing/control_words.h"
 
 namespace pelvar {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/panel_state.h"
+#include "core/editing/shown_entry.h"
 #include "core/model/editor_state.h"
 #include "core/model/tables.h"
 

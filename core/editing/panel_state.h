@@ -18,7 +18,8 @@ namespace pelvar {
 // - a line label or an edit holds its text;
 // - a spin edit holds its text (digits as shown; the UI's spin box may only show numbers);
 // - a swatch label holds the colour word it shows; an empty word, or any word that is no valid
-//   colour, means the swatch is cleared (SwatchColor, core/swatch.h, gives the colour to paint);
+//   colour, means the swatch is cleared (SwatchColor, core/editing/swatch.h, gives the colour to
+//   paint);
 // - a style or font-size chooser is two fields: the read-only text box over it (its text) and the
 //   drop-down list (its selected index, -1 for none);
 // - a check box holds its mark;
@@ -198,11 +199,12 @@ struct Panel8State {
 };
 
 constexpr int kScaleRows = 30; // rows 0..28 the scales, 29 the default row
+constexpr int kDefaultScaleRow = kScaleRows - 1;
 
 // Kind 9: polyline of version 1.4, one definition per scale row. Swatch pairs: file, edited.
 struct Panel9State {
     std::array<bool, kScaleRows> CheckListBox1{}; // the check marks
-    int CurrentScaleRow = kScaleRows - 1;         // the row the editors show; the list selects it
+    int CurrentScaleRow = kDefaultScaleRow;       // the row the editors show; the list selects it
     // Edit39 ... Edit47, the two lists, the three check boxes and SpeedButton16..20,
     // JvSpinButton6/7; SpeedButton18 is enabled when both this and SpeedButton18Enabled are set.
     bool EditorsEnabled = false;

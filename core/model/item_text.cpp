@@ -31,11 +31,11 @@ constexpr std::string_view kGeneralEndCode = "-1";
 
 } // namespace
 
-void AppendItemLines(std::string& text, const Item& item, bool allValueTexts) {
+void AppendItemLines(std::string& text, const Item& item, ValueTexts texts) {
     if (!HasValueText(item))
         return;
     const std::vector<std::string>& parts = *item.parts;
-    const size_t last = allValueTexts ? parts.size() - 1 : 1;
+    const size_t last = texts == ValueTexts::All ? parts.size() - 1 : 1;
     // Appended piece by piece: a head string per item would be one allocation per line written.
     for (size_t g = 1; g <= last; ++g) {
         text.append(item.key).append(" ");
@@ -45,11 +45,11 @@ void AppendItemLines(std::string& text, const Item& item, bool allValueTexts) {
     }
 }
 
-size_t ItemLinesSize(const Item& item, bool allValueTexts) {
+size_t ItemLinesSize(const Item& item, ValueTexts texts) {
     if (!HasValueText(item))
         return 0;
     const std::vector<std::string>& parts = *item.parts;
-    const size_t last = allValueTexts ? parts.size() - 1 : 1;
+    const size_t last = texts == ValueTexts::All ? parts.size() - 1 : 1;
     const size_t head =
         item.key.size() + 1 + (parts[0] == kGeneralEndCode ? 0 : parts[0].size() + 1);
     size_t size = 0;

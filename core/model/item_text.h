@@ -18,12 +18,16 @@ void SetValueText(Item& item, const std::string& text);
 // The item has a value text to write.
 bool HasValueText(const Item& item);
 
+// Which value texts of an item are written: all of them (a save in the file's own version), or
+// the first only (a save as an earlier version, which has one definition a polyline).
+enum class ValueTexts { All, FirstOnly };
+
 // The file lines of an item as a saved file holds them, each ended by CR LF: one line per value
-// text (all of them, or the first only), the key, one space, the end code and one space for an
-// object, the value text. An item without a value text gives none.
-void AppendItemLines(std::string& text, const Item& item, bool allValueTexts);
+// text written, the key, one space, the end code and one space for an object, the value text. An
+// item without a value text gives none.
+void AppendItemLines(std::string& text, const Item& item, ValueTexts texts);
 // The bytes AppendItemLines adds for the item, so a whole file's text is sized before it is made.
-size_t ItemLinesSize(const Item& item, bool allValueTexts);
+size_t ItemLinesSize(const Item& item, ValueTexts texts);
 
 // Position of the first item in [from, end) whose key is key, letter case ignored; -1 for none.
 int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end);

@@ -149,13 +149,6 @@ bool IsValidColor(std::string_view text) {
            IsHexPair(hex.substr(4, 2));
 }
 
-std::string HexToBGR(std::string_view hex) {
-    if (hex.size() < 6)
-        return std::string(hex);
-    return std::string(hex.substr(4, 2)) + std::string(hex.substr(2, 2)) +
-           std::string(hex.substr(0, 2));
-}
-
 int HexToFullColor(std::string_view hex) {
     auto pair = [hex](size_t at) {
         return at + 2 <= hex.size() ? HexTextToInt(hex.substr(at, 2)) : 0;

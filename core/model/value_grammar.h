@@ -70,7 +70,6 @@ std::string CommentPart(std::string_view text);
 std::string ColorToName(std::string_view text);
 std::string ColorToHex(std::string_view text);
 bool IsValidColor(std::string_view text);
-std::string HexToBGR(std::string_view hex);
 int HexToFullColor(std::string_view hex);
 std::string FullColorToHex(std::string_view text);
 

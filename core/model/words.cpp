@@ -47,11 +47,6 @@ int CountWords(std::string_view s, const DelimiterSet& set) {
     return count;
 }
 
-std::string GetWordAndPos(int n, std::string_view s, const DelimiterSet& set, int& pos) {
-    pos = WordStart(n, s, set);
-    return pos == 0 ? std::string() : GetWord(1, s.substr(static_cast<size_t>(pos) - 1), set);
-}
-
 std::string GetWord(int n, std::string_view s, const DelimiterSet& set) {
     return std::string(WordView(n, s, set));
 }

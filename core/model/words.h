@@ -47,7 +47,6 @@ inline std::string_view CutFirstWord(std::string_view& s) {
 
 int CountWords(std::string_view s, const DelimiterSet& set);
 std::string GetWord(int n, std::string_view s, const DelimiterSet& set);
-std::string GetWordAndPos(int n, std::string_view s, const DelimiterSet& set, int& pos);
 
 bool IsTrueText(std::string_view s);
 int HexTextToInt(std::string_view s);

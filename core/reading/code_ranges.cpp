@@ -152,9 +152,12 @@ struct KeyedLine {
     std::string_view line;
 };
 
-KeyedLine KeyedObject(std::string_view line, bool byScale) {
+// How a section's lines are ordered: by code, and the polylines by scale within a code.
+enum class SortKey { Code, CodeAndScale };
+
+KeyedLine KeyedObject(std::string_view line, SortKey sortKey) {
     const int code = HexTextToInt(WordView(LineStart::Key, line, BlankSet));
-    const int scale = byScale ? ScaleKey(line) : 0;
+    const int scale = sortKey == SortKey::CodeAndScale ? ScaleKey(line) : 0;
     const uint64_t key = (uint64_t{static_cast<uint32_t>(code) ^ 0x80000000u} << 32) |
                          static_cast<uint32_t>(scale + (1 << 16));
     return {key, line};
@@ -184,7 +187,7 @@ void SortByKey(std::vector<KeyedLine>& lines) {
     }
 }
 
-void SortSection(const EditorState& state, RawLines& rawLines, int header, bool byScale) {
+void SortSection(const EditorState& state, RawLines& rawLines, int header, SortKey sortKey) {
     if (header < 0)
         return;
     std::vector<std::string_view>& lines = rawLines.Lines();
@@ -193,7 +196,7 @@ void SortSection(const EditorState& state, RawLines& rawLines, int header, bool 
     std::vector<KeyedLine> objects;
     objects.reserve(static_cast<size_t>(end - first));
     for (auto line = first; line != end; ++line)
-        objects.push_back(KeyedObject(*line, byScale));
+        objects.push_back(KeyedObject(*line, sortKey));
     SortByKey(objects);
     for (size_t i = 0; i < objects.size(); ++i)
         first[static_cast<std::ptrdiff_t>(i)] = objects[i].line;
@@ -214,9 +217,9 @@ void ExpandPolylineRanges(EditorState& state, RawLines& lines) {
 }
 
 void SortSectionLines(const EditorState& state, RawLines& lines) {
-    SortSection(state, lines, state.PolygonsLine, false);
-    SortSection(state, lines, state.PointsLine, false);
-    SortSection(state, lines, state.PolylinesLine, true);
+    SortSection(state, lines, state.PolygonsLine, SortKey::Code);
+    SortSection(state, lines, state.PointsLine, SortKey::Code);
+    SortSection(state, lines, state.PolylinesLine, SortKey::CodeAndScale);
 }
 
 int ScaleKey(std::string_view line) {

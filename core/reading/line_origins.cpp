@@ -86,7 +86,7 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    RawLines lines(std::move(text), true);
+    RawLines lines(std::move(text), FileLines::Told);
     NormaliseSkinLines(scratch, lines);
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);

@@ -23,13 +23,13 @@ char* WritableIn(std::string& owner, std::string_view piece) {
 
 } // namespace
 
-RawLines::RawLines(std::string text, bool fileLines) : text_(std::move(text)) {
+RawLines::RawLines(std::string text, FileLines fileLines) : text_(std::move(text)) {
     // Most lines of a skin are short: a guess that saves the vector's growth steps.
     lines_.reserve(text_.size() / 32 + 1);
     LineReader reader(text_);
     for (std::string_view line; reader.Next(line);)
         lines_.push_back(line);
-    if (fileLines)
+    if (fileLines == FileLines::Told)
         for (std::string_view line : lines_)
             starts_.push_back(line.data());
 }

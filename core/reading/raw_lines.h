@@ -8,14 +8,17 @@
 
 namespace pelvar {
 
+// Whether a list of lines can tell which file line each of its lines comes from (FileLine): at
+// some cost in time and memory, for tools that point at lines.
+enum class FileLines { Untold, Told };
+
 // The lines of a skin file while it is read, before they become items. Every line is a view of
 // text the list holds: the file's own bytes, which the normalisation rewrites in place, or a line
 // made while reading (the codes of a range). Nothing is copied per line.
 class RawLines {
 public:
-    // The lines of a text that ends them in CR LF, LF or CR. With fileLines the list can tell
-    // which file line each of its lines comes from (FileLine), at some cost in time and memory.
-    explicit RawLines(std::string text, bool fileLines = false);
+    // The lines of a text that ends them in CR LF, LF or CR.
+    explicit RawLines(std::string text, FileLines fileLines = FileLines::Untold);
     // The views point into the list itself.
     RawLines(const RawLines&) = delete;
     RawLines& operator=(const RawLines&) = delete;
@@ -30,8 +33,8 @@ public:
     // How many texts Keep made, and their bytes.
     size_t KeptCount() const { return keptCount_; }
     size_t KeptBytes() const { return keptBytes_; }
-    // The number, from 1, of the file line that line comes from; 0 when the list was made without
-    // fileLines.
+    // The number, from 1, of the file line that line comes from; 0 when the list was made with
+    // FileLines::Untold.
     int FileLine(std::string_view line) const;
     // The bytes of line, a view of the list's own text, to rewrite in place.
     char* Writable(std::string_view line);
@@ -46,8 +49,8 @@ private:
     size_t keptCount_ = 0;
     size_t keptBytes_ = 0;
     std::vector<std::string_view> lines_;
-    // With fileLines: where every file line starts, and for each block of kept texts where each
-    // of its texts starts in it and its file line, in the order they were kept.
+    // With FileLines::Told: where every file line starts, and for each block of kept texts where
+    // each of its texts starts in it and its file line, in the order they were kept.
     std::vector<const char*> starts_;
     struct KeptLine {
         uint32_t offset;

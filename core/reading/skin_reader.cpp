@@ -11,6 +11,8 @@
 #include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace pelvar {
@@ -39,14 +41,15 @@ bool IsSupportedVersion(int version) {
     return version >= kFirstSkinVersion && version <= kLastSkinVersion;
 }
 
-// Whether the text, its spaces removed and upper-cased, holds the version keyword; converted
-// receives that text.
-bool HoldsVersionKeyword(std::string_view text, std::string& converted) {
-    converted.clear();
+// The text, its spaces removed and upper-cased, when it holds the version keyword; none when not.
+std::optional<std::string> VersionKeywordText(std::string_view text) {
+    std::string converted;
     for (char c : text)
         if (c != ' ')
             converted += UpperChar(c);
-    return converted.find(kVersionKeyword) != std::string::npos;
+    if (converted.find(kVersionKeyword) == std::string::npos)
+        return std::nullopt;
+    return converted;
 }
 
 // The version a text spells; -1 also when its version text makes no number.
@@ -61,11 +64,11 @@ int VersionOrNone(std::string_view text) {
 // The version the lines would spell once written: the first item holding a version line decides,
 // and it is almost always one of the first.
 int WrittenVersion(const ItemList& items) {
-    std::string text, converted;
+    std::string text;
     for (const Item& item : items) {
         text.clear();
-        AppendItemLines(text, item, true);
-        if (HoldsVersionKeyword(text, converted))
+        AppendItemLines(text, item, ValueTexts::All);
+        if (VersionKeywordText(text))
             return VersionOrNone(text);
     }
     return -1;
@@ -104,9 +107,7 @@ FileModel TakeFileModel(EditorState& state) {
                     std::move(state.PolygonsList), std::move(state.PolylinesList),
                     std::move(state.PointsList),   state.PolygonsLine,
                     state.PolylinesLine,           state.PointsLine};
-    state.SkinLines.clear();
-    FreeSectionLists(state);
-    CreateSectionLists(state);
+    // Moved from, the lists are empty: the file read next fills them afresh.
     return model;
 }
 
@@ -150,13 +151,12 @@ void OrderKeptSkinLines(const EditorState& state, RawLines& lines) {
 int SkinVersionOfText(std::string_view text, const std::string& path) {
     // Only the lines up to the version line are read.
     LineReader reader(text);
-    std::string converted;
     size_t number = 0;
     for (std::string_view line; reader.Next(line);) {
         ++number;
-        if (HoldsVersionKeyword(line, converted))
-            return VersionNumber(std::string_view(converted).substr(kVersionKeyword.size()), number,
-                                 path);
+        if (const std::optional<std::string> converted = VersionKeywordText(line))
+            return VersionNumber(std::string_view(*converted).substr(kVersionKeyword.size()),
+                                 number, path);
     }
     return -1;
 }

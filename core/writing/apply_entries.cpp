@@ -1,5 +1,5 @@
-// Writing every entry's value and comment into its item, and inserting the items of edited
-// objects that the opened file lacked.
+#include "core/writing/apply_entries.h"
+
 #include "core/model/entry_ranges.h"
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
@@ -7,7 +7,6 @@
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
-#include "core/writing/skin_writer.h"
 #include "core/writing/written_values.h"
 
 #include <algorithm>
@@ -82,16 +81,6 @@ void InsertObjectItem(EditorState& state, ItemList& list, int entryIndex,
 }
 
 } // namespace
-
-std::string CommentSuffix(const EditorState& state, const std::string& comment) {
-    if (TrimSpaces(comment).empty())
-        return {};
-    return state.ParamSeparator + "# " + comment;
-}
-
-std::string CommentSuffix(const EditorState& state, const TRecItem& entry) {
-    return CommentSuffix(state, entry.Comment);
-}
 
 void ShiftLineIndexes(EditorState& state, int position) {
     const int count = CatalogueCount(state);

@@ -60,6 +60,10 @@ inline constexpr std::array<std::string_view, 41> DroppedKeys12 = {"GaugeDarkHea
                                                                    "MediumRotatedFont",
                                                                    "SmallRotatedFont"};
 
+// The parameter that the 1.1 -> 1.2 conversion adds besides NewKeys12, valued by the screen variant
+// of the load.
+inline constexpr std::string_view LogPixelKey = "LogPixel";
+
 // Parameters that version 1.2 adds, in the order they are written.
 inline constexpr std::array<std::string_view, 30> NewKeys12 = {"TinyFont",
                                                                "SmallFont",

@@ -9,8 +9,8 @@
 #include "core/model/words.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/polyline_window.h"
-#include "core/writing/skin_writer.h"
 #include "core/writing/version_line.h"
+#include "core/writing/written_values.h"
 
 #include <algorithm>
 #include <vector>
@@ -104,13 +104,13 @@ void InsertNewKeys(EditorState& state) {
 }
 
 void InsertLogPixel(EditorState& state) {
-    if (IsPresent(state, "LogPixel"))
+    if (IsPresent(state, LogPixelKey))
         return;
     ItemList& lines = state.OutputLines;
     const int background = FindKey(lines, "BACKGROUNDCOLOR", 0, lines.size());
     const size_t position = background < 0 ? 0 : static_cast<size_t>(background);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position),
-                 Item{"LogPixel", MakeParts({"-1", state.UseVGA ? "2" : "1"})});
+                 Item{std::string(LogPixelKey), MakeParts({"-1", state.UseVGA ? "2" : "1"})});
 }
 
 // The file holds two alternatives per value as it was opened: a single-variant file has had every

@@ -8,8 +8,8 @@
 #include "core/model/words.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/polyline_window.h"
-#include "core/writing/skin_writer.h"
 #include "core/writing/version_line.h"
+#include "core/writing/written_values.h"
 
 #include <algorithm>
 #include <array>
@@ -226,6 +226,13 @@ void Convert12To13(EditorState& state) {
     for (std::string_view key : MovedKeys13)
         if (std::find(kept.begin(), kept.end(), key) == kept.end())
             RemoveFirstKey(state.OutputLines, key);
+}
+
+std::vector<std::string_view> NewPolylineCodes13() {
+    std::vector<std::string_view> codes;
+    for (const NewObject& object : kNewObjects)
+        codes.push_back(object.code);
+    return codes;
 }
 
 } // namespace pelvar

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string_view>
 
+#include <string_view>
+#include <vector>
+
 namespace pelvar {
 
 // Turns state.OutputLines, the prepared copy of a version-1.2 file (or of a 1.1 file after
@@ -16,6 +19,10 @@ namespace pelvar {
 // only. A polyline whose second or fifth word is no decimal integer stops the conversion with
 // PelvarError.
 void Convert12To13(EditorState& state);
+
+// The codes of the polyline objects that Convert12To13 makes of general parameters; it reads
+// their defaults from the catalogue entries of those NAMEs.
+std::vector<std::string_view> NewPolylineCodes13();
 
 // The words of a 1.2 polyline definition that the conversion reads as pixels, in that order.
 inline constexpr std::array<Polyline12::Word, 2> kConvertedWidths = {Polyline12::UnderlayWidth,

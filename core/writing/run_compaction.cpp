@@ -1,11 +1,9 @@
-// Compacting the section lists of the copy that is written: joined code runs and dropped scale
-// lines. The copy shares the parts of every item it does not change with the working lists, so an
-// item changed here gets parts of its own.
+#include "core/writing/run_compaction.h"
+
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/word_kinds.h"
 #include "core/model/words.h"
-#include "core/writing/skin_writer.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -55,7 +55,7 @@ std::string SaveAsVersionText(EditorState& state, int target) {
     OutputLinesScope scope{state};
     state.OutputLines = PrepareSkinLines(state);
     convert(state);
-    return SkinLinesText(state.OutputLines, false);
+    return SkinLinesText(state.OutputLines, ValueTexts::FirstOnly);
 }
 
 void SaveAsVersion11(EditorState& state) {

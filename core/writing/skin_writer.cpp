@@ -2,7 +2,9 @@
 
 #include "core/model/item_text.h"
 #include "core/model/tables.h"
+#include "core/writing/apply_entries.h"
 #include "core/writing/atomic_file.h"
+#include "core/writing/run_compaction.h"
 
 #include <string_view>
 
@@ -11,11 +13,15 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Whether a section's redundant scale lines are dropped before its runs are joined (1.4
+// polylines only).
+enum class ScaleLines { Keep, DropRedundant };
+
 // Copies the section to the end of lines and compacts it there.
-void AppendCompacted(ItemList& lines, const ItemList& section, bool dropScaleLines) {
+void AppendCompacted(ItemList& lines, const ItemList& section, ScaleLines scaleLines) {
     const size_t start = lines.size();
     lines.insert(lines.end(), section.begin(), section.end());
-    if (dropScaleLines)
+    if (scaleLines == ScaleLines::DropRedundant)
         DropRedundantScaleLines(lines, start);
     MergeCodeRuns(lines, start);
 }
@@ -28,9 +34,10 @@ ItemList CompactedLines(EditorState& state) {
     lines.reserve(state.ParamsList.size() + state.PolygonsList.size() + state.PolylinesList.size() +
                   state.PointsList.size());
     lines.insert(lines.end(), state.ParamsList.begin(), state.ParamsList.end());
-    AppendCompacted(lines, state.PolygonsList, false);
-    AppendCompacted(lines, state.PolylinesList, state.SkinVersion >= 14);
-    AppendCompacted(lines, state.PointsList, false);
+    AppendCompacted(lines, state.PolygonsList, ScaleLines::Keep);
+    AppendCompacted(lines, state.PolylinesList,
+                    state.SkinVersion >= 14 ? ScaleLines::DropRedundant : ScaleLines::Keep);
+    AppendCompacted(lines, state.PointsList, ScaleLines::Keep);
     return lines;
 }
 
@@ -41,27 +48,27 @@ void SaveSkinFile(EditorState& state) {
 }
 
 std::string SkinFileText(EditorState& state) {
-    return SkinLinesText(CompactedLines(state), true);
+    return SkinLinesText(CompactedLines(state), ValueTexts::All);
 }
 
 ItemList PrepareSkinLines(EditorState& state) {
     return DeepCopy(CompactedLines(state));
 }
 
-void WriteSkinLines(const ItemList& list, bool allValueTexts, const std::string& path) {
-    WriteFileAtomically(path, SkinLinesText(list, allValueTexts));
+void WriteSkinLines(const ItemList& list, ValueTexts texts, const std::string& path) {
+    WriteFileAtomically(path, SkinLinesText(list, texts));
 }
 
-std::string SkinLinesText(const ItemList& list, bool allValueTexts) {
+std::string SkinLinesText(const ItemList& list, ValueTexts texts) {
     size_t size = list.size() > 1 ? HeaderComment.size() + kLineEnd.size() : 0;
     for (const Item& item : list)
-        size += ItemLinesSize(item, allValueTexts);
+        size += ItemLinesSize(item, texts);
     std::string text;
     text.reserve(size);
     for (size_t i = 0; i < list.size(); ++i) {
         if (i == 1)
             text.append(HeaderComment).append(kLineEnd);
-        AppendItemLines(text, list[i], allValueTexts);
+        AppendItemLines(text, list[i], texts);
     }
     return text;
 }

@@ -6,12 +6,22 @@
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
-#include "core/writing/skin_writer.h"
+#include "core/writing/run_compaction.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace pelvar {
+
+std::string CommentSuffix(const EditorState& state, const std::string& comment) {
+    if (TrimSpaces(comment).empty())
+        return {};
+    return state.ParamSeparator + "# " + comment;
+}
+
+std::string CommentSuffix(const EditorState& state, const TRecItem& entry) {
+    return CommentSuffix(state, entry.Comment);
+}
 
 bool NeedsInsertion(const TRecItem& entry) {
     return entry.LineIndex < 0 && entry.Edited;

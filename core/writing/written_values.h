@@ -11,6 +11,11 @@ namespace pelvar {
 // What a save writes of each entry. The rules here are the writer's: whoever must know whether a
 // save keeps an edit asks them.
 
+// How a comment is written behind a value: separator, "# " and the comment as stored; nothing for
+// a comment of spaces only.
+std::string CommentSuffix(const EditorState& state, const TRecItem& entry);
+std::string CommentSuffix(const EditorState& state, const std::string& comment);
+
 // Whether a save inserts an item for the entry: an edited object that the file lacks.
 bool NeedsInsertion(const TRecItem& entry);
 

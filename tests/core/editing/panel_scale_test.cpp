@@ -1,4 +1,5 @@
 #include "core/editing/scale_list.h"
+#include "core/editing/scale_row.h"
 
 #include "tests/core/support/panel_bench.h"
 

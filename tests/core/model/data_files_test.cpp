@@ -9,11 +9,13 @@
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
 #include "core/writing/conversion_tables.h"
+#include "core/writing/convert_12_to_13.h"
 #include "tests/core/support/data_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -34,6 +36,14 @@ EditorState CatalogueOf(int version) {
 const TRecItem* FindEntry(const EditorState& state, const std::string& key) {
     const int index = FindEntryByKey(state, key);
     return index == 0 ? nullptr : &state.ItemsForEditing[static_cast<size_t>(index)];
+}
+
+// The keys of the polyline entries whose defaults the 1.2 -> 1.3 conversion reads: "l" + code.
+std::vector<std::string> Conversion12To13Keys() {
+    std::vector<std::string> keys;
+    for (std::string_view code : NewPolylineCodes13())
+        keys.push_back("l" + std::string(code));
+    return keys;
 }
 
 int SectionEntry(const EditorState& state, const std::string& name) {
@@ -83,12 +93,15 @@ bool IsColorOrNone(const std::string& word) {
 // The polyline layout of version 1.3, which every catalogue uses for its polyline defaults:
 // fill style, width, colour; outline width, colour; caption size, fill, edge; centring; arrow.
 bool IsPolyline13(const std::string& value, int words) {
-    if (words < 9 || words > 10)
+    using W = Polyline13;
+    if (words < W::Centring || words > W::ArrowColour)
         return false;
     auto w = [&value](int n) { return GetWord(n, value, BlankSet); };
-    return IsStyle(w(1)) && IsWidth(w(2)) && IsValidColor(w(3)) && IsWidth(w(4)) &&
-           IsColorOrNone(w(5)) && IsFontSize(w(6)) && IsValidColor(w(7)) && IsValidColor(w(8)) &&
-           IsFlag(w(9)) && (words == 9 || IsValidColor(w(10)));
+    return IsStyle(w(W::FillStyle)) && IsWidth(w(W::FillWidth)) && IsValidColor(w(W::FillColour)) &&
+           IsWidth(w(W::OutlineWidth)) && IsColorOrNone(w(W::OutlineColour)) &&
+           IsFontSize(w(W::FontSize)) && IsValidColor(w(W::LabelFill)) &&
+           IsValidColor(w(W::LabelEdge)) && IsFlag(w(W::Centring)) &&
+           (words == W::Centring || IsValidColor(w(W::ArrowColour)));
 }
 
 bool FitsKind(int kind, const std::string& value) {
@@ -229,12 +242,11 @@ TEST_P(DataFiles, EveryEditableEntryHasALeaf) {
     // version do not have.
     std::set<std::string> readOnly;
     if (GetParam() == 11) {
-        readOnly.insert(std::begin(data_keys::kConversion11To12Keys),
-                        std::end(data_keys::kConversion11To12Keys));
+        readOnly.insert(std::string(LogPixelKey));
         readOnly.insert(NewKeys12.begin(), NewKeys12.end());
     }
     if (GetParam() <= 12)
-        for (const char* key : data_keys::kConversion12To13Keys)
+        for (const std::string& key : Conversion12To13Keys())
             readOnly.insert(key);
     const auto bytes = ReadFileBytes(TreeLayoutFileName(state));
     ASSERT_TRUE(bytes);
@@ -278,10 +290,10 @@ TEST(DataKeys, EachCatalogueHoldsTheKeysReadFromIt) {
     ExpectHeld(DroppedKeys12, {11}, true);
     ExpectHeld(DroppedKeys12, {12, 13, 14}, false);
     ExpectHeld(NewKeys12, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kConversion11To12Keys, {11, 12, 13, 14}, true);
+    ExpectHeld(std::array{LogPixelKey}, {11, 12, 13, 14}, true);
     ExpectHeld(MovedKeys13, {11, 12}, true);
     ExpectHeld(MovedKeys13, {13, 14}, false);
-    ExpectHeld(data_keys::kConversion12To13Keys, {11, 12, 13, 14}, true);
+    ExpectHeld(Conversion12To13Keys(), {11, 12, 13, 14}, true);
 }
 
 TEST(DataKeys, SectionEntriesAreLowerCaseAndHaveNoEditor) {
@@ -317,7 +329,7 @@ TEST(DataKeys, PolylinesWithADefaultArrowCarryItsColour) {
             ASSERT_NE(entry, nullptr) << key;
             EXPECT_TRUE(entry->ItsPolyline) << key;
             for (const std::string& value : {entry->DefaultValueVGA, entry->DefaultValueQVGA})
-                EXPECT_TRUE(IsValidColor(GetWord(10, value, BlankSet)))
+                EXPECT_TRUE(IsValidColor(GetWord(Polyline13::ArrowColour, value, BlankSet)))
                     << key << " in " << version << ".ini: '" << value << "'";
         }
     }
@@ -326,7 +338,7 @@ TEST(DataKeys, PolylinesWithADefaultArrowCarryItsColour) {
 TEST(DataKeys, ConversionPolylinesArePolylineEntries) {
     for (int version : kVersions) {
         const EditorState state = CatalogueOf(version);
-        for (const char* key : data_keys::kConversion12To13Keys) {
+        for (const std::string& key : Conversion12To13Keys()) {
             const TRecItem* entry = FindEntry(state, key);
             ASSERT_NE(entry, nullptr) << key;
             EXPECT_TRUE(entry->ItsPolyline) << key << " in " << version << ".ini";

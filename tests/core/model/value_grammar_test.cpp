@@ -47,7 +47,6 @@ TEST(ValueGrammar, ConvertsColourNamesAndCodes) {
         EXPECT_TRUE(IsValidColor(valid)) << valid;
     for (const char* invalid : {"12345G", "FFF", "none", "", "FFFFFFF", "-1FFFF"})
         EXPECT_FALSE(IsValidColor(invalid)) << invalid;
-    EXPECT_EQ(HexToBGR("FF8000"), "0080FF");
     EXPECT_EQ(FullColorToHex("0400FF80"), "80FF00");
     EXPECT_EQ(HexToFullColor("FF8000"), 0x40080FF);
     EXPECT_EQ(HexToFullColor("ZZ0010"), 0x4100000);

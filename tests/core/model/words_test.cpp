@@ -50,9 +50,6 @@ TEST(Words, CountsAndFindsWordsOverEachSet) {
     EXPECT_EQ(WordStart(-1, "a b", SpaceSet), 0);
     EXPECT_EQ(GetWord(1, "3/10m", SlashSet), "3");
     EXPECT_EQ(GetWord(2, "3/10m", SlashSet), "10m");
-    int pos = 0;
-    EXPECT_EQ(GetWordAndPos(2, "ab\t cd", BlankSet, pos), "cd");
-    EXPECT_EQ(pos, 5);
 }
 
 TEST(Words, IsTrueTextFoldsLatinOnly) {

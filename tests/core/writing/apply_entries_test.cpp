@@ -1,6 +1,6 @@
 #include "core/model/words.h"
 #include "core/reading/binding.h"
-#include "core/writing/skin_writer.h"
+#include "core/writing/apply_entries.h"
 #include "tests/core/support/writer_state.h"
 
 #include <gtest/gtest.h>

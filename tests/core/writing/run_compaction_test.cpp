@@ -1,4 +1,4 @@
-#include "core/writing/skin_writer.h"
+#include "core/writing/run_compaction.h"
 
 #include <gtest/gtest.h>
 

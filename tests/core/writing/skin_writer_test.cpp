@@ -1,4 +1,6 @@
+#include "core/writing/apply_entries.h"
 #include "core/writing/skin_writer.h"
+#include "core/writing/written_values.h"
 
 #include "core/model/errors.h"
 #include "core/model/text_file.h"
@@ -35,7 +37,7 @@ Item Line(const std::string& key, std::vector<std::string> parts) {
 struct WriteCase {
     const char* name;
     ItemList list;
-    bool allValueTexts;
+    ValueTexts texts;
     std::string expected;
 };
 // Test listings and failures name the case, not its bytes.
@@ -48,7 +50,7 @@ class WriteSkinLinesTest : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(WriteSkinLinesTest, WritesOneLinePerValueText) {
     const TempDir dir;
     const std::string path = dir.Dir() + "out.skin";
-    WriteSkinLines(GetParam().list, GetParam().allValueTexts, path);
+    WriteSkinLines(GetParam().list, GetParam().texts, path);
     EXPECT_EQ(ReadFileBytes(path).value_or("<missing>"), GetParam().expected);
 }
 
@@ -57,31 +59,32 @@ const std::string kHeader = "# Prepared with Pelvar by Kestovan\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteSkinLinesTest,
     ::testing::Values(
-        WriteCase{"EmptyList", {}, true, ""},
-        WriteCase{"OneItemHasNoHeaderComment", {Line("A", {"-1", "1"})}, true, "A 1\r\n"},
+        WriteCase{"EmptyList", {}, ValueTexts::All, ""},
+        WriteCase{
+            "OneItemHasNoHeaderComment", {Line("A", {"-1", "1"})}, ValueTexts::All, "A 1\r\n"},
         WriteCase{"HeaderCommentIsTheSecondLine",
                   {Line("NAVITEL", {"-1", "Skin Version 1.2"}), Line("A", {"-1", "1"})},
-                  true,
+                  ValueTexts::All,
                   "NAVITEL Skin Version 1.2\r\n" + kHeader + "A 1\r\n"},
         WriteCase{"EmptyValueTextKeepsTheSpace",
                   {Line("A", {"-1", "1"}), Line("POLYGONS", {"-1", ""})},
-                  true,
+                  ValueTexts::All,
                   "A 1\r\n" + kHeader + "POLYGONS \r\n"},
         WriteCase{"ObjectLineCarriesItsEndCode",
                   {Line("POLYGONS", {"-1", ""}), Line("01", {"3", "x\ty"})},
-                  true,
+                  ValueTexts::All,
                   "POLYGONS \r\n" + kHeader + "01 3 x\ty\r\n"},
         WriteCase{"EveryValueText",
                   {Line("POLYLINES", {"-1", ""}), Line("1", {"0", "a 3", "b 5"})},
-                  true,
+                  ValueTexts::All,
                   "POLYLINES \r\n" + kHeader + "1 0 a 3\r\n1 0 b 5\r\n"},
         WriteCase{"FirstValueTextOnly",
                   {Line("POLYLINES", {"-1", ""}), Line("1", {"0", "a 3", "b 5"})},
-                  false,
+                  ValueTexts::FirstOnly,
                   "POLYLINES \r\n" + kHeader + "1 0 a 3\r\n"},
         WriteCase{"ItemWithoutValueTextWritesNoLine",
                   {Line("POLYLINES", {"-1", ""}), Line("1", {"0"}), Line("2", {"0", "c"})},
-                  true,
+                  ValueTexts::All,
                   "POLYLINES \r\n" + kHeader + "2 0 c\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

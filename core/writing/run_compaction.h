@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/model/item.h"
+
+#include <cstddef>
+
+namespace pelvar {
+
+// Compacting the section lists of the copy that is written: joined code runs and dropped scale
+// lines. The copy shares the parts of every item it does not change with the working lists, so an
+// item changed here gets parts of its own.
+
+// Joins runs of object items of consecutive codes and equal definitions into one item whose end
+// code is the run's last code, among the items of list from index section on: the section, its
+// header first. Parts are never changed in place: a run's first item gets parts of its own, so the
+// list may share parts with the working lists.
+void MergeCodeRuns(ItemList& list, size_t section);
+
+// Of two neighbouring definition lines of a polyline that differ only in their scale mark, drops
+// the earlier one unless it has a comment, among the items of list from index section on, the
+// header first. An item that loses lines gets parts of its own.
+void DropRedundantScaleLines(ItemList& list, size_t section);
+
+} // namespace pelvar

@@ -1,0 +1,3 @@
+#include "core/editing/first.h"
+
+#include "core/editing/second.h"
