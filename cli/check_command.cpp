@@ -2,26 +2,14 @@
 
 #include "cli/check_report.h"
 #include "cli/commands.h"
-#include "cli/conversion_findings.h"
 #include "cli/json_output.h"
-#include "cli/line_findings.h"
-#include "cli/preview_findings.h"
-#include "cli/word_findings.h"
+#include "core/checking/check_skin.h"
 
 #include <algorithm>
 #include <iostream>
 #include <utility>
 
 namespace pelvar::cli {
-
-std::vector<Finding> CheckSkin(const EditorState& state, bool all) {
-    CheckedSkin skin(state, TraceOpenedFile(state));
-    CheckValueWords(skin);
-    CheckReadLines(skin, all);
-    CheckConversion(skin);
-    CheckPreview(skin);
-    return skin.TakeFindings();
-}
 
 int RunCheck(const EditorState& state, const Arguments& args) {
     const std::vector<Finding> findings = CheckSkin(state, args.all);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/checked_skin.h"
+#include "core/checking/checked_skin.h"
 
 #include <nlohmann/json.hpp>
 

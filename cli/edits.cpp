@@ -1,11 +1,12 @@
 #include "cli/edits.h"
 
-#include "cli/value_words.h"
+#include "core/checking/value_words.h"
 #include "core/editing/panel_reactions.h"
 #include "core/model/errors.h"
 #include "core/model/scale_rows.h"
 #include "core/model/text.h"
 #include "core/model/text_rules.h"
+#include "core/writing/written_values.h"
 
 namespace pelvar::cli {
 
@@ -20,17 +21,18 @@ std::string ToModelText(const std::string& text) {
     return converted;
 }
 
-// The writer inserts a line only for a polygon or polyline that the file lacks, and writes
-// values beyond the first only for the polylines of a version-1.4 file: any other edit would be
-// dropped without a word.
+// An edit that the writer would drop is refused rather than lost without a word.
 void CheckWritten(const EditorState& state, const TRecItem& entry, const Edit& edit) {
-    const bool objectEntry = entry.ItsPolygon || entry.ItsPolyline;
-    if (entry.LineIndex < 0 && !objectEntry)
+    if (!IsWrittenEntry(entry))
         throw PelvarError("Параметра " + edit.key +
                           " нет в файле: его значение и комментарий не записываются");
-    if (edit.index > 1 && !(state.SkinVersion == 14 && entry.ItsPolyline))
+    if (!IsWrittenRow(state, entry, edit.index))
         throw PelvarError("Значения по масштабам (" + edit.key + "[" + std::to_string(edit.index) +
                           "]) есть только у полилиний файла версии 1.4");
+}
+
+std::string ValueOf(const std::string& key) {
+    return "Значение параметра " + key;
 }
 
 // A line break in a value or comment would give the written file lines of its own (a second
@@ -39,8 +41,8 @@ void CheckCharacters(const Edit& edit, const std::string& text) {
     const bool value = edit.kind == Edit::Kind::Value;
     for (char c : text)
         if (value ? IsRefusedInValue(c) : IsRefusedInComment(c))
-            throw PelvarError((value ? "Значение параметра " : "Комментарий параметра ") +
-                              edit.key + " содержит " + RefusedCharacterName(c) +
+            throw PelvarError((value ? ValueOf(edit.key) : "Комментарий параметра " + edit.key) +
+                              " содержит " + RefusedCharacterName(c) +
                               ": так его записать в файл нельзя");
 }
 
@@ -57,7 +59,7 @@ void CheckWords(const TRecItem& entry, const Edit& edit, const std::string& text
     if (problems.empty())
         return;
     const WordProblem& first = problems.front();
-    const std::string start = "Значение параметра " + edit.key + ": ";
+    const std::string start = ValueOf(edit.key) + ": ";
     if (IsColourKind(first.slot.kind) && !first.word.empty())
         throw PelvarError(start + std::string(kWrongColourText) + " " + Quoted(first.word) + " (" +
                           std::string(first.slot.role) + ")");

@@ -3,12 +3,12 @@
 #include "cli/cli_prompts.h"
 #include "cli/output_file.h"
 #include "core/model/errors.h"
+#include "core/preview/preview_values.h"
 #include "core/reading/entry_place.h"
 #include "core/writing/atomic_file.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
 #include "render/preview_pages.h"
-#include "render/preview_values.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -96,7 +96,7 @@ std::vector<QImage> BrushImages(const std::string& strip) {
         return ReadBrushStrip(QString::fromStdString(strip));
     }();
     if (!pictures)
-        throw PelvarError("Файл кистей \"" + strip + "\": Неправильный формат файла!");
+        throw PelvarError(BrushFileTitle(strip) + ": " + kNotABrushStrip);
     return std::move(*pictures);
 }
 

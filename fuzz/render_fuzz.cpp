@@ -12,11 +12,11 @@
 // a 1.4 polyline) and a text led by its length byte.
 #include "core/model/errors.h"
 #include "core/model/text_rules.h"
+#include "core/preview/map_scene.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/offscreen_gui.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
-#include "render/map_scene.h"
 #include "render/preview_pages.h"
 
 #include <QPainter>

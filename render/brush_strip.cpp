@@ -89,13 +89,17 @@ std::vector<QImage> BrushStripImages(const QImage& strip) {
     return images;
 }
 
+std::string BrushFileTitle(const std::string& path) {
+    return "Файл кистей \"" + path + "\"";
+}
+
 std::optional<std::vector<QImage>> ReadBrushStrip(const QString& fileName) {
     // Read through the one reader of files, which never blocks on a FIFO or a device.
     const std::string path = fileName.toStdString();
     std::string reason;
     std::optional<std::string> bytes = ReadFileBytes(path, &reason);
     if (!bytes)
-        throw PelvarError("Файл кистей \"" + path + "\" не удалось прочитать: " + reason + ".");
+        throw PelvarError(BrushFileTitle(path) + " не удалось прочитать: " + reason + ".");
     const QByteArray data = QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size()));
     if (!IsBrushStrip(data) || !ChunksFitTheFile(data))
         return std::nullopt;

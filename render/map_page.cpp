@@ -1,12 +1,12 @@
 // The map page: background, the six area objects and the 22 line objects of the scene.
-#include "core/model/text.h"
-#include "core/model/value_grammar.h"
+#include "core/preview/map_scene.h"
+#include "core/preview/polygon_record.h"
+#include "core/preview/polyline_record.h"
+#include "core/preview/preview_values.h"
 #include "render/drawing_colour.h"
-#include "render/map_scene.h"
 #include "render/polygon_painter.h"
 #include "render/polyline_painter.h"
 #include "render/preview_pages.h"
-#include "render/preview_values.h"
 
 #include <QPainter>
 
@@ -14,40 +14,25 @@ namespace pelvar {
 
 namespace {
 
-constexpr int kHouseRows = 4;
+QPoint OnSurface(ScenePoint p, bool vga) {
+    // The scene is laid out for VGA; QVGA shows it at half size, remainders dropped.
+    return vga ? QPoint(p.x, p.y) : QPoint(p.x / 2, p.y / 2);
+}
 
-// The scene is laid out for VGA; QVGA shows it at half size, remainders dropped.
 std::vector<QPoint> ScenePoints(const SceneRow& row, bool vga) {
-    std::vector<QPoint> points = row.points;
-    if (!vga)
-        for (QPoint& p : points)
-            p = QPoint(p.x() / 2, p.y() / 2);
+    std::vector<QPoint> points;
+    points.reserve(row.points.size());
+    for (const ScenePoint& p : row.points)
+        points.push_back(OnSurface(p, vga));
     return points;
 }
 
 void DrawPolygonRow(QPainter& painter, const EditorState& state, const SceneRow& row, bool house,
                     const std::vector<QImage>& brushImages) {
-    const int index = FindEntryByKey(state, std::string(row.key));
-    if (index == 0)
+    std::optional<TPolygonRecord> record = ReadPolygonRecord(state, std::string(row.key), house);
+    if (!record)
         return;
-    const TRecItem& entry = state.ItemsForEditing[size_t(index)];
-    TPaintPolygon look;
-    look.fontSize = ParameterPixels(state, "PolygonLabelFont", 27);
-    look.labelOffset = row.labelOffset;
-    if (!state.UseVGA) {
-        look.labelOffset = QPoint(look.labelOffset.x() / 2, look.labelOffset.y() / 2);
-        look.fontSize /= 2;
-    }
-    if (house)
-        look.edgeColor = ColorToHex(GeneralValue(state, "HouseEdgeColor"));
-    const TDefPolygon12 def = ParsePolygon12("0 " + entry.Values[1]);
-    look.brush = ReadEntryWords(index, 1, [&def] { return ToInteger(def.field[1]); });
-    look.fillColor = ColorToHex(def.field[2]);
-    look.labelFill = ColorToHex(def.field[3]);
-    look.labelEdge = ColorToHex(def.field[4]);
-    if (!house)
-        look.edgeColor = look.fillColor;
-    look.text = entry.NAME;
+    TPaintPolygon look{std::move(*record), OnSurface(row.labelOffset, state.UseVGA)};
     const std::vector<QPoint> points = ScenePoints(row, state.UseVGA);
     if (row.kind == SceneKind::CurvedPolygon)
         PaintCurvedPolygon(painter, points, look, brushImages);
@@ -73,7 +58,7 @@ void DrawMapPage(const EditorState& state, const std::vector<QImage>& brushImage
     const std::vector<SceneRow>& scene = MapScene();
     for (size_t row = 0; row < scene.size(); ++row) {
         const SceneRow& object = scene[row];
-        if (object.kind == SceneKind::Polygon || object.kind == SceneKind::CurvedPolygon)
+        if (IsPolygonRow(object))
             DrawPolygonRow(painter, state, object, row < kHouseRows, brushImages);
         else
             DrawPolylineRow(painter, state, object);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/preview/polygon_record.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -9,15 +11,8 @@
 
 namespace pelvar {
 
-// How one area object is painted; colours are RRGGBB texts.
-struct TPaintPolygon {
-    std::string fillColor;
-    std::string edgeColor;
-    int brush = -1; // -2 no fill, -1 the fill colour only, 0 and up a pattern over it
-    std::string labelFill;
-    std::string labelEdge;
-    int fontSize = 0;   // em size of the label in pixels
-    std::string text;   // the label, cp1251
+// How one area object is painted: its values, and where its label stands.
+struct TPaintPolygon : TPolygonRecord {
     QPoint labelOffset; // from the first point to the label's top left
 };
 

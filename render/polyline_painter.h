@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/polyline_record.h"
+#include "core/preview/polyline_record.h"
 
 #include <QPainter>
 #include <QPoint>

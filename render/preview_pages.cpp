@@ -1,9 +1,9 @@
 #include "render/preview_pages.h"
 
 #include "core/model/value_grammar.h"
+#include "core/preview/preview_values.h"
 #include "render/drawing_colour.h"
 #include "render/geometry.h"
-#include "render/preview_values.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,11 +3,13 @@
 #include "core/editing/panel_state.h"
 #include "core/editing/shown_entry.h"
 #include "core/model/editor_state.h"
+#include "core/model/tables.h"
 
 namespace pelvar {
 
-// Items of the brush picker with the standard 28 brush images.
-constexpr int kStandardBrushItems = 29;
+// The catalogue index of the entry that tree node currentItem edits; 0 when there is none
+// (currentItem -1, a folder, or a leaf without entry).
+int EntryOfNode(const EditorState& state, int currentItem);
 
 // Fills the panel of the entry's TYPEITEM from the entry of tree node currentItem; does nothing
 // for another TYPEITEM. Filling is never an edit: neither state nor the entry change.

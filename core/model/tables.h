@@ -9,6 +9,8 @@ namespace pelvar {
 // contents are plain ASCII.
 
 inline constexpr std::string_view TreeKeySeparator = "||-||";
+// Items of the brush picker with the standard 28 brush images.
+inline constexpr int kStandardBrushItems = 29;
 inline constexpr std::string_view HeaderComment = "# Prepared with Pelvar by Kestovan";
 inline constexpr std::array<std::string_view, 4> TreeLayoutFileNames = {"tv11.cfg", "tv12.cfg",
                                                                         "tv13.cfg", "tv14.cfg"};

@@ -171,7 +171,7 @@ std::string LowerHex(uint32_t code) {
 int32_t ToInteger(std::string_view text) {
     if (auto value = ParseInteger(text))
         return *value;
-    throw PelvarError("\"" + Cp1251ToUtf8(text) + "\" не является целым числом");
+    throw PelvarError("\"" + Cp1251ToUtf8(text) + "\" " + std::string(kNotAnInteger));
 }
 
 } // namespace pelvar

@@ -28,6 +28,8 @@ std::optional<bool> ParseBoolean(std::string_view text);
 // Lower-case hexadecimal digits of the 32-bit pattern of code, without leading zeros, as codes
 // are written.
 std::string LowerHex(uint32_t code);
+// What the conversion error says of a word that is no integer, after the word in quotes.
+inline constexpr std::string_view kNotAnInteger = "не является целым числом";
 // As ParseInteger, throwing the conversion error that ends a command.
 int32_t ToInteger(std::string_view text);
 

@@ -9,6 +9,12 @@ namespace pelvar {
 // value's words by these names only. Positions count from 1, as GetWord counts words and the
 // definition records number their fields; kWords is the number of words of the layout.
 
+// A line of the skin file before its value: the key (a parameter's name or an object's code) and,
+// for an object, the end code of its range ("0" for a single code).
+struct LineStart {
+    enum Word : int { Key = 1, EndCode = 2 };
+};
+
 // Editor kind 1: a number.
 struct NumberValue {
     enum Word : int { Number = 1 };

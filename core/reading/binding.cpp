@@ -136,7 +136,7 @@ int ScaleRow(const EditorState& state, const Item& item, const std::string& rest
     const std::string what =
         row ? "номер масштаба " + std::to_string(*row) + " вне допустимых пределов от 1 до " +
                   std::to_string(kValueCount)
-            : "номер масштаба \"" + Cp1251ToUtf8(word) + "\" не является целым числом";
+            : "номер масштаба \"" + Cp1251ToUtf8(word) + "\" " + std::string(kNotAnInteger);
     throw PelvarError("Файл \"" + state.OpenFileName + "\": у линии \"" + Cp1251ToUtf8(item.key) +
                       "\" в строке \"" + Cp1251ToUtf8(item.key + " 0 " + rest) + "\" " + what +
                       ".");
@@ -156,8 +156,11 @@ void BindPolyline14(const EditorState& state, TRecItem& entry, const Item& item)
     for (size_t k = 1; k <= LineRestCount(item); ++k) {
         const std::string rest = LineRest(item, k);
         const TDefPolyline13 def = ParsePolyline13("0 " + ValuePart(rest));
+        // A line without words defines nothing, whatever the separator joining the fields.
+        const bool blank = def[Polyline13::FillStyle].empty();
         const std::string d =
-            TrimRightSpaces(JoinFields(def, Polyline13::kWords, state.ParamSeparator));
+            blank ? std::string()
+                  : TrimRightSpaces(JoinFields(def, Polyline13::kWords, state.ParamSeparator));
         const std::string& scale = def[Polyline13::Scale];
         const size_t row =
             static_cast<size_t>(scale.empty() ? kValueCount : ScaleRow(state, item, rest, scale));

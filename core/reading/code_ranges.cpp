@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/text.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
 #include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
@@ -48,7 +49,8 @@ std::string FileWhere(const EditorState& state) {
 }
 
 std::string RangeError(const EditorState& state, std::string_view line, const CodeFormat& format) {
-    const std::string codes = GetWord(1, line, BlankSet) + " " + GetWord(2, line, BlankSet);
+    const std::string codes =
+        GetWord(LineStart::Key, line, BlankSet) + " " + GetWord(LineStart::EndCode, line, BlankSet);
     return FileWhere(state) + " диапазон кодов \"" + Cp1251ToUtf8(codes) + "\" в разделе " +
            format.section + " выходит за пределы кодов раздела (0-" +
            FormatCode(format.maxCode, format) + ").";
@@ -154,7 +156,7 @@ struct KeyedLine {
 enum class SortKey { Code, CodeAndScale };
 
 KeyedLine KeyedObject(std::string_view line, SortKey sortKey) {
-    const int code = HexTextToInt(WordView(1, line, BlankSet));
+    const int code = HexTextToInt(WordView(LineStart::Key, line, BlankSet));
     const int scale = sortKey == SortKey::CodeAndScale ? ScaleKey(line) : 0;
     const uint64_t key = (uint64_t{static_cast<uint32_t>(code) ^ 0x80000000u} << 32) |
                          static_cast<uint32_t>(scale + (1 << 16));

@@ -1,6 +1,7 @@
 #include "core/reading/duplicate_lines.h"
 
 #include "core/model/text.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
 #include "core/reading/code_ranges.h"
 
@@ -27,8 +28,8 @@ struct LineKey {
 LineKey KeyOf(std::string_view line, bool withLastWord) {
     const size_t hash = line.find('#');
     const std::string_view text = line.substr(0, hash);
-    return {WordView(1, text, BlankSet), withLastWord ? LastWordView(text, BlankSet) : "",
-            hash != std::string_view::npos};
+    return {WordView(LineStart::Key, text, BlankSet),
+            withLastWord ? LastWordView(text, BlankSet) : "", hash != std::string_view::npos};
 }
 
 // A line of blanks only, which would be empty once collapsed: no word and no "#".

@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/text_file.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
@@ -32,7 +33,7 @@ bool CollapsesTo(std::string_view line, std::string_view text) {
 // or a repeat on the next file line of the line that began the run.
 bool JoinsRun(ReplacedLine& run, int line, std::string_view text) {
     if (run.line == line && run.lastLine == 0) {
-        run.lastCode = WordView(1, text, BlankSet);
+        run.lastCode = WordView(LineStart::Key, text, BlankSet);
         return true;
     }
     if (run.lastCode.empty() && std::max(run.line, run.lastLine) + 1 == line &&
@@ -103,12 +104,7 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
 }
 
 LineOrigins TraceOpenedFile(const EditorState& state) {
-    std::string reason;
-    std::optional<std::string> text = ReadFileBytes(state.OpenFileName, &reason);
-    if (!text)
-        throw PelvarError("Не удалось прочитать файл \"" + state.OpenFileName + "\": " + reason +
-                          ".");
-    return TraceLineOrigins(state, std::move(*text));
+    return TraceLineOrigins(state, ReadSkinBytes(state.OpenFileName));
 }
 
 } // namespace pelvar

@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/text.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
 
 #include <algorithm>
@@ -111,10 +112,10 @@ void FindSectionLines(EditorState& state, const RawLines& lines) {
     const std::vector<std::string_view>& views = lines.Lines();
     for (size_t i = 0; i < views.size(); ++i) {
         // Every keyword starts with "P": most lines go at their first letter.
-        const int start = WordStart(1, views[i], BlankSet);
+        const int start = WordStart(LineStart::Key, views[i], BlankSet);
         if (start == 0 || UpperChar(views[i][static_cast<size_t>(start) - 1]) != 'P')
             continue;
-        const std::string_view word = WordView(1, views[i], BlankSet);
+        const std::string_view word = WordView(LineStart::Key, views[i], BlankSet);
         for (const Section& section : kSections)
             if (SameText(word, section.keyword))
                 state.*section.line = static_cast<int>(i);

@@ -23,14 +23,6 @@ const char* const kUnknownFormat = "Неизвестный формат файл
                                    "В настоящее время программа\n\r"
                                    "поддерживает версии 1.1, 1.2, 1.3 и 1.4";
 
-std::string ReadSkinBytes(const std::string& path) {
-    std::string reason;
-    std::optional<std::string> bytes = ReadFileBytes(path, &reason);
-    if (!bytes)
-        throw PelvarError("Не удалось прочитать файл \"" + path + "\": " + reason + ".");
-    return std::move(*bytes);
-}
-
 // "1.3" gives 13; a text that is not three characters with a point in the middle gives -1, and
 // characters around the point that make no integer end the command with a message naming the
 // file, the line and the text.
@@ -131,6 +123,14 @@ void PutFileModel(EditorState& state, FileModel& model) {
 }
 
 } // namespace
+
+std::string ReadSkinBytes(const std::string& path) {
+    std::string reason;
+    std::optional<std::string> bytes = ReadFileBytes(path, &reason);
+    if (!bytes)
+        throw PelvarError("Не удалось прочитать файл \"" + path + "\": " + reason + ".");
+    return std::move(*bytes);
+}
 
 void NormaliseSkinLines(EditorState& state, RawLines& lines) {
     TrimLineEnds(lines);

@@ -9,6 +9,10 @@
 
 namespace pelvar {
 
+// The bytes of the skin file at path; PelvarError naming the file and the reason when it cannot
+// be read.
+std::string ReadSkinBytes(const std::string& path);
+
 // The version its version line spells: 11 to 14 for 1.1 to 1.4, any other two-digit number as
 // well, -1 when the file has no usable version line. Throws PelvarError when the file cannot be
 // read or when the two characters of the version do not make an integer ("A.B").

@@ -2,8 +2,6 @@
 
 #include "core/model/editor_state.h"
 
-#include <string>
-
 namespace pelvar {
 
 // Writing every entry's value and comment into its item, and inserting the items of edited
@@ -16,10 +14,5 @@ void ApplyPolylineEntries(EditorState& state);
 
 // Every entry whose LineIndex is at or after position moves one item down.
 void ShiftLineIndexes(EditorState& state, int position);
-
-// How a comment is written behind a value: separator, "# " and the comment as stored; nothing for
-// a comment of spaces only.
-std::string CommentSuffix(const EditorState& state, const TRecItem& entry);
-std::string CommentSuffix(const EditorState& state, const std::string& comment);
 
 } // namespace pelvar

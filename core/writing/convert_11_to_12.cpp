@@ -7,10 +7,10 @@
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
-#include "core/writing/apply_entries.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/polyline_window.h"
 #include "core/writing/version_line.h"
+#include "core/writing/written_values.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,7 +40,7 @@ int FindPolylineItem(const ItemList& lines, const ItemWindow& window, const std:
     return -1;
 }
 
-void ReducePolyline(EditorState& state, Item& item, bool twoVariant) {
+void ReducePolyline(const EditorState& state, Item& item, bool twoVariant) {
     const std::string text = ValueText(item);
     const TDefPolyline11 fields = ParsePolyline11("0 " + ValuePart(text), twoVariant);
     SetValueText(item,
@@ -49,8 +49,7 @@ void ReducePolyline(EditorState& state, Item& item, bool twoVariant) {
 
 // Twelve-word definitions become the chosen variant's ten words. A line of a code that no entry
 // knows is read as the file's lines are: two-variant from eleven words on.
-void ReducePolylines(EditorState& state) {
-    ItemList& lines = state.OutputLines;
+void ReducePolylines(const EditorState& state, ItemList& lines) {
     const ItemWindow window = PolylineWindow(lines);
     const EntryRange range = PolylineEntryRange(state);
     std::vector<bool> done(lines.size(), false);
@@ -127,12 +126,16 @@ bool IsTwoVariantFile(const EditorState& state) {
 
 } // namespace
 
+void ReducePolylineVariants(const EditorState& state, ItemList& lines) {
+    if (IsTwoVariantFile(state))
+        ReducePolylines(state, lines);
+}
+
 void Convert11To12(EditorState& state) {
     SetVersionLine(state.OutputLines, "1.1", "1.2");
-    if (IsTwoVariantFile(state)) {
+    if (IsTwoVariantFile(state))
         ReduceTwoVariantValues(state);
-        ReducePolylines(state);
-    }
+    ReducePolylineVariants(state, state.OutputLines);
     for (std::string_view key : DroppedKeys12)
         RemoveFirstKey(state.OutputLines, key);
     InsertNewKeys(state);

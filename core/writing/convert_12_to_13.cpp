@@ -6,10 +6,10 @@
 #include "core/model/value_grammar.h"
 #include "core/model/word_kinds.h"
 #include "core/model/words.h"
-#include "core/writing/apply_entries.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/polyline_window.h"
 #include "core/writing/version_line.h"
+#include "core/writing/written_values.h"
 
 #include <algorithm>
 #include <array>
@@ -61,11 +61,11 @@ TDefPolyline13 DefaultDefinition(const EditorState& state, const TRecItem& entry
 }
 
 int32_t WidthInPixels(const Item& item, const std::string& word) {
-    if (const auto value = ParseDecimal(WidthPixels(word)))
+    if (const auto value = ConvertedWidthPixels(word))
         return *value;
     throw PelvarError("Линию \"" + Cp1251ToUtf8(TrimLeftSpaces(item.key)) +
-                      "\" нельзя преобразовать в версию 1.3: \"" + Cp1251ToUtf8(word) +
-                      "\" не является целым числом.");
+                      "\" нельзя преобразовать в версию 1.3: \"" + Cp1251ToUtf8(word) + "\" " +
+                      std::string(kNotAnInteger) + ".");
 }
 
 void AddIfNotBlank(std::vector<std::string>& words, const std::string& word) {
@@ -83,8 +83,11 @@ std::string ConvertedPolyline(const EditorState& state, const PolylineEntries& r
                               const Item& item) {
     const std::string text = ValueText(item);
     const TDefPolyline12 p = ParsePolyline12("0 " + ValuePart(text));
-    const int64_t underlay = WidthInPixels(item, p[Polyline12::UnderlayWidth]);
-    const int64_t line = WidthInPixels(item, p[Polyline12::LineWidth]);
+    std::array<int64_t, Polyline12::kWords + 1> pixels{};
+    for (const Polyline12::Word width : kConvertedWidths)
+        pixels[width] = WidthInPixels(item, p[width]);
+    const int64_t underlay = pixels[Polyline12::UnderlayWidth];
+    const int64_t line = pixels[Polyline12::LineWidth];
     TDefPolyline13 d;
     d[Polyline13::FillStyle] = p[Polyline12::LineStyle];
     d[Polyline13::FillWidth] = p[Polyline12::LineWidth];
@@ -210,6 +213,10 @@ std::vector<std::string_view> InsertNewObjects(EditorState& state, const ItemWin
 }
 
 } // namespace
+
+std::optional<int32_t> ConvertedWidthPixels(std::string_view word) {
+    return ParseDecimal(WidthPixels(word));
+}
 
 void Convert12To13(EditorState& state) {
     SetVersionLine(state.OutputLines, "1.2", "1.3");

@@ -409,6 +409,38 @@ TEST(Check, ControlBytesOfTheFileAreWrittenOut) {
     }
 }
 
+// An empty polyline definition before 1.4 stops the redraw at its missing width in every version,
+// with a space or a TAB between the words, and check says so at its line; a 1.4 polyline with no
+// definition at any scale is not drawn, and check predicts no stop.
+TEST(Check, PredictsWhatRenderDoesWithEmptyPolylineDefinitions) {
+    struct Case {
+        const char* version;
+        bool stops;
+    };
+    for (const Case c : {Case{"1.2", true}, Case{"1.3", true}, Case{"1.4", false}})
+        for (const bool tab : {false, true}) {
+            TempDir dir;
+            const std::string skin = std::string("NAVITEL Skin Version ") + c.version +
+                                     "\nPOLYGONS\nPOLYLINES\n1 0\nPOINTS\n";
+            const std::string path = WriteSkin(dir, skin);
+            std::vector<std::string> flags =
+                tab ? std::vector<std::string>{"--tab"} : std::vector<std::string>{};
+            const auto run = [&flags](std::vector<std::string> args) {
+                args.insert(args.begin(), flags.begin(), flags.end());
+                return RunCli(args);
+            };
+            const CliResult checked = run({"check", path});
+            const CliResult rendered = run({"render", path, "-o", dir.File("page.png")});
+            const std::string at = path + ":4: error: предпросмотр остановится: ";
+            EXPECT_EQ(checked.out.find(at) != std::string::npos, c.stops)
+                << c.version << tab << checked.out;
+            EXPECT_EQ(rendered.status, c.stops ? 1 : 0) << c.version << tab << rendered.err;
+            if (c.stops)
+                EXPECT_NE(rendered.err.find(path + ":4: Линия \"1\""), std::string::npos)
+                    << rendered.err;
+        }
+}
+
 TEST(Version, PrintsTheProjectVersion) {
     const CliResult result = RunCli({"--version"});
     EXPECT_EQ(result.status, 0);

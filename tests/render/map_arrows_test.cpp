@@ -1,6 +1,6 @@
 // The direction arrows of the map page's line objects as drawn: where each stands along its line,
 // and the widths of its shaft and head.
-#include "render/map_scene.h"
+#include "core/preview/map_scene.h"
 #include "tests/render/render_state.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,10 @@ TEST(MapArrows, EveryRowButRow13CarriesItsArrowAfterItsLabel) {
         const QImage map = MapPage(ArrowScene(key, true, "WWW"));
         for (const SceneRow& row : MapScene())
             if (row.key == key && Bends(row))
-                EXPECT_GT(NearestDistance(map, kMagenta, row.points.front()), 20) << key;
+                EXPECT_GT(NearestDistance(map, kMagenta,
+                                          QPoint(row.points.front().x, row.points.front().y)),
+                          20)
+                    << key;
     }
 }
 

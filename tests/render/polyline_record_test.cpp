@@ -1,7 +1,7 @@
-#include "render/polyline_record.h"
+#include "core/preview/polyline_record.h"
 
 #include "core/model/errors.h"
-#include "render/preview_values.h"
+#include "core/preview/preview_values.h"
 #include "tests/render/render_state.h"
 
 #include <gtest/gtest.h>
@@ -270,7 +270,23 @@ TEST(PreviewRow, VersionsBefore14ShowTheirOneValue) {
     state.PreviewScale = 5;
     EXPECT_EQ(PreviewRow(state, state.ItemsForEditing[1]), 1);
     state.ItemsForEditing[1].Values[1].clear();
-    EXPECT_EQ(PreviewRow(state, state.ItemsForEditing[1]), 0);
+    EXPECT_EQ(PreviewRow(state, state.ItemsForEditing[1]), 1);
+}
+
+// Before 1.4 an empty definition is read as any other: its missing first width stops the redraw
+// at that object, in every version alike. A 1.4 polyline without any definition is not drawn.
+TEST(FillPaintPolyline, EmptyDefinitionsBefore14StopAtTheirWidth) {
+    for (const int version : {11, 12, 13}) {
+        const EditorState state = SceneState(version, true, {PolylineEntry("1", "")});
+        try {
+            FillPaintPolyline(state, "l1");
+            ADD_FAILURE() << version;
+        } catch (const PreviewValueError& error) {
+            EXPECT_EQ(std::pair(error.entry, error.row), std::pair(1, 1)) << version;
+        }
+    }
+    const EditorState state = SceneState(14, true, {PolylineEntry("1", "")});
+    EXPECT_FALSE(FillPaintPolyline(state, "l1").has_value());
 }
 
 } // namespace

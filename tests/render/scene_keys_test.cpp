@@ -2,7 +2,7 @@
 // its look from there, so a scene key that a catalogue lacks would draw nothing.
 #include "core/model/catalogue.h"
 #include "core/model/editor_state.h"
-#include "render/map_scene.h"
+#include "core/preview/map_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "ui/main_window/main_form.h"
 
 #include "core/model/errors.h"
+#include "core/preview/preview_values.h"
 #include "core/reading/entry_place.h"
-#include "render/preview_values.h"
 #include "ui/preview/preview_form.h"
 #include "ui/preview/preview_placement.h"
 #include "ui/preview/preview_surface.h"

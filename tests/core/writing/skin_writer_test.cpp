@@ -1,5 +1,6 @@
 #include "core/writing/apply_entries.h"
 #include "core/writing/skin_writer.h"
+#include "core/writing/written_values.h"
 
 #include "core/model/errors.h"
 #include "core/model/text_file.h"

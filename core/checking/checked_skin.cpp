@@ -1,4 +1,4 @@
-#include "cli/checked_skin.h"
+#include "core/checking/checked_skin.h"
 
 #include "core/model/text.h"
 
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace pelvar::cli {
+namespace pelvar {
 
 int CheckedSkin::Line(int item, size_t text) const {
     return ItemFileLine(origins_, item, text);
@@ -52,4 +52,4 @@ std::vector<Finding> CheckedSkin::TakeFindings() {
     return std::move(findings_);
 }
 
-} // namespace pelvar::cli
+} // namespace pelvar

@@ -1,4 +1,4 @@
-#include "render/map_scene.h"
+#include "core/preview/map_scene.h"
 
 namespace pelvar {
 
@@ -50,6 +50,10 @@ const std::vector<SceneRow>& MapScene() {
         {"l46", K::Polyline, {{350, 0}, {395, 90}, {480, 130}}, {}},
     };
     return scene;
+}
+
+bool IsPolygonRow(const SceneRow& row) {
+    return row.kind == SceneKind::Polygon || row.kind == SceneKind::CurvedPolygon;
 }
 
 } // namespace pelvar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/value_words.h"
+#include "core/checking/value_words.h"
 #include "core/model/editor_state.h"
 #include "core/reading/entry_place.h"
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace pelvar::cli {
+namespace pelvar {
 
 enum class Severity { Warning, Error };
 
@@ -51,4 +51,4 @@ private:
     std::vector<Finding> findings_;
 };
 
-} // namespace pelvar::cli
+} // namespace pelvar

@@ -1,13 +1,13 @@
-#include "cli/value_words.h"
+#include "core/checking/value_words.h"
 
-#include "core/editing/panel_show.h"
+#include "core/model/tables.h"
 #include "core/model/text.h"
 #include "core/model/words.h"
 
 #include <optional>
 #include <span>
 
-namespace pelvar::cli {
+namespace pelvar {
 
 namespace {
 
@@ -25,10 +25,10 @@ std::optional<std::string> BrushProblem(const std::string& role, int n, const st
 }
 
 // What a word of each kind should have been when it does not fit.
-const char* ProblemOf(WordKind kind) {
+std::string_view ProblemOf(WordKind kind) {
     switch (kind) {
     case WordKind::Number:
-        return "не является целым числом";
+        return kNotAnInteger;
     case WordKind::Colour:
         return "не является цветом: нужны шесть шестнадцатеричных цифр или имя цвета";
     case WordKind::ColourOrNone:
@@ -56,7 +56,7 @@ std::optional<std::string> Problem(const WordSlot& slot, int n, const std::strin
         return BrushProblem(role, n, word);
     if (WordFits(slot.kind, word))
         return std::nullopt;
-    return role + " " + Quoted(word) + " " + ProblemOf(slot.kind);
+    return role + " " + Quoted(word) + " " + std::string(ProblemOf(slot.kind));
 }
 
 } // namespace
@@ -72,11 +72,17 @@ std::string Quoted(const std::string& word) {
 std::string NotIntegerText(const std::string& role, int n, const std::string& word) {
     if (word.empty())
         return MissingWordText(role, n);
-    return role + " " + Quoted(word) + " не является целым числом";
+    return role + " " + Quoted(word) + " " + std::string(kNotAnInteger);
 }
 
 std::string MissingWordText(const std::string& role, int n) {
     return "не хватает слова " + std::to_string(n) + " (" + role + ")";
+}
+
+std::string RepeatedDefinitionText(const std::string& what, int keptLine,
+                                   const std::string& dropped) {
+    return "повторное определение " + what + ": действует строка " + std::to_string(keptLine) +
+           ", " + dropped;
 }
 
 std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& value) {
@@ -91,4 +97,4 @@ std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& valu
     return problems;
 }
 
-} // namespace pelvar::cli
+} // namespace pelvar

@@ -1,16 +1,17 @@
-#include "cli/line_findings.h"
+#include "core/checking/line_findings.h"
 
 #include "core/model/skin_version.h"
 #include "core/model/text.h"
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
+#include "core/model/value_layouts.h"
 #include "core/model/words.h"
 #include "core/writing/conversion_tables.h"
 
 #include <algorithm>
 #include <set>
 
-namespace pelvar::cli {
+namespace pelvar {
 
 namespace {
 
@@ -39,7 +40,7 @@ bool InPolylines(const CheckedSkin& skin, int line) {
 // A version-1.4 polyline line is a repeat only of a line with the same last word.
 std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) {
     const EditorState& state = skin.State();
-    const std::string first = GetWord(1, replaced.text, SpaceSet);
+    const std::string first = GetWord(LineStart::Key, replaced.text, SpaceSet);
     const std::string name = replaced.lastCode.empty()
                                  ? Quoted(first)
                                  : "кодов " + Quoted(first) + "-" + Quoted(replaced.lastCode);
@@ -53,14 +54,13 @@ std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) 
 void CheckReplacedLines(CheckedSkin& skin) {
     for (const ReplacedLine& replaced : skin.Origins().replaced) {
         const std::string dropped = replaced.lastLine == 0
-                                        ? "эта при чтении отбрасывается"
+                                        ? std::string(kThisLineDropped)
                                         : "строки " + std::to_string(replaced.line) + "-" +
                                               std::to_string(replaced.lastLine) +
                                               " при чтении отбрасываются";
-        skin.Add(replaced.line, Cp1251ToUtf8(GetWord(1, replaced.text, SpaceSet)),
+        skin.Add(replaced.line, Cp1251ToUtf8(GetWord(LineStart::Key, replaced.text, SpaceSet)),
                  Severity::Warning,
-                 "повторное определение " + RepeatedWhat(skin, replaced) + ": действует строка " +
-                     std::to_string(replaced.keptLine) + ", " + dropped);
+                 RepeatedDefinitionText(RepeatedWhat(skin, replaced), replaced.keptLine, dropped));
     }
 }
 
@@ -151,10 +151,11 @@ bool BelongsToVersion(const EditorState& state, const TRecItem& entry) {
 
 std::string AbsentText(const TRecItem& entry) {
     const std::string name = Quoted(entry.NAME);
+    const std::string shownDefault = " нет в файле: редактор показывает определение по умолчанию";
     if (entry.ItsPolygon)
-        return "полигона " + name + " нет в файле: редактор показывает определение по умолчанию";
+        return "полигона " + name + shownDefault;
     if (entry.ItsPolyline)
-        return "линии " + name + " нет в файле: редактор показывает определение по умолчанию";
+        return "линии " + name + shownDefault;
     return "параметра " + name + " нет в файле";
 }
 
@@ -181,4 +182,4 @@ void CheckReadLines(CheckedSkin& skin, bool all) {
         CheckAbsentEntries(skin);
 }
 
-} // namespace pelvar::cli
+} // namespace pelvar

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace pelvar::cli {
+namespace pelvar {
 
 // The characters of a word that a message quotes at most.
 inline constexpr size_t kQuotedLength = 80;
@@ -18,6 +18,13 @@ std::string Quoted(const std::string& word);
 std::string NotIntegerText(const std::string& role, int n, const std::string& word);
 std::string MissingWordText(const std::string& role, int n);
 
+// "повторное определение <what>: действует строка <keptLine>, <dropped>": a line that reading
+// drops for a later one.
+std::string RepeatedDefinitionText(const std::string& what, int keptLine,
+                                   const std::string& dropped);
+// What is said of one dropped line.
+inline constexpr std::string_view kThisLineDropped = "эта при чтении отбрасывается";
+
 // A word of a value that does not fit its place.
 struct WordProblem {
     WordSlot slot;
@@ -29,4 +36,4 @@ struct WordProblem {
 // places, in word order: the rules of the editing panels, as check reports them.
 std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& value);
 
-} // namespace pelvar::cli
+} // namespace pelvar

@@ -1,10 +1,10 @@
-#include "cli/word_findings.h"
+#include "core/checking/word_findings.h"
 
-#include "cli/value_words.h"
-#include "core/editing/scale_list.h"
+#include "core/checking/value_words.h"
+#include "core/model/scale_rows.h"
 #include "core/model/value_grammar.h"
 
-namespace pelvar::cli {
+namespace pelvar {
 
 namespace {
 
@@ -31,10 +31,10 @@ void CheckScaleRows(CheckedSkin& skin, const TRecItem& entry) {
         if (winner == line)
             CheckWords(skin, entry, kScaleRowKind, value, line);
         else
-            skin.AddForEntry(entry, line, Severity::Warning,
-                             "повторное определение " + Quoted(entry.NAME) + " для масштаба " +
-                                 RowName(row) + ": действует строка " + std::to_string(winner) +
-                                 ", эта при чтении отбрасывается");
+            skin.AddForEntry(
+                entry, line, Severity::Warning,
+                RepeatedDefinitionText(Quoted(entry.NAME) + " для масштаба " + RowName(row), winner,
+                                       std::string(kThisLineDropped)));
     }
 }
 
@@ -54,4 +54,4 @@ void CheckValueWords(CheckedSkin& skin) {
     }
 }
 
-} // namespace pelvar::cli
+} // namespace pelvar

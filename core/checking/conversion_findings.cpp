@@ -1,0 +1,57 @@
+#include "core/checking/conversion_findings.h"
+
+#include "core/model/item_text.h"
+#include "core/model/text.h"
+#include "core/model/value_grammar.h"
+#include "core/model/word_kinds.h"
+#include "core/writing/convert_11_to_12.h"
+#include "core/writing/convert_12_to_13.h"
+#include "core/writing/polyline_window.h"
+#include "core/writing/written_values.h"
+
+namespace pelvar {
+
+namespace {
+
+// The editor kind of a 1.2 polyline, whose layout names the words.
+constexpr int kPolyline12Kind = 6;
+
+// The polyline item of that key in the checked model, where the line number comes from.
+int PolylineItem(const EditorState& state, const std::string& key) {
+    for (int i = state.PolylinesLine + 1; i < state.PointsLine; ++i)
+        if (state.SkinLines[static_cast<size_t>(i)].key == key)
+            return i;
+    return -1;
+}
+
+void CheckPolyline(CheckedSkin& skin, const Item& item) {
+    const TDefPolyline12 p = ParsePolyline12("0 " + ValuePart(ValueText(item)));
+    const int line = skin.Line(PolylineItem(skin.State(), item.key));
+    const std::span<const WordSlot> layout = ValueLayout(kPolyline12Kind);
+    for (const Polyline12::Word width : kConvertedWidths) {
+        const std::string& word = p[width];
+        if (!ConvertedWidthPixels(word))
+            skin.Add(line, Cp1251ToUtf8(item.key), Severity::Error,
+                     "преобразование в версию 1.3 остановится: " +
+                         NotIntegerText(std::string(layout[static_cast<size_t>(width - 1)].role),
+                                        width, word));
+    }
+}
+
+} // namespace
+
+void CheckConversion(CheckedSkin& skin) {
+    const EditorState& state = skin.State();
+    if (state.SkinVersion != 11 && state.SkinVersion != 12)
+        return;
+    // The polylines as "Сохранить как" writes them and, for 1.1, converts them to 1.2 first.
+    ItemList lines = WrittenPolylines(state);
+    if (state.SkinVersion == 11)
+        ReducePolylineVariants(state, lines);
+    const ItemWindow window = PolylineWindow(lines);
+    for (size_t i = window.begin; i < window.end; ++i)
+        if (HasValueText(lines[i]))
+            CheckPolyline(skin, lines[i]);
+}
+
+} // namespace pelvar
