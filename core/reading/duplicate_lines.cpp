@@ -64,6 +64,19 @@ bool HasKeyText(const LineKey& key, std::string_view text) {
     return SameUpperCased(key.first, text) && SameUpperCased(key.last, text.substr(first + 1));
 }
 
+// Two keys compare as their key texts would: each word upper-cased where its line had a comment.
+bool SameKey(const LineKey& a, const LineKey& b) {
+    const auto same = [&a, &b](std::string_view x, std::string_view y) {
+        if (x.size() != y.size())
+            return false;
+        for (size_t i = 0; i < x.size(); ++i)
+            if ((a.upper ? UpperChar(x[i]) : x[i]) != (b.upper ? UpperChar(y[i]) : y[i]))
+                return false;
+        return true;
+    };
+    return same(a.first, b.first) && same(a.last, b.last);
+}
+
 uint32_t HashOf(const LineKey& key) {
     uint32_t hash = 2166136261u; // FNV-1a
     const auto add = [&hash](unsigned char c) { hash = (hash ^ c) * 16777619u; };
@@ -84,7 +97,8 @@ uint32_t HashOf(const LineKey& key) {
 // The keys of one part of the file seen so far, each with the line that stays for it: one lookup
 // per line. The key texts are copied side by side, so that comparing a key reads neither the line
 // it came from nor memory far from the other keys; the table grows with the keys, which are few
-// in a file of many repeats.
+// in a file of many repeats. A long key is compared where its line holds it instead: a copy of a
+// word as long as the file would double what reading takes.
 class SeenKeys {
 public:
     // Room from the start for a part of lines whose keys are a quarter of its lines, as repeats go.
@@ -104,13 +118,11 @@ public:
             Slot& slot = slots_[i];
             if (slot.entry < 0) {
                 slot = {hash, static_cast<int>(entries_.size())};
-                const size_t offset = texts_.size();
-                AppendKeyText(key, texts_);
-                entries_.push_back({offset, texts_.size() - offset, line, rank});
+                entries_.push_back(NewEntry(key, line, rank));
                 return slot.entry;
             }
             Entry& entry = entries_[static_cast<size_t>(slot.entry)];
-            if (slot.hash == hash && HasKeyText(key, TextOf(entry))) {
+            if (slot.hash == hash && IsKeyOf(entry, key)) {
                 if (rank > entry.rank) {
                     entry.survivor = line;
                     entry.rank = rank;
@@ -128,14 +140,28 @@ private:
         int entry = -1; // index into entries_
     };
     struct Entry {
-        size_t offset; // of the key text in texts_
-        size_t size;
+        size_t offset; // of the key text in texts_, or of the key in longKeys_
+        size_t size;   // of the key text; kInPlace for a long key
         int survivor;
         int rank;
     };
+    static constexpr size_t kInPlace = std::numeric_limits<size_t>::max();
+    static constexpr size_t kLongestCopied = 256;
 
-    std::string_view TextOf(const Entry& entry) const {
-        return std::string_view(texts_).substr(entry.offset, entry.size);
+    Entry NewEntry(const LineKey& key, int line, int rank) {
+        if (key.first.size() + key.last.size() > kLongestCopied) {
+            longKeys_.push_back(key);
+            return {longKeys_.size() - 1, kInPlace, line, rank};
+        }
+        const size_t offset = texts_.size();
+        AppendKeyText(key, texts_);
+        return {offset, texts_.size() - offset, line, rank};
+    }
+
+    bool IsKeyOf(const Entry& entry, const LineKey& key) const {
+        if (entry.size == kInPlace)
+            return SameKey(longKeys_[entry.offset], key);
+        return HasKeyText(key, std::string_view(texts_).substr(entry.offset, entry.size));
     }
 
     void Grow() {
@@ -155,6 +181,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<Entry> entries_;
     std::string texts_;
+    std::vector<LineKey> longKeys_;
 };
 
 // The indexes where the parts begin: 0 and each section header, ascending.
