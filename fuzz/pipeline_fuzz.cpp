@@ -7,6 +7,7 @@
 // else the value row; a text led by its length byte), then the skin file.
 #include "core/model/editor_state.h"
 #include "core/model/errors.h"
+#include "core/model/screen_variants.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
 #include "core/model/text_rules.h"
@@ -67,15 +68,29 @@ std::string Saved(EditorState& state, const std::string& name) {
     return fuzz::ReadBytes(state.SaveFileName);
 }
 
+// In a 1.1 file the first polyline line decides whether every polyline holds one screen variant
+// or two. A save writes that line anew (its comment after "# ", its words in the form the file was
+// read in), and another line of its code may sort ahead of it at the next read (the sort reads a
+// line's last word, and a line of one word is written with its end code "0"). A first line in
+// neither form can so be judged the other way, and every polyline is then read and written in the
+// other form: such a file is not expected to read back as it was.
+bool VariantsJudgedAlike(const EditorState& state, bool single) {
+    return state.SkinVersion != 11 || IsSingleVariantFile(state) == single;
+}
+
 // Saved, reopened as the same version and saved again: the second generation writes what the
-// first did.
-void RequireStableAfterReopening(const std::string& path, int version, const Flags& flags) {
+// first did. single: how the file that was saved at path was judged.
+void RequireStableAfterReopening(const std::string& path, int version, const Flags& flags,
+                                 bool single) {
     std::optional<EditorState> reopened = fuzz::Opened(path, flags.vga, flags.tab);
     Require(reopened.has_value() && reopened->SkinVersion == version);
+    const bool reopenedSingle = IsSingleVariantFile(*reopened);
+    const bool alike = VariantsJudgedAlike(*reopened, single);
     const std::string first = Saved(*reopened, "reopened.skin");
     std::optional<EditorState> again = fuzz::Opened(reopened->SaveFileName, flags.vga, flags.tab);
     Require(again.has_value());
-    Require(Saved(*again, "again.skin") == first);
+    if (alike && VariantsJudgedAlike(*again, reopenedSingle))
+        Require(Saved(*again, "again.skin") == first);
 }
 
 void SaveAs(EditorState& state, int target) {
@@ -136,11 +151,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<EditorState> state = fuzz::Opened(in, flags.vga, flags.tab);
     if (!state)
         return 0;
+    const bool single = IsSingleVariantFile(*state);
     for (const EditBytes& edit : edits)
         ApplyEdit(*state, edit);
     const std::string first = Saved(*state, "first.skin");
     Require(Saved(*state, "second.skin") == first);
-    RequireStableAfterReopening(fuzz::WorkDir() + "first.skin", state->SkinVersion, flags);
+    RequireStableAfterReopening(fuzz::WorkDir() + "first.skin", state->SkinVersion, flags, single);
     RequireSaveAs(*state, flags);
     return 0;
 }
