@@ -154,7 +154,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool single = IsSingleVariantFile(*state);
     for (const EditBytes& edit : edits)
         ApplyEdit(*state, edit);
-    const std::string first = Saved(*state, "first.skin");
+    std::filesystem::remove(fuzz::WorkDir() + "first.skin");
+    std::string first;
+    try {
+        first = Saved(*state, "first.skin");
+    } catch (const PelvarError&) {
+        // An edit that names the version before the version line is refused by the save, which
+        // then writes nothing.
+        Require(!std::filesystem::exists(state->SaveFileName));
+        return 0;
+    }
     Require(Saved(*state, "second.skin") == first);
     RequireStableAfterReopening(fuzz::WorkDir() + "first.skin", state->SkinVersion, flags, single);
     RequireSaveAs(*state, flags);

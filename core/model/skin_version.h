@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pelvar {
@@ -11,5 +13,14 @@ inline constexpr std::string_view kVersionKeyword = "NAVITELSKINVERSION";
 // The versions Pelvar reads and writes, 1.1 to 1.4, as the numbers 11 to 14.
 inline constexpr int kFirstSkinVersion = 11;
 inline constexpr int kLastSkinVersion = 14;
+
+// The text, its spaces removed and upper-cased, when it holds the version keyword; none when not.
+std::optional<std::string> VersionKeywordText(std::string_view text);
+
+// The version the first line holding the version keyword spells: 11 to 14 for 1.1 to 1.4, any
+// other two-digit number as well, -1 when the text has no usable version line. Throws PelvarError
+// when the two characters of the version do not make an integer ("A.B"); path, when given, names
+// the file in the message.
+int SkinVersionOfText(std::string_view text, const std::string& path = "");
 
 } // namespace pelvar

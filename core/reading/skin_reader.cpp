@@ -23,33 +23,8 @@ const char* const kUnknownFormat = "Неизвестный формат файл
                                    "В настоящее время программа\n\r"
                                    "поддерживает версии 1.1, 1.2, 1.3 и 1.4";
 
-// "1.3" gives 13; a text that is not three characters with a point in the middle gives -1, and
-// characters around the point that make no integer end the command with a message naming the
-// file, the line and the text.
-int VersionNumber(std::string_view text, size_t lineNumber, const std::string& path) {
-    if (text.size() != 3 || text[1] != '.')
-        return -1;
-    if (const std::optional<int32_t> number = ParseDecimal(std::string{text[0], text[2]}))
-        return *number;
-    const std::string line = std::to_string(lineNumber);
-    throw PelvarError((path.empty() ? "Строка " + line : "Файл \"" + path + "\", строка " + line) +
-                      ": номер версии \"" + Cp1251ToUtf8(text) +
-                      "\" не является числом вида \"1.3\".");
-}
-
 bool IsSupportedVersion(int version) {
     return version >= kFirstSkinVersion && version <= kLastSkinVersion;
-}
-
-// The text, its spaces removed and upper-cased, when it holds the version keyword; none when not.
-std::optional<std::string> VersionKeywordText(std::string_view text) {
-    std::string converted;
-    for (char c : text)
-        if (c != ' ')
-            converted += UpperChar(c);
-    if (converted.find(kVersionKeyword) == std::string::npos)
-        return std::nullopt;
-    return converted;
 }
 
 // The version a text spells; -1 also when its version text makes no number.
@@ -146,19 +121,6 @@ void NormaliseSkinLines(EditorState& state, RawLines& lines) {
 void OrderKeptSkinLines(const EditorState& state, RawLines& lines) {
     CollapseBlanks(lines);
     SortSectionLines(state, lines);
-}
-
-int SkinVersionOfText(std::string_view text, const std::string& path) {
-    // Only the lines up to the version line are read.
-    LineReader reader(text);
-    size_t number = 0;
-    for (std::string_view line; reader.Next(line);) {
-        ++number;
-        if (const std::optional<std::string> converted = VersionKeywordText(line))
-            return VersionNumber(std::string_view(*converted).substr(kVersionKeyword.size()),
-                                 number, path);
-    }
-    return -1;
 }
 
 int DetectSkinVersion(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "core/model/editor_state.h"
 #include "core/model/prompts.h"
+#include "core/model/skin_version.h"
 #include "core/reading/raw_lines.h"
 
 #include <string>
@@ -17,8 +18,6 @@ std::string ReadSkinBytes(const std::string& path);
 // well, -1 when the file has no usable version line. Throws PelvarError when the file cannot be
 // read or when the two characters of the version do not make an integer ("A.B").
 int DetectSkinVersion(const std::string& path);
-// The same for the text of a file; path, when given, names the file in the message.
-int SkinVersionOfText(std::string_view text, const std::string& path = "");
 
 // Reads state.OpenFileName into the file model: SkinVersion, the screen-variant choice,
 // SkinLines, the four section lists and the header indexes. A file of an unknown version is

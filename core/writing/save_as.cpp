@@ -6,6 +6,7 @@
 #include "core/writing/convert_12_to_13.h"
 #include "core/writing/skin_writer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pelvar {
@@ -55,7 +56,9 @@ std::string SaveAsVersionText(EditorState& state, int target) {
     OutputLinesScope scope{state};
     state.OutputLines = PrepareSkinLines(state);
     convert(state);
-    return SkinLinesText(state.OutputLines, ValueTexts::FirstOnly);
+    std::string text = SkinLinesText(state.OutputLines, ValueTexts::FirstOnly);
+    RequireReadsAsVersion(state, text, std::max(state.SkinVersion, target));
+    return text;
 }
 
 void SaveAsVersion11(EditorState& state) {

@@ -1,6 +1,8 @@
 #include "core/writing/skin_writer.h"
 
+#include "core/model/errors.h"
 #include "core/model/item_text.h"
+#include "core/model/skin_version.h"
 #include "core/model/tables.h"
 #include "core/writing/apply_entries.h"
 #include "core/writing/atomic_file.h"
@@ -41,14 +43,36 @@ ItemList CompactedLines(EditorState& state) {
     return lines;
 }
 
+// "1.3" for 13.
+std::string VersionName(int version) {
+    return std::to_string(version / 10) + "." + std::to_string(version % 10);
+}
+
 } // namespace
+
+void RequireReadsAsVersion(const EditorState& state, std::string_view text, int version) {
+    int read = -1;
+    try {
+        read = SkinVersionOfText(text);
+    } catch (const PelvarError&) {
+    }
+    if (read == version)
+        return;
+    throw PelvarError(SaveFailureText(
+        state.SaveFileName, "его первой строкой версии стала бы строка значения или комментария со "
+                            "словом \"" +
+                                std::string(kVersionKeyword) +
+                                "\", и файл не читался бы как версия " + VersionName(version)));
+}
 
 void SaveSkinFile(EditorState& state) {
     WriteFileAtomically(state.SaveFileName, SkinFileText(state));
 }
 
 std::string SkinFileText(EditorState& state) {
-    return SkinLinesText(CompactedLines(state), ValueTexts::All);
+    std::string text = SkinLinesText(CompactedLines(state), ValueTexts::All);
+    RequireReadsAsVersion(state, text, state.SkinVersion);
+    return text;
 }
 
 ItemList PrepareSkinLines(EditorState& state) {

@@ -5,6 +5,7 @@
 #include "core/model/item_text.h"
 
 #include <string>
+#include <string_view>
 
 namespace pelvar {
 
@@ -15,6 +16,11 @@ void SaveSkinFile(EditorState& state);
 
 // The text SaveSkinFile writes, prepared as it prepares it.
 std::string SkinFileText(EditorState& state);
+
+// Refuses (PelvarError naming state.SaveFileName) a text that would not read as this version: an
+// edited value or comment that holds the version keyword, on a line before the version line,
+// would name the version of the written file instead.
+void RequireReadsAsVersion(const EditorState& state, std::string_view text, int version);
 
 // Stores every entry's value and comment into its item and inserts the items of edited objects
 // that the file lacked; then returns the lines to write: a copy, with parts of its own, in which

@@ -1,3 +1,4 @@
+#include "core/model/errors.h"
 #include "core/model/scale_rows.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
@@ -251,6 +252,23 @@ TEST(SaveSkinFile, APolylineLineWithoutValueStaysThroughEverySave) {
         EditorState reloaded = Opened(dir.Dir() + "first.skin", true);
         EXPECT_EQ(Saved(reloaded, dir.Dir() + "third.skin"), first) << version;
     }
+}
+
+// An edited comment that holds the version keyword, on a line before the version line, would name
+// the version of the saved file: the save and the conversion refuse and write nothing.
+TEST(SaveSkinFile, AnEditThatWouldNameAnotherVersionIsRefused) {
+    const TempDir dir;
+    dir.Write("in.skin", "BackgroundColor FFFFFF\r\nNAVITELSKINVERSION 1.2\r\nPOLYGONS\r\n"
+                         "POLYLINES\r\nPOINTS\r\n");
+    EditorState state = Opened(dir.Dir() + "in.skin", true);
+    EntryOf(state, "BackgroundColor").Comment = "Navitel Skin Version 1.3";
+    state.SaveFileName = dir.Dir() + "out.skin";
+    EXPECT_THROW(SaveSkinFile(state), PelvarError);
+    EXPECT_THROW(SaveAsVersion13(state), PelvarError);
+    EXPECT_FALSE(std::filesystem::exists(state.SaveFileName));
+    EntryOf(state, "BackgroundColor").Comment = "white";
+    SaveSkinFile(state);
+    EXPECT_EQ(Opened(state.SaveFileName, true).SkinVersion, 12);
 }
 
 } // namespace
