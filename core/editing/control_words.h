@@ -25,9 +25,8 @@ void ShowWidth(std::string_view width, std::string& pixels, std::string& metres)
 // The flag word of a check box.
 std::string FlagText(bool checked);
 
-// The style box's text (a Russian style name) and list index for a style word.
+// The style box's text (a Russian style name) for a style word.
 std::string StyleBoxText(std::string_view word);
-int StyleListIndex(std::string_view word);
 // The style word for a style box's text.
 std::string StyleWordOf(std::string_view boxText);
 // Shows a style word in a style box and its list.

@@ -1,6 +1,6 @@
 #include "core/editing/panel_fill.h"
 
-#include "core/editing/caption.h"
+#include "core/editing/brush_warning.h"
 #include "core/editing/control_words.h"
 #include "core/editing/missing_words.h"
 #include "core/editing/panel_compose.h"
@@ -117,17 +117,6 @@ void Show(const Shown& s, Panel6State& p) {
     p.CheckBox2 = IsTrueText(Word(Polyline12::Centring, t));
 }
 
-std::string BrushWarningText(const std::string& brush, std::optional<int> largest) {
-    std::string text = Caption("В загруженном конфигурационном файле\n\r"
-                               "индекс для шаблона кисти заливки выбранного полигона\n\r");
-    if (largest)
-        text += Caption("больше, чем в списке шаблонов!\n\rИндекс = ") + brush +
-                Caption(", Макс. в списке = ") + std::to_string(*largest);
-    else
-        text += Caption("не является допустимым!\n\rИндекс = ") + brush;
-    return text + Caption("\n\rИндекс будет установлен равным -2 (Нет заливки)");
-}
-
 void ShowBrush(const std::string& brush, int brushItemCount, Panel7State& p) {
     p.BrushWarning.clear();
     p.JvImageComboBox1 = 0;
@@ -136,9 +125,9 @@ void ShowBrush(const std::string& brush, int brushItemCount, Panel7State& p) {
     const int largest = brushItemCount - 3;
     const std::optional<int32_t> value = ParseInteger(brush);
     if (!value || *value < -2)
-        p.BrushWarning = BrushWarningText(brush, std::nullopt);
+        p.BrushWarning = LoadedBrushWarning(brush, std::nullopt);
     else if (*value > largest)
-        p.BrushWarning = BrushWarningText(brush, largest);
+        p.BrushWarning = LoadedBrushWarning(brush, largest);
     else
         p.JvImageComboBox1 = *value + 2;
 }

@@ -16,18 +16,6 @@ std::string LastWord(std::string_view text) {
     return GetWord(CountWords(text, BlankSet), text, BlankSet);
 }
 
-std::string JoinWords(std::initializer_list<std::string> words, std::string_view sep) {
-    std::string text;
-    bool first = true;
-    for (const std::string& word : words) {
-        if (!first)
-            text += sep;
-        text += word;
-        first = false;
-    }
-    return text;
-}
-
 std::string RecomposeWords(std::string_view t, int count, std::initializer_list<int> colours,
                            std::string_view sep) {
     std::string text;
