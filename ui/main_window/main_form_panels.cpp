@@ -2,6 +2,7 @@
 #include "ui/main_window/main_form.h"
 
 #include "core/editing/color_pick.h"
+#include "core/editing/editor_kinds.h"
 #include "core/editing/panel_apply.h"
 #include "core/editing/panel_show.h"
 #include "core/editing/scale_list.h"
@@ -20,8 +21,6 @@
 namespace pelvar {
 
 namespace {
-
-constexpr int kPolygonKind = 7;
 
 QString Shown(const std::string& cp1251) {
     return QString::fromStdString(Cp1251ToUtf8(cp1251));
@@ -61,7 +60,7 @@ void MainForm::OnTreeSelectionChanged() {
         ApplyVisiblePanel();
         currentItem_ = index;
         HidePanels();
-        if (entry.TYPEITEM >= 1 && entry.TYPEITEM <= int(panels_.size())) {
+        if (EditorKindOf(entry.TYPEITEM)) {
             visibleKind_ = entry.TYPEITEM;
             VisiblePanel()->show();
         }
@@ -75,7 +74,7 @@ void MainForm::ShowEntryOfCurrentItem() {
     ShowCurrentItem(state_, currentItem_, panelStates_, polygonPanel_->BrushPicker()->count());
     WriteVisiblePanel();
     const std::string warning = std::exchange(panelStates_.panel7.BrushWarning, std::string());
-    if (visibleKind_ == kPolygonKind && !warning.empty())
+    if (visibleKind_ == EditorKindNumber::Polygon && !warning.empty())
         dialogs_->ShowWarning(this, Shown(warning));
 }
 
