@@ -63,8 +63,8 @@ int FontSizeListIndex(std::string_view word) {
     return -1;
 }
 
-std::string StorableColour(const std::string& edit, std::string_view storedWord, ColourUse use) {
-    return ColourTextAccepted(edit, use) ? edit : std::string(storedWord);
+std::string StorableColor(const std::string& edit, std::string_view storedWord, ColorUse use) {
+    return ColorTextAccepted(edit, use) ? edit : std::string(storedWord);
 }
 
 } // namespace pelvar

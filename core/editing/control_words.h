@@ -37,9 +37,9 @@ void ShowFontSize(std::string_view word, std::string& box, int& list);
 // The font-size list index for a font-size word; -1 when neither list item matches.
 int FontSizeListIndex(std::string_view word);
 
-// The colour an apply composes from a colour edit: its text when ColourTextAccepted, else the
+// The colour an apply composes from a colour edit: its text when ColorTextAccepted, else the
 // stored word, so that what is no colour is never stored and the rest of the panel still is.
-std::string StorableColour(const std::string& edit, std::string_view storedWord,
-                           ColourUse use = ColourUse::Colour);
+std::string StorableColor(const std::string& edit, std::string_view storedWord,
+                          ColorUse use = ColorUse::Color);
 
 } // namespace pelvar

@@ -14,7 +14,7 @@ std::string Word(int n, std::string_view text);
 std::string LastWord(std::string_view text);
 
 // Words 1 to count of t joined by sep, with ColorToName applied at the colour word positions.
-std::string RecomposeWords(std::string_view t, int count, std::initializer_list<int> colours,
+std::string RecomposeWords(std::string_view t, int count, std::initializer_list<int> colors,
                            std::string_view sep);
 
 // Whether a and b hold the same words over BlankSet, letter case ignored and a table colour code

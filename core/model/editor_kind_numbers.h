@@ -8,9 +8,9 @@ namespace pelvar {
 struct EditorKindNumber {
     enum : int {
         Number = 1,
-        Colour = 2,
-        ColourThickness = 3,
-        ColourWidth = 4,
+        Color = 2,
+        ColorThickness = 3,
+        ColorWidth = 4,
         SizeFlag = 5,
         Polyline12 = 6,
         Polygon = 7,

@@ -132,7 +132,7 @@ private:
 
     // PanelHost
     void React(const ReactionStep& step) override;
-    void PickColour(int button) override;
+    void PickButtonColor(int button) override;
     void ScaleRowSelected(int row) override;
     void ScaleRowToggled(int row, bool checked) override;
     // A panel action: controls into the struct, the action on the model, the struct back.

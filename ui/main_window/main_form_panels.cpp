@@ -27,12 +27,12 @@ QString Shown(const std::string& cp1251) {
 }
 
 // The colour dialog's colours are 0x04BBGGRR: RGB colour space, red in the lowest byte.
-QColor FromDialogColour(int colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+QColor FromDialogColor(int color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-int ToDialogColour(const QColor& colour) {
-    return 0x04000000 | (colour.blue() << 16) | (colour.green() << 8) | colour.red();
+int ToDialogColor(const QColor& color) {
+    return 0x04000000 | (color.blue() << 16) | (color.green() << 8) | color.red();
 }
 
 } // namespace
@@ -124,13 +124,13 @@ void MainForm::React(const ReactionStep& step) {
     });
 }
 
-void MainForm::PickColour(int button) {
+void MainForm::PickButtonColor(int button) {
     const ColorDialog dialog = [this](const std::string& title, int start) -> std::optional<int> {
         const std::optional<QColor> chosen =
-            dialogs_->ChooseColor(this, Shown(title), FromDialogColour(start));
+            dialogs_->ChooseColor(this, Shown(title), FromDialogColor(start));
         if (!chosen)
             return std::nullopt;
-        return ToDialogColour(*chosen);
+        return ToDialogColor(*chosen);
     };
     RunPanelAction([&] {
         if (PickColor(state_, currentItem_, panelStates_, button, dialog))

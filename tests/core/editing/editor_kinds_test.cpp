@@ -31,7 +31,7 @@ TEST(EditorKinds, OneRowForEachKindInTypeItemOrder) {
     }
 }
 
-TEST(EditorKinds, EachColourButtonBelongsToTheRowOfItsKind) {
+TEST(EditorKinds, EachColorButtonBelongsToTheRowOfItsKind) {
     std::vector<int> numbers;
     for (const EditorKind& kind : EditorKinds())
         for (const ColorButton& button : kind.colorButtons) {
