@@ -237,6 +237,22 @@ TEST(ShowCurrentItem, Kind7WarningText) {
                  "Индекс будет установлен равным -2 (Нет заливки)"));
 }
 
+TEST(ShowCurrentItem, Kind7WarningTextForNoBrushValue) {
+    for (const std::string brush : {"x1", "-3"}) {
+        PanelBench bench;
+        const int node = bench.Add(MakeEntry("0b", 7, brush + " 888888 black white"));
+        bench.Show(node);
+        EXPECT_EQ(bench.panels.panel7.BrushWarning,
+                  Cp("В загруженном конфигурационном файле\n\r"
+                     "индекс для шаблона кисти заливки выбранного полигона\n\r"
+                     "не является допустимым!\n\r"
+                     "Индекс = " +
+                     brush + "\n\rИндекс будет установлен равным -2 (Нет заливки)"))
+            << brush;
+        EXPECT_EQ(bench.panels.panel7.JvImageComboBox1, 0) << brush;
+    }
+}
+
 TEST(ShowCurrentItem, Kind8NoColorBox) {
     const std::vector<std::pair<std::string, bool>> cases = {
         // A missing outline colour shows the neutral one of a place that allows "none".
