@@ -1,7 +1,7 @@
 #include "cli/check_command.h"
 
 #include "cli/check_report.h"
-#include "cli/commands.h"
+#include "cli/exit_status.h"
 #include "cli/json_output.h"
 #include "core/checking/check_skin.h"
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "cli/exit_status.h"
 #include "core/model/editor_state.h"
 
 #include <functional>
 
 namespace pelvar::cli {
-
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1; // the file was refused or a step failed
-constexpr int kExitUsage = 2;
 
 // What a command does with the loaded and edited file; returns the exit status.
 using LoadedCommand = std::function<int(EditorState&, const Arguments&)>;

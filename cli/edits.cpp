@@ -46,8 +46,8 @@ void CheckCharacters(const Edit& edit, const std::string& text) {
                               ": так его записать в файл нельзя");
 }
 
-bool IsColourKind(WordKind kind) {
-    return kind == WordKind::Colour || kind == WordKind::ColourOrNone;
+bool IsColorKind(WordKind kind) {
+    return kind == WordKind::Color || kind == WordKind::ColorOrNone;
 }
 
 // A value is refused where the entry's panel would not store it: word by word, by the rules of
@@ -60,8 +60,8 @@ void CheckWords(const TRecItem& entry, const Edit& edit, const std::string& text
         return;
     const WordProblem& first = problems.front();
     const std::string start = ValueOf(edit.key) + ": ";
-    if (IsColourKind(first.slot.kind) && !first.word.empty())
-        throw PelvarError(start + std::string(kWrongColourText) + " " + Quoted(first.word) + " (" +
+    if (IsColorKind(first.slot.kind) && !first.word.empty())
+        throw PelvarError(start + std::string(kWrongColorText) + " " + Quoted(first.word) + " (" +
                           std::string(first.slot.role) + ")");
     throw PelvarError(start + first.text);
 }

@@ -1,13 +1,13 @@
-# Fails when modules (a header with its source file) of core and render include each other in a
-# circle, directly or through others: a module stands on the ones it needs and none of those on it.
+# Fails when modules (a header with its source file) of core, render and cli include each other in
+# a circle, directly or through others: a module stands on the ones it needs and none of those on it.
 # Run as: cmake -DROOT=<source dir> -P check_include_circles.cmake
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/core/*.h ${ROOT}/core/*.cpp ${ROOT}/render/*.h
-     ${ROOT}/render/*.cpp)
+     ${ROOT}/render/*.cpp ${ROOT}/cli/*.h ${ROOT}/cli/*.cpp)
 if(NOT files)
-    message(FATAL_ERROR "No sources of core or render under ${ROOT}")
+    message(FATAL_ERROR "No sources of core, render or cli under ${ROOT}")
 endif()
 list(SORT files)
 set(headers ${files})

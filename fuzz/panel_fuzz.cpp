@@ -44,7 +44,7 @@ std::string Typed(std::string text, bool (*refused)(char)) {
     return text;
 }
 
-std::string TypedColour(std::string text) {
+std::string TypedColor(std::string text) {
     std::erase_if(text, [](char c) { return !ColorKeyAccepted(c) || c == '\b'; });
     return text.substr(0, kColorEditMaxLength);
 }
@@ -64,11 +64,11 @@ template <auto Panel, auto Field> bool TypeWord(Change& c) {
 
 // An emptied colour edit is left out: the apply would store an empty colour word, whose place
 // the next reading gives to the word after it (a fault that checking the colour on apply mends).
-template <auto Panel, auto Field> bool TypeColour(Change& c) {
-    const std::string colour = TypedColour(c.text);
-    if (colour.empty())
+template <auto Panel, auto Field> bool TypeColor(Change& c) {
+    const std::string color = TypedColor(c.text);
+    if (color.empty())
         return false;
-    c.panels.*Panel.*Field = colour;
+    c.panels.*Panel.*Field = color;
     return true;
 }
 
@@ -103,10 +103,10 @@ template <auto Panel, auto Box, auto List> bool ChooseFontSize(Change& c) {
     return true;
 }
 
-template <auto Panel, auto Box, auto Colour, auto Button> bool ToggleNoColour(Change& c) {
+template <auto Panel, auto Box, auto Color, auto Button> bool ToggleNoColor(Change& c) {
     bool& box = c.panels.*Panel.*Box;
     box = !box;
-    ApplyNoColourRule(box, c.panels.*Panel.*Colour, c.panels.*Panel.*Button);
+    ApplyNoColorRule(box, c.panels.*Panel.*Color, c.panels.*Panel.*Button);
     return true;
 }
 
@@ -117,7 +117,7 @@ bool ChooseBrush(Change& c) {
 
 // The colour dialog of one of the panel's buttons, answering with a colour from the text or
 // cancelling. Runs its own apply.
-bool PickColour(Change& c) {
+bool PickDialogColor(Change& c) {
     const int kind = ShownEntry(c.state, c.node)->TYPEITEM;
     std::vector<int> buttons;
     for (int number = 1; number <= 20; ++number)
@@ -168,36 +168,39 @@ const std::vector<Control>& ControlsOf(int kind) {
     static const std::array<std::vector<Control>, 10> controls = {{
         {},
         {StepSpin<P1, &Panel1State::Edit1>, TypeComment<P1, &Panel1State::Edit29>},
-        {TypeColour<P2, &Panel2State::Edit2>, TypeComment<P2, &Panel2State::Edit31>, PickColour},
+        {TypeColor<P2, &Panel2State::Edit2>, TypeComment<P2, &Panel2State::Edit31>,
+         PickDialogColor},
         {StepSpin<P3, &Panel3State::JvSpinEdit1>, TypeComment<P3, &Panel3State::Edit32>,
-         PickColour},
-        {TypeColour<P4, &Panel4State::Edit4>, StepSpin<P4, &Panel4State::JvSpinEdit2>,
-         StepMetres<P4, &Panel4State::Edit36>, TypeComment<P4, &Panel4State::Edit33>, PickColour},
+         PickDialogColor},
+        {TypeColor<P4, &Panel4State::Edit4>, StepSpin<P4, &Panel4State::JvSpinEdit2>,
+         StepMetres<P4, &Panel4State::Edit36>, TypeComment<P4, &Panel4State::Edit33>,
+         PickDialogColor},
         {StepSpin<P5, &Panel5State::Edit5>, Toggle<P5, &Panel5State::CheckBox1>,
          TypeComment<P5, &Panel5State::Edit34>},
         {ChooseStyle<P6, &S6::Edit11, &S6::ComboBox1>, StepSpin<P6, &S6::JvSpinEdit4>,
-         StepMetres<P6, &S6::Edit9>, TypeColour<P6, &S6::Edit7>,
+         StepMetres<P6, &S6::Edit9>, TypeColor<P6, &S6::Edit7>,
          ChooseStyle<P6, &S6::Edit12, &S6::ComboBox2>, StepSpin<P6, &S6::JvSpinEdit5>,
-         StepMetres<P6, &S6::Edit10>, TypeColour<P6, &S6::Edit8>,
-         ChooseFontSize<P6, &S6::Edit13, &S6::ComboBox3>, TypeColour<P6, &S6::Edit14>,
-         TypeColour<P6, &S6::Edit15>, Toggle<P6, &S6::CheckBox2>, TypeComment<P6, &S6::Edit35>,
-         PickColour},
-        {ChooseBrush, TypeColour<P7, &Panel7State::Edit17>, TypeColour<P7, &Panel7State::Edit6>,
-         TypeColour<P7, &Panel7State::Edit16>, TypeComment<P7, &Panel7State::Edit30>, PickColour},
+         StepMetres<P6, &S6::Edit10>, TypeColor<P6, &S6::Edit8>,
+         ChooseFontSize<P6, &S6::Edit13, &S6::ComboBox3>, TypeColor<P6, &S6::Edit14>,
+         TypeColor<P6, &S6::Edit15>, Toggle<P6, &S6::CheckBox2>, TypeComment<P6, &S6::Edit35>,
+         PickDialogColor},
+        {ChooseBrush, TypeColor<P7, &Panel7State::Edit17>, TypeColor<P7, &Panel7State::Edit6>,
+         TypeColor<P7, &Panel7State::Edit16>, TypeComment<P7, &Panel7State::Edit30>,
+         PickDialogColor},
         {ChooseStyle<P8, &S8::Edit20, &S8::ComboBox4>, StepSpin<P8, &S8::JvSpinEdit6>,
-         StepMetres<P8, &S8::Edit19>, TypeColour<P8, &S8::Edit18>, StepSpin<P8, &S8::JvSpinEdit7>,
-         StepMetres<P8, &S8::Edit22>, TypeColour<P8, &S8::Edit21>,
-         ToggleNoColour<P8, &S8::CheckBox4, &S8::Edit21, &S8::SpeedButton12Enabled>,
-         ChooseFontSize<P8, &S8::Edit24, &S8::ComboBox6>, TypeColour<P8, &S8::Edit25>,
-         TypeColour<P8, &S8::Edit26>, Toggle<P8, &S8::CheckBox3>, TypeColour<P8, &S8::Edit23>,
-         TypeWord<P8, &S8::Edit27>, TypeComment<P8, &S8::Edit28>, PickColour},
+         StepMetres<P8, &S8::Edit19>, TypeColor<P8, &S8::Edit18>, StepSpin<P8, &S8::JvSpinEdit7>,
+         StepMetres<P8, &S8::Edit22>, TypeColor<P8, &S8::Edit21>,
+         ToggleNoColor<P8, &S8::CheckBox4, &S8::Edit21, &S8::SpeedButton12Enabled>,
+         ChooseFontSize<P8, &S8::Edit24, &S8::ComboBox6>, TypeColor<P8, &S8::Edit25>,
+         TypeColor<P8, &S8::Edit26>, Toggle<P8, &S8::CheckBox3>, TypeColor<P8, &S8::Edit23>,
+         TypeWord<P8, &S8::Edit27>, TypeComment<P8, &S8::Edit28>, PickDialogColor},
         {SelectScaleRow, CheckScaleRow, ChooseStyle<P9, &S9::Edit39, &S9::ComboBox5>,
-         StepSpin<P9, &S9::JvSpinEdit3>, StepMetres<P9, &S9::Edit38>, TypeColour<P9, &S9::Edit37>,
-         StepSpin<P9, &S9::JvSpinEdit8>, StepMetres<P9, &S9::Edit41>, TypeColour<P9, &S9::Edit40>,
-         ToggleNoColour<P9, &S9::CheckBox5, &S9::Edit40, &S9::SpeedButton18Enabled>,
-         ChooseFontSize<P9, &S9::Edit42, &S9::ComboBox7>, TypeColour<P9, &S9::Edit43>,
-         TypeColour<P9, &S9::Edit44>, Toggle<P9, &S9::CheckBox6>, TypeColour<P9, &S9::Edit45>,
-         TypeComment<P9, &S9::Edit47>, PickColour},
+         StepSpin<P9, &S9::JvSpinEdit3>, StepMetres<P9, &S9::Edit38>, TypeColor<P9, &S9::Edit37>,
+         StepSpin<P9, &S9::JvSpinEdit8>, StepMetres<P9, &S9::Edit41>, TypeColor<P9, &S9::Edit40>,
+         ToggleNoColor<P9, &S9::CheckBox5, &S9::Edit40, &S9::SpeedButton18Enabled>,
+         ChooseFontSize<P9, &S9::Edit42, &S9::ComboBox7>, TypeColor<P9, &S9::Edit43>,
+         TypeColor<P9, &S9::Edit44>, Toggle<P9, &S9::CheckBox6>, TypeColor<P9, &S9::Edit45>,
+         TypeComment<P9, &S9::Edit47>, PickDialogColor},
     }};
     return controls[static_cast<size_t>(kind)];
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Design = std::vector<std::string>; // 16 rows of 16 design pixels
 
-QColor DesignColour(char c) {
+QColor DesignColor(char c) {
     switch (c) {
     case 'k':
         return QColor(0x00, 0x00, 0x00);
@@ -168,7 +168,7 @@ QImage DrawDesign(const Design& design) {
     image.fill(Qt::transparent);
     for (int row = 0; row < 16; ++row)
         for (int column = 0; column < 16; ++column) {
-            const QRgb pixel = DesignColour(design[row][column]).rgba();
+            const QRgb pixel = DesignColor(design[row][column]).rgba();
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx)
                     image.setPixel(column * 2 + dx, row * 2 + dy, pixel);
@@ -179,19 +179,19 @@ QImage DrawDesign(const Design& design) {
 } // namespace
 
 std::vector<QImage> StandardBrushImages() {
-    std::vector<QImage> images{OwnColourImage()};
+    std::vector<QImage> images{OwnColorImage()};
     for (const Design& design : PatternDesigns())
         images.push_back(DrawDesign(design));
     return images;
 }
 
-QImage OwnColourImage() {
-    QImage ownColour(kBrushImageSize, kBrushImageSize, QImage::Format_ARGB32);
-    ownColour.fill(QColor(0x00, 0xFF, 0x00));
-    return ownColour;
+QImage OwnColorImage() {
+    QImage ownColor(kBrushImageSize, kBrushImageSize, QImage::Format_ARGB32);
+    ownColor.fill(QColor(0x00, 0xFF, 0x00));
+    return ownColor;
 }
 
-QImage WithoutKeyColour(const QImage& picture) {
+QImage WithoutKeyColor(const QImage& picture) {
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
     if (keyed.isNull())
         return keyed;

@@ -16,10 +16,10 @@ constexpr int kStandardBrushCount = 28;
 std::vector<QImage> StandardBrushImages();
 
 // Standard image 0: the solid green square that stands for filling with the polygon's colour.
-QImage OwnColourImage();
+QImage OwnColorImage();
 
 // A brush picture as the preview tiles it over polygons: every pixel of the colour of its
 // bottom-left pixel made transparent.
-QImage WithoutKeyColour(const QImage& picture);
+QImage WithoutKeyColor(const QImage& picture);
 
 } // namespace pelvar

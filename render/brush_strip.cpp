@@ -39,10 +39,10 @@ QImage Tile(const QImage& strip, int k) {
     return tile;
 }
 
-QImage OwnColourOnCanvas(int side) {
+QImage OwnColorOnCanvas(int side) {
     QImage canvas(side, side, QImage::Format_ARGB32);
     canvas.fill(Qt::white);
-    QPainter(&canvas).drawImage(0, 0, OwnColourImage());
+    QPainter(&canvas).drawImage(0, 0, OwnColorImage());
     return canvas;
 }
 
@@ -82,7 +82,7 @@ bool IsBrushStrip(QByteArrayView bytes) {
 
 std::vector<QImage> BrushStripImages(const QImage& strip) {
     const QImage pixels = strip.convertToFormat(QImage::Format_ARGB32);
-    std::vector<QImage> images{OwnColourOnCanvas(pixels.height())};
+    std::vector<QImage> images{OwnColorOnCanvas(pixels.height())};
     const int tiles = pixels.height() == 0 ? 0 : pixels.width() / pixels.height();
     for (int k = 0; k < tiles; ++k)
         images.push_back(Tile(pixels, k));

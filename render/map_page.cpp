@@ -3,7 +3,7 @@
 #include "core/preview/polygon_record.h"
 #include "core/preview/polyline_record.h"
 #include "core/preview/preview_values.h"
-#include "render/drawing_colour.h"
+#include "render/drawing_color.h"
 #include "render/polygon_painter.h"
 #include "render/polyline_painter.h"
 #include "render/preview_pages.h"

@@ -2,7 +2,7 @@
 
 #include "render/brush_patterns.h"
 #include "render/cardinal_spline.h"
-#include "render/drawing_colour.h"
+#include "render/drawing_color.h"
 #include "render/label_font.h"
 
 #include <QPainterPath>
@@ -19,7 +19,7 @@ void FillByBrush(QPainter& painter, const QPainterPath& path, const TPaintPolygo
     painter.fillPath(path, DrawingColor(look.fillColor));
     const size_t picture = size_t(look.brush) + 1;
     if (look.brush >= 0 && picture < brushImages.size())
-        painter.fillPath(path, QBrush(WithoutKeyColour(brushImages[picture])));
+        painter.fillPath(path, QBrush(WithoutKeyColor(brushImages[picture])));
 }
 
 void PaintLabel(QPainter& painter, QPoint origin, int size, const TPaintPolygon& look) {

@@ -1,7 +1,7 @@
 #include "render/polyline_painter.h"
 
 #include "render/cardinal_spline.h"
-#include "render/drawing_colour.h"
+#include "render/drawing_color.h"
 #include "render/guide_line.h"
 #include "render/line_label.h"
 

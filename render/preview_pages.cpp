@@ -2,7 +2,7 @@
 
 #include "core/model/value_grammar.h"
 #include "core/preview/preview_values.h"
-#include "render/drawing_colour.h"
+#include "render/drawing_color.h"
 #include "render/geometry.h"
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include "core/checking/conversion_findings.h"
 
+#include "core/model/editor_kind_numbers.h"
 #include "core/model/item_text.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
@@ -13,9 +14,6 @@ namespace pelvar {
 
 namespace {
 
-// The editor kind of a 1.2 polyline, whose layout names the words.
-constexpr int kPolyline12Kind = 6;
-
 // The polyline item of that key in the checked model, where the line number comes from.
 int PolylineItem(const EditorState& state, const std::string& key) {
     for (int i = state.PolylinesLine + 1; i < state.PointsLine; ++i)
@@ -27,7 +25,7 @@ int PolylineItem(const EditorState& state, const std::string& key) {
 void CheckPolyline(CheckedSkin& skin, const Item& item) {
     const TDefPolyline12 p = ParsePolyline12("0 " + ValuePart(ValueText(item)));
     const int line = skin.Line(PolylineItem(skin.State(), item.key));
-    const std::span<const WordSlot> layout = ValueLayout(kPolyline12Kind);
+    const std::span<const WordSlot> layout = ValueLayout(EditorKindNumber::Polyline12);
     for (const Polyline12::Word width : kConvertedWidths) {
         const std::string& word = p[width];
         if (!ConvertedWidthPixels(word))

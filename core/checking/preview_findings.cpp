@@ -1,5 +1,6 @@
 #include "core/checking/preview_findings.h"
 
+#include "core/model/editor_kind_numbers.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/word_kinds.h"
@@ -17,11 +18,6 @@ namespace pelvar {
 namespace {
 
 const std::string kStops = "предпросмотр остановится: ";
-
-// The editor kinds whose layouts name the words of a polygon and of a polyline definition.
-constexpr int kPolygonKind = 7;
-constexpr int kUnderlayKind = 6;
-constexpr int kOutlineKind = 8;
 
 const TRecItem* Entry(const EditorState& state, std::string_view key) {
     const int index = FindEntryByKey(state, std::string(key));
@@ -56,6 +52,10 @@ void CheckConvertedWords(CheckedSkin& skin, const TRecItem& entry, int line,
     }
 }
 
+std::string SizeRole() {
+    return std::string(ValueLayout(EditorKindNumber::SizeFlag)[SizeFlag::Size - 1].role);
+}
+
 // A label size parameter: the preview reads its size word as an integer when it has one.
 void CheckFontSize(CheckedSkin& skin, std::string_view key, const std::string& whose) {
     const TRecItem* entry = Entry(skin.State(), key);
@@ -65,7 +65,7 @@ void CheckFontSize(CheckedSkin& skin, std::string_view key, const std::string& w
     if (!size.empty() && !ConvertedValue(PreviewConversion::Integer, size))
         skin.AddForEntry(*entry, skin.EntryLine(*entry), Severity::Error,
                          "предпросмотр остановится на " + whose + ": " +
-                             NotIntegerText("размер", SizeFlag::Size, size));
+                             NotIntegerText(SizeRole(), SizeFlag::Size, size));
 }
 
 // Checks one definition; returns its size word in upper case.
@@ -73,7 +73,8 @@ std::string CheckDefinition(CheckedSkin& skin, const TRecItem& entry, int line,
                             const std::string& definition) {
     const int version = skin.State().SkinVersion;
     CheckConvertedWords(skin, entry, line, definition,
-                        HasOutlineLayout(version) ? kOutlineKind : kUnderlayKind,
+                        HasOutlineLayout(version) ? EditorKindNumber::Polyline13
+                                                  : EditorKindNumber::Polyline12,
                         ConvertedPolylineWords(version));
     return UpperCase(GetWord(SizeWordPosition(version), definition, BlankSet));
 }
@@ -111,7 +112,7 @@ void CheckPreview(CheckedSkin& skin) {
             continue;
         if (IsPolygonRow(row))
             CheckConvertedWords(skin, *entry, skin.EntryLine(*entry), entry->Values[1],
-                                kPolygonKind, ConvertedPolygonWords());
+                                EditorKindNumber::Polygon, ConvertedPolygonWords());
         else
             sizes.merge(CheckPolyline(skin, *entry));
     }

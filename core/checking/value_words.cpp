@@ -29,9 +29,9 @@ std::string_view ProblemOf(WordKind kind) {
     switch (kind) {
     case WordKind::Number:
         return kNotAnInteger;
-    case WordKind::Colour:
+    case WordKind::Color:
         return "не является цветом: нужны шесть шестнадцатеричных цифр или имя цвета";
-    case WordKind::ColourOrNone:
+    case WordKind::ColorOrNone:
         return "не является цветом: нужны шесть шестнадцатеричных цифр, имя цвета или none";
     case WordKind::Width:
         return "не является шириной: нужны пиксели или пиксели/метры с буквой m, например 3 или "

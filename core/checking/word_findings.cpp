@@ -1,14 +1,13 @@
 #include "core/checking/word_findings.h"
 
 #include "core/checking/value_words.h"
+#include "core/model/editor_kind_numbers.h"
 #include "core/model/scale_rows.h"
 #include "core/model/value_grammar.h"
 
 namespace pelvar {
 
 namespace {
-
-constexpr int kScaleRowKind = 9;
 
 void CheckWords(CheckedSkin& skin, const TRecItem& entry, int typeItem, const std::string& value,
                 int line) {
@@ -29,7 +28,7 @@ void CheckScaleRows(CheckedSkin& skin, const TRecItem& entry) {
         const int line = skin.Line(entry.LineIndex, k);
         const int winner = skin.RowLine(entry, row);
         if (winner == line)
-            CheckWords(skin, entry, kScaleRowKind, value, line);
+            CheckWords(skin, entry, entry.TYPEITEM, value, line);
         else
             skin.AddForEntry(
                 entry, line, Severity::Warning,
@@ -45,9 +44,9 @@ void CheckValueWords(CheckedSkin& skin) {
     const int count = CatalogueCount(state);
     for (int i = 1; i <= count; ++i) {
         const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
-        if (entry.LineIndex < 0 || entry.TYPEITEM < 1 || entry.TYPEITEM > 9)
+        if (entry.LineIndex < 0 || !IsEditorKind(entry.TYPEITEM))
             continue;
-        if (entry.TYPEITEM == 9)
+        if (HasScaleRows(entry.TYPEITEM))
             CheckScaleRows(skin, entry);
         else
             CheckWords(skin, entry, entry.TYPEITEM, entry.Values[1], skin.EntryLine(entry));

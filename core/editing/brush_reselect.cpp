@@ -1,6 +1,6 @@
 #include "core/editing/brush_reselect.h"
 
-#include "core/editing/caption.h"
+#include "core/editing/brush_warning.h"
 #include "core/editing/shown_entry.h"
 #include "core/editing/word_text.h"
 #include "core/model/text.h"
@@ -23,10 +23,7 @@ BrushReselection ReselectBrush(const EditorState& state, int currentItem, int br
         return {};
     if (*value <= largest)
         return {*value + 2, {}};
-    return {0, Caption("Индекс для шаблона кисти заливки выбранного полигона\n\r"
-                       "больше, чем в списке шаблонов!\n\rИндекс = ") +
-                   brush + Caption(", Макс. в списке = ") + std::to_string(largest) +
-                   Caption("\n\rИндекс будет установлен равным -2 (Нет заливки)")};
+    return {0, RebuiltListBrushWarning(brush, largest)};
 }
 
 } // namespace pelvar

@@ -53,9 +53,9 @@ std::optional<int> ColorDialogStart(int button, std::string_view editText) {
     return HexToFullColor(ColorToHex(start));
 }
 
-std::string ColorFromDialog(int dialogColour) {
+std::string ColorFromDialog(int dialogColor) {
     char text[9];
-    std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(dialogColour));
+    std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(dialogColor));
     return ColorToName(FullColorToHex(text));
 }
 

@@ -31,7 +31,7 @@ std::string ColorDialogTitle(const EditorState& state, int currentItem, int butt
 std::optional<int> ColorDialogStart(int button, std::string_view editText);
 
 // The text written back for a chosen dialog colour: a ColorTable name or six upper-case digits.
-std::string ColorFromDialog(int dialogColour);
+std::string ColorFromDialog(int dialogColor);
 
 // The whole click of a colour button: dialog, write-back, apply, refreshes. Returns whether the
 // preview must be redrawn.

@@ -41,21 +41,14 @@ std::string StyleBoxText(std::string_view word) {
     return Utf8ToCp1251(StyleToRussian(word));
 }
 
-int StyleListIndex(std::string_view word) {
-    for (size_t i = 0; i < StyleWords.size(); ++i)
-        if (SameText(StyleWords[i], word))
-            return static_cast<int>(i);
-    // An unknown word shows as "нет" in the box, so the list agrees with it.
-    return 0;
-}
-
 std::string StyleWordOf(std::string_view boxText) {
     return StyleFromRussian(Cp1251ToUtf8(boxText));
 }
 
 void ShowStyle(std::string_view word, std::string& box, int& list) {
     box = StyleBoxText(word);
-    list = StyleListIndex(word);
+    // An unknown word shows as "нет" in the box, so the list agrees with it.
+    list = StyleIndex(word);
 }
 
 void ShowFontSize(std::string_view word, std::string& box, int& list) {
@@ -70,8 +63,8 @@ int FontSizeListIndex(std::string_view word) {
     return -1;
 }
 
-std::string StorableColour(const std::string& edit, std::string_view storedWord, ColourUse use) {
-    return ColourTextAccepted(edit, use) ? edit : std::string(storedWord);
+std::string StorableColor(const std::string& edit, std::string_view storedWord, ColorUse use) {
+    return ColorTextAccepted(edit, use) ? edit : std::string(storedWord);
 }
 
 } // namespace pelvar

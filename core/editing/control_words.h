@@ -25,9 +25,8 @@ void ShowWidth(std::string_view width, std::string& pixels, std::string& metres)
 // The flag word of a check box.
 std::string FlagText(bool checked);
 
-// The style box's text (a Russian style name) and list index for a style word.
+// The style box's text (a Russian style name) for a style word.
 std::string StyleBoxText(std::string_view word);
-int StyleListIndex(std::string_view word);
 // The style word for a style box's text.
 std::string StyleWordOf(std::string_view boxText);
 // Shows a style word in a style box and its list.
@@ -38,9 +37,9 @@ void ShowFontSize(std::string_view word, std::string& box, int& list);
 // The font-size list index for a font-size word; -1 when neither list item matches.
 int FontSizeListIndex(std::string_view word);
 
-// The colour an apply composes from a colour edit: its text when ColourTextAccepted, else the
+// The colour an apply composes from a colour edit: its text when ColorTextAccepted, else the
 // stored word, so that what is no colour is never stored and the rest of the panel still is.
-std::string StorableColour(const std::string& edit, std::string_view storedWord,
-                           ColourUse use = ColourUse::Colour);
+std::string StorableColor(const std::string& edit, std::string_view storedWord,
+                          ColorUse use = ColorUse::Color);
 
 } // namespace pelvar

@@ -83,7 +83,7 @@ constexpr std::span<const ColorButton> ButtonsOf(int kind) {
 }
 
 template <auto Panel> constexpr EditorKind ValueKind(int typeItem) {
-    return {typeItem,           false, &ShowKind<Panel>, &ApplyKind<Panel>, &RefreshKind<Panel>,
+    return {typeItem, &ShowKind<Panel>, &ApplyKind<Panel>, &RefreshKind<Panel>,
             ButtonsOf(typeItem)};
 }
 
@@ -96,8 +96,9 @@ constexpr std::array<EditorKind, 9> kEditorKinds = {{
     ValueKind<&P::panel6>(6),
     ValueKind<&P::panel7>(7),
     ValueKind<&P::panel8>(8),
-    {9, true, &ShowScaleRows, &ApplyScaleRows, &RefreshKind<&P::panel9>, ButtonsOf(9)},
+    {9, &ShowScaleRows, &ApplyScaleRows, &RefreshKind<&P::panel9>, ButtonsOf(9)},
 }};
+static_assert(kEditorKinds.size() == kEditorKindCount);
 
 } // namespace
 
@@ -106,7 +107,7 @@ std::span<const EditorKind> EditorKinds() {
 }
 
 const EditorKind* EditorKindOf(int typeItem) {
-    if (typeItem < 1 || typeItem > static_cast<int>(kEditorKinds.size()))
+    if (!IsEditorKind(typeItem))
         return nullptr;
     return &kEditorKinds[static_cast<size_t>(typeItem) - 1];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/panel_state.h"
+#include "core/model/editor_kind_numbers.h"
 #include "core/model/editor_state.h"
 
 #include <span>
@@ -10,7 +11,8 @@
 namespace pelvar {
 
 // The editor kinds 1 to 9 (TYPEITEM) and what each panel does: one row a kind, so that showing,
-// applying, refreshing and colour picking never switch on the kind themselves.
+// applying, refreshing and colour picking never switch on the kind themselves. Which kinds there
+// are and where a kind's value lives is core/model's (editor_kind_numbers.h).
 
 // A colour button SpeedButton1..SpeedButton20 and the colour edit it writes back to.
 struct ColorButton {
@@ -23,8 +25,6 @@ struct ColorButton {
 
 struct EditorKind {
     int typeItem = 0;
-    // The value lives in the 30 scale rows (Values[1..30], version 1.4) instead of Values[1].
-    bool scaleRows = false;
     // Fills the kind's panel from the entry; brushItemCount is the brush picker's item count.
     void (*show)(const EditorState& state, const TRecItem& entry, PanelStates& panels,
                  int brushItemCount) = nullptr;

@@ -1,5 +1,6 @@
 #include "core/editing/missing_words.h"
 
+#include "core/model/editor_kind_numbers.h"
 #include "core/model/text.h"
 #include "core/model/value_layouts.h"
 #include "core/model/word_kinds.h"
@@ -11,19 +12,16 @@
 namespace pelvar {
 namespace {
 
-constexpr int kPolyline12Kind = 6;
-constexpr int kScaleRowKind = 9;
-
 // Kind 6 by meaning from the 1.3 layout: the underlay is the outline (its colour), the line the
 // fill, then the caption words; the underlay's style and width have no word there. [0] unused.
 constexpr std::array<int, Polyline12::kWords + 1> kPolyline12FromDefault = {
     0,
     0,
     0,
-    Polyline13::OutlineColour,
+    Polyline13::OutlineColor,
     Polyline13::FillStyle,
     Polyline13::FillWidth,
-    Polyline13::FillColour,
+    Polyline13::FillColor,
     Polyline13::FontSize,
     Polyline13::LabelFill,
     Polyline13::LabelEdge,
@@ -51,7 +49,7 @@ std::string Completed(const TRecItem& entry, std::string_view value, int typeIte
 int DefaultWordOf(int typeItem, int n) {
     if (n < 1 || n > static_cast<int>(ValueLayout(typeItem).size()))
         return 0;
-    if (typeItem == kPolyline12Kind)
+    if (typeItem == EditorKindNumber::Polyline12)
         return Polyline12DefaultWord(n);
     return n;
 }
@@ -71,14 +69,14 @@ std::string WithMissingWords(const TRecItem& entry, std::string_view value) {
 std::string RowWithMissingWords(const TRecItem& entry, std::string_view value) {
     const std::string text = TrimSpaces(value);
     const int count = CountWords(text, BlankSet);
-    const int definitionWords = static_cast<int>(ValueLayout(kScaleRowKind).size());
+    const int definitionWords = static_cast<int>(ValueLayout(EditorKindNumber::Polyline14).size());
     if (count == 0 || count >= definitionWords)
         return text;
     const std::string last = GetWord(count, text, BlankSet);
     if (!ParseInteger(last))
-        return Completed(entry, text, kScaleRowKind);
+        return Completed(entry, text, EditorKindNumber::Polyline14);
     const std::string definition = TrimSpaces(text.substr(0, text.rfind(last)));
-    return Completed(entry, definition, kScaleRowKind) + " " + last;
+    return Completed(entry, definition, EditorKindNumber::Polyline14) + " " + last;
 }
 
 } // namespace pelvar

@@ -17,15 +17,15 @@ std::string CTN(std::string_view text) {
 }
 
 // Colour edit text, or word n of the stored value t when the text is no colour.
-std::string Colour(const std::string& edit, std::string_view t, int n,
-                   ColourUse use = ColourUse::Colour) {
-    return StorableColour(edit, Word(n, t), use);
+std::string Color(const std::string& edit, std::string_view t, int n,
+                  ColorUse use = ColorUse::Color) {
+    return StorableColor(edit, Word(n, t), use);
 }
 
 // The words of a 1.3 or 1.4 polyline definition that hold colours.
-constexpr std::initializer_list<int> kPolyline13Colours = {
-    Polyline13::FillColour, Polyline13::OutlineColour, Polyline13::LabelFill, Polyline13::LabelEdge,
-    Polyline13::ArrowColour};
+constexpr std::initializer_list<int> kPolyline13Colors = {
+    Polyline13::FillColor, Polyline13::OutlineColor, Polyline13::LabelFill, Polyline13::LabelEdge,
+    Polyline13::ArrowColor};
 
 } // namespace
 
@@ -34,28 +34,26 @@ Composed Compose(const TRecItem& e, const Panel1State& p, std::string_view) {
 }
 
 Composed Compose(const TRecItem& e, const Panel2State& p, std::string_view) {
-    return {StorableColour(p.Edit2, TrimSpaces(e.Values[1])), CTN(e.Values[1]), p.Edit31};
+    return {StorableColor(p.Edit2, TrimSpaces(e.Values[1])), CTN(e.Values[1]), p.Edit31};
 }
 
 // The colour changes through the colour dialog only, so it is always one.
 Composed Compose(const TRecItem& e, const Panel3State& p, std::string_view sep) {
-    using W = ColourThickness;
+    using W = ColorThickness;
     const std::string t = TrimSpaces(e.Values[1]);
     TDefinition<W> n;
-    n[W::Colour] = p.Edit3;
+    n[W::Color] = p.Edit3;
     n[W::Thickness] = WidthText(p.JvSpinEdit1, p.Metres);
-    return {JoinFields(n, W::kWords, sep), RecomposeWords(t, W::kWords, {W::Colour}, sep),
-            p.Edit32};
+    return {JoinFields(n, W::kWords, sep), RecomposeWords(t, W::kWords, {W::Color}, sep), p.Edit32};
 }
 
 Composed Compose(const TRecItem& e, const Panel4State& p, std::string_view sep) {
-    using W = ColourWidth;
+    using W = ColorWidth;
     const std::string t = TrimSpaces(e.Values[1]);
     TDefinition<W> n;
-    n[W::Colour] = CTN(Colour(p.Edit4, t, W::Colour));
+    n[W::Color] = CTN(Color(p.Edit4, t, W::Color));
     n[W::Width] = WidthText(p.JvSpinEdit2, p.Edit36);
-    return {JoinFields(n, W::kWords, sep), RecomposeWords(t, W::kWords, {W::Colour}, sep),
-            p.Edit33};
+    return {JoinFields(n, W::kWords, sep), RecomposeWords(t, W::kWords, {W::Color}, sep), p.Edit33};
 }
 
 Composed Compose(const TRecItem& e, const Panel5State& p, std::string_view sep) {
@@ -75,17 +73,17 @@ Composed Compose(const TRecItem& e, const Panel6State& p, std::string_view sep) 
     TDefinition<W> n;
     n[W::UnderlayStyle] = StyleWordOf(p.Edit11);
     n[W::UnderlayWidth] = WidthText(p.JvSpinEdit4, p.Edit9);
-    n[W::UnderlayColour] = Colour(p.Edit7, t, W::UnderlayColour);
+    n[W::UnderlayColor] = Color(p.Edit7, t, W::UnderlayColor);
     n[W::LineStyle] = StyleWordOf(p.Edit12);
     n[W::LineWidth] = WidthText(p.JvSpinEdit5, p.Edit10);
-    n[W::LineColour] = Colour(p.Edit8, t, W::LineColour);
+    n[W::LineColor] = Color(p.Edit8, t, W::LineColor);
     n[W::FontSize] = p.Edit13;
-    n[W::LabelFill] = Colour(p.Edit14, t, W::LabelFill);
-    n[W::LabelEdge] = Colour(p.Edit15, t, W::LabelEdge);
+    n[W::LabelFill] = Color(p.Edit14, t, W::LabelFill);
+    n[W::LabelEdge] = Color(p.Edit15, t, W::LabelEdge);
     n[W::Centring] = FlagText(p.CheckBox2);
     return {JoinFields(n, W::kWords, sep),
             RecomposeWords(t, W::kWords,
-                           {W::UnderlayColour, W::LineColour, W::LabelFill, W::LabelEdge}, sep),
+                           {W::UnderlayColor, W::LineColor, W::LabelFill, W::LabelEdge}, sep),
             p.Edit35};
 }
 
@@ -94,11 +92,11 @@ Composed Compose(const TRecItem& e, const Panel7State& p, std::string_view sep) 
     const std::string t = TrimSpaces(e.Values[1]);
     TDefinition<W> n;
     n[W::Brush] = std::to_string(p.JvImageComboBox1 - 2);
-    n[W::Colour] = Colour(p.Edit17, t, W::Colour);
-    n[W::LabelFill] = Colour(p.Edit6, t, W::LabelFill);
-    n[W::LabelEdge] = Colour(p.Edit16, t, W::LabelEdge);
+    n[W::Color] = Color(p.Edit17, t, W::Color);
+    n[W::LabelFill] = Color(p.Edit6, t, W::LabelFill);
+    n[W::LabelEdge] = Color(p.Edit16, t, W::LabelEdge);
     return {JoinFields(n, W::kWords, sep),
-            RecomposeWords(t, W::kWords, {W::Colour, W::LabelFill, W::LabelEdge}, sep), p.Edit30};
+            RecomposeWords(t, W::kWords, {W::Color, W::LabelFill, W::LabelEdge}, sep), p.Edit30};
 }
 
 Composed Compose(const TRecItem& e, const Panel8State& p, std::string_view sep) {
@@ -107,50 +105,49 @@ Composed Compose(const TRecItem& e, const Panel8State& p, std::string_view sep) 
     TDefinition<W> n;
     n[W::FillStyle] = StyleWordOf(p.Edit20);
     n[W::FillWidth] = WidthText(p.JvSpinEdit6, p.Edit19);
-    n[W::FillColour] = CTN(Colour(p.Edit18, t, W::FillColour));
+    n[W::FillColor] = CTN(Color(p.Edit18, t, W::FillColor));
     n[W::OutlineWidth] = WidthText(p.JvSpinEdit7, p.Edit22);
-    n[W::OutlineColour] = CTN(Colour(p.Edit21, t, W::OutlineColour, ColourUse::ColourOrNone));
+    n[W::OutlineColor] = CTN(Color(p.Edit21, t, W::OutlineColor, ColorUse::ColorOrNone));
     n[W::FontSize] = p.Edit24;
-    n[W::LabelFill] = CTN(Colour(p.Edit25, t, W::LabelFill));
-    n[W::LabelEdge] = CTN(Colour(p.Edit26, t, W::LabelEdge));
+    n[W::LabelFill] = CTN(Color(p.Edit25, t, W::LabelFill));
+    n[W::LabelEdge] = CTN(Color(p.Edit26, t, W::LabelEdge));
     n[W::Centring] = FlagText(p.CheckBox3);
-    n[W::ArrowColour] = CTN(Colour(p.Edit23, t, W::ArrowColour, ColourUse::Arrow));
+    n[W::ArrowColor] = CTN(Color(p.Edit23, t, W::ArrowColor, ColorUse::Arrow));
     n[W::Scale] = p.Edit27;
     return {TrimRightSpaces(JoinFields(n, W::kWords, sep)),
-            TrimRightSpaces(RecomposeWords(t, W::kWords, kPolyline13Colours, sep)), p.Edit28};
+            TrimRightSpaces(RecomposeWords(t, W::kWords, kPolyline13Colors, sep)), p.Edit28};
 }
 
 Composed Compose(const TRecItem& e, const Panel9State& p, std::string_view sep) {
     using W = Polyline13;
     const int row = p.CurrentScaleRow;
     const std::string d = TrimSpaces(e.Values[static_cast<size_t>(row) + 1]);
-    const auto colour = [&d](const std::string& edit, W::Word word,
-                             ColourUse use = ColourUse::Colour) {
-        return CTN(Colour(edit, d, word, use));
+    const auto color = [&d](const std::string& edit, W::Word word, ColorUse use = ColorUse::Color) {
+        return CTN(Color(edit, d, word, use));
     };
     TDefinition<W> n;
     n[W::FillStyle] = StyleWordOf(p.Edit39);
     n[W::FillWidth] = WidthText(p.JvSpinEdit3, p.Edit38);
-    n[W::FillColour] = colour(p.Edit37, W::FillColour);
+    n[W::FillColor] = color(p.Edit37, W::FillColor);
     n[W::OutlineWidth] = WidthText(p.JvSpinEdit8, p.Edit41);
-    n[W::OutlineColour] = colour(p.Edit40, W::OutlineColour, ColourUse::ColourOrNone);
+    n[W::OutlineColor] = color(p.Edit40, W::OutlineColor, ColorUse::ColorOrNone);
     n[W::FontSize] = p.Edit42;
-    n[W::LabelFill] = colour(p.Edit43, W::LabelFill);
-    n[W::LabelEdge] = colour(p.Edit44, W::LabelEdge);
+    n[W::LabelFill] = color(p.Edit43, W::LabelFill);
+    n[W::LabelEdge] = color(p.Edit44, W::LabelEdge);
     n[W::Centring] = FlagText(p.CheckBox6);
-    const std::string arrow = colour(p.Edit45, W::ArrowColour, ColourUse::Arrow);
+    const std::string arrow = color(p.Edit45, W::ArrowColor, ColorUse::Arrow);
     // A scale row ends in its arrow colour and scale number; the default row has no number.
     int last = W::Centring;
     if (row < kDefaultScaleRow) {
-        n[W::ArrowColour] = arrow.empty() ? "none" : arrow;
+        n[W::ArrowColor] = arrow.empty() ? "none" : arrow;
         n[W::Scale] = std::to_string(row + 1);
         last = W::Scale;
     } else if (!arrow.empty()) {
-        n[W::ArrowColour] = arrow;
-        last = W::ArrowColour;
+        n[W::ArrowColor] = arrow;
+        last = W::ArrowColor;
     }
     return {JoinFields(n, last, sep),
-            TrimRightSpaces(RecomposeWords(d, W::kWords, kPolyline13Colours, sep)), p.Edit47};
+            TrimRightSpaces(RecomposeWords(d, W::kWords, kPolyline13Colors, sep)), p.Edit47};
 }
 
 } // namespace pelvar

@@ -1,6 +1,6 @@
 #include "core/editing/panel_fill.h"
 
-#include "core/editing/caption.h"
+#include "core/editing/brush_warning.h"
 #include "core/editing/control_words.h"
 #include "core/editing/missing_words.h"
 #include "core/editing/panel_compose.h"
@@ -54,25 +54,25 @@ void Show(const Shown& s, Panel2State& p) {
 }
 
 void Show(const Shown& s, Panel3State& p) {
-    p.Edit3 = Word(ColourThickness::Colour, s.current);
-    ShowWidth(Word(ColourThickness::Thickness, s.current), p.JvSpinEdit1, p.Metres);
+    p.Edit3 = Word(ColorThickness::Color, s.current);
+    ShowWidth(Word(ColorThickness::Thickness, s.current), p.JvSpinEdit1, p.Metres);
     p.Label29 = DefaultLine(s.entry);
-    p.Label78 = Word(ColourThickness::Colour, s.entry.DefaultValue);
+    p.Label78 = Word(ColorThickness::Color, s.entry.DefaultValue);
     p.Label31 = s.fileLine();
-    p.Label79 = s.fileWord(ColourThickness::Colour);
+    p.Label79 = s.fileWord(ColorThickness::Color);
     RefreshEditedLine(s.entry, p);
     p.Edit32 = s.entry.Comment;
 }
 
 void Show(const Shown& s, Panel4State& p) {
-    const WidthParts width = SplitWidth(Word(ColourWidth::Width, s.current));
+    const WidthParts width = SplitWidth(Word(ColorWidth::Width, s.current));
     p.JvSpinEdit2 = width.pixels;
     p.Edit36 = width.metres;
     p.Label11 = DefaultLine(s.entry);
-    p.Edit4 = ColorToName(Word(ColourWidth::Colour, s.current));
-    p.Label83 = Word(ColourWidth::Colour, s.entry.DefaultValue);
+    p.Edit4 = ColorToName(Word(ColorWidth::Color, s.current));
+    p.Label83 = Word(ColorWidth::Color, s.entry.DefaultValue);
     p.Label13 = s.fileLine();
-    p.Label82 = s.fileWord(ColourWidth::Colour);
+    p.Label82 = s.fileWord(ColorWidth::Color);
     RefreshEditedLine(s.entry, p);
     p.Edit33 = s.entry.Comment;
 }
@@ -90,42 +90,31 @@ void Show(const Shown& s, Panel6State& p) {
     const auto defaultWord = [&s](Polyline12::Word n) {
         return Word(Polyline12DefaultWord(n), s.defaultValue);
     };
-    p.Label84 = defaultWord(Polyline12::UnderlayColour);
-    p.Label87 = defaultWord(Polyline12::LineColour);
+    p.Label84 = defaultWord(Polyline12::UnderlayColor);
+    p.Label87 = defaultWord(Polyline12::LineColor);
     p.Label90 = defaultWord(Polyline12::LabelFill);
     p.Label93 = defaultWord(Polyline12::LabelEdge);
     const bool twoVariant = s.state.SkinVersion == 11 && s.entry.SpecFor11;
     const auto fileWord = [&s, twoVariant](Polyline11::Word twoVariantWord, Polyline12::Word word) {
         return s.fileWord(twoVariant ? static_cast<int>(twoVariantWord) : static_cast<int>(word));
     };
-    p.Label85 = fileWord(Polyline11::UnderlayColour, Polyline12::UnderlayColour);
-    p.Label88 = fileWord(Polyline11::LineColour, Polyline12::LineColour);
+    p.Label85 = fileWord(Polyline11::UnderlayColor, Polyline12::UnderlayColor);
+    p.Label88 = fileWord(Polyline11::LineColor, Polyline12::LineColor);
     p.Label91 = fileWord(Polyline11::LabelFill, Polyline12::LabelFill);
     p.Label94 = fileWord(Polyline11::LabelEdge, Polyline12::LabelEdge);
     const std::string& t = s.current;
     ShowStyle(Word(Polyline12::UnderlayStyle, t), p.Edit11, p.ComboBox1);
     ShowWidth(Word(Polyline12::UnderlayWidth, t), p.JvSpinEdit4, p.Edit9);
-    p.Edit7 = Word(Polyline12::UnderlayColour, t);
+    p.Edit7 = Word(Polyline12::UnderlayColor, t);
     ShowStyle(Word(Polyline12::LineStyle, t), p.Edit12, p.ComboBox2);
     ShowWidth(Word(Polyline12::LineWidth, t), p.JvSpinEdit5, p.Edit10);
-    p.Edit8 = Word(Polyline12::LineColour, t);
+    p.Edit8 = Word(Polyline12::LineColor, t);
     ShowFontSize(Word(Polyline12::FontSize, t), p.Edit13, p.ComboBox3);
     p.Edit14 = Word(Polyline12::LabelFill, t);
     p.Edit15 = Word(Polyline12::LabelEdge, t);
     RefreshEditedLine(p);
     p.Edit35 = s.entry.Comment;
     p.CheckBox2 = IsTrueText(Word(Polyline12::Centring, t));
-}
-
-std::string BrushWarningText(const std::string& brush, std::optional<int> largest) {
-    std::string text = Caption("В загруженном конфигурационном файле\n\r"
-                               "индекс для шаблона кисти заливки выбранного полигона\n\r");
-    if (largest)
-        text += Caption("больше, чем в списке шаблонов!\n\rИндекс = ") + brush +
-                Caption(", Макс. в списке = ") + std::to_string(*largest);
-    else
-        text += Caption("не является допустимым!\n\rИндекс = ") + brush;
-    return text + Caption("\n\rИндекс будет установлен равным -2 (Нет заливки)");
 }
 
 void ShowBrush(const std::string& brush, int brushItemCount, Panel7State& p) {
@@ -136,23 +125,23 @@ void ShowBrush(const std::string& brush, int brushItemCount, Panel7State& p) {
     const int largest = brushItemCount - 3;
     const std::optional<int32_t> value = ParseInteger(brush);
     if (!value || *value < -2)
-        p.BrushWarning = BrushWarningText(brush, std::nullopt);
+        p.BrushWarning = LoadedBrushWarning(brush, std::nullopt);
     else if (*value > largest)
-        p.BrushWarning = BrushWarningText(brush, largest);
+        p.BrushWarning = LoadedBrushWarning(brush, largest);
     else
         p.JvImageComboBox1 = *value + 2;
 }
 
 void Show(const Shown& s, Panel7State& p, int brushItemCount) {
-    p.Label96 = Word(Polygon12::Colour, s.defaultValue);
+    p.Label96 = Word(Polygon12::Color, s.defaultValue);
     p.Label99 = Word(Polygon12::LabelFill, s.defaultValue);
     p.Label102 = Word(Polygon12::LabelEdge, s.defaultValue);
-    p.Label97 = s.fileWord(Polygon12::Colour);
+    p.Label97 = s.fileWord(Polygon12::Color);
     p.Label100 = s.fileWord(Polygon12::LabelFill);
     p.Label103 = s.fileWord(Polygon12::LabelEdge);
     const std::string& t = s.current;
     ShowBrush(Word(Polygon12::Brush, t), brushItemCount, p);
-    p.Edit17 = Word(Polygon12::Colour, t);
+    p.Edit17 = Word(Polygon12::Color, t);
     p.Edit6 = Word(Polygon12::LabelFill, t);
     p.Edit16 = Word(Polygon12::LabelEdge, t);
     RefreshEditedLine(p);
@@ -160,31 +149,31 @@ void Show(const Shown& s, Panel7State& p, int brushItemCount) {
 }
 
 void Show(const Shown& s, Panel8State& p) {
-    p.Label105 = Word(Polyline13::FillColour, s.defaultValue);
-    p.Label108 = Word(Polyline13::OutlineColour, s.defaultValue);
+    p.Label105 = Word(Polyline13::FillColor, s.defaultValue);
+    p.Label108 = Word(Polyline13::OutlineColor, s.defaultValue);
     p.Label111 = Word(Polyline13::LabelFill, s.defaultValue);
     p.Label114 = Word(Polyline13::LabelEdge, s.defaultValue);
-    p.Label117 = Word(Polyline13::ArrowColour, s.defaultValue);
-    p.Label106 = s.fileWord(Polyline13::FillColour);
-    p.Label109 = s.fileWord(Polyline13::OutlineColour);
+    p.Label117 = Word(Polyline13::ArrowColor, s.defaultValue);
+    p.Label106 = s.fileWord(Polyline13::FillColor);
+    p.Label109 = s.fileWord(Polyline13::OutlineColor);
     p.Label112 = s.fileWord(Polyline13::LabelFill);
     p.Label115 = s.fileWord(Polyline13::LabelEdge);
-    p.Label118 = s.fileWord(Polyline13::ArrowColour);
+    p.Label118 = s.fileWord(Polyline13::ArrowColor);
     const std::string& t = s.current;
     ShowStyle(Word(Polyline13::FillStyle, t), p.Edit20, p.ComboBox4);
     ShowWidth(Word(Polyline13::FillWidth, t), p.JvSpinEdit6, p.Edit19);
-    p.Edit18 = Word(Polyline13::FillColour, t);
+    p.Edit18 = Word(Polyline13::FillColor, t);
     ShowWidth(Word(Polyline13::OutlineWidth, t), p.JvSpinEdit7, p.Edit22);
-    p.Edit21 = Word(Polyline13::OutlineColour, t);
+    p.Edit21 = Word(Polyline13::OutlineColor, t);
     ShowFontSize(Word(Polyline13::FontSize, t), p.Edit24, p.ComboBox6);
     p.Edit25 = Word(Polyline13::LabelFill, t);
     p.Edit26 = Word(Polyline13::LabelEdge, t);
     p.CheckBox3 = IsTrueText(Word(Polyline13::Centring, t));
-    p.Edit23 = Word(Polyline13::ArrowColour, t);
+    p.Edit23 = Word(Polyline13::ArrowColor, t);
     p.Edit27 = Word(Polyline13::Scale, t);
     RefreshEditedLine(p);
     p.Edit28 = s.entry.Comment;
-    p.CheckBox4 = SameText(Word(Polyline13::OutlineColour, t), "NONE");
+    p.CheckBox4 = SameText(Word(Polyline13::OutlineColor, t), "NONE");
     p.SpeedButton12Enabled = !p.CheckBox4;
 }
 

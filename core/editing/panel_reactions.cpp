@@ -45,9 +45,8 @@ bool ColorKeyAccepted(char c) {
     return c == 8 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-bool ColourTextAccepted(std::string_view text, ColourUse use) {
-    return IsColourWord(text, use != ColourUse::Colour) ||
-           (use == ColourUse::Arrow && text.empty());
+bool ColorTextAccepted(std::string_view text, ColorUse use) {
+    return IsColorWord(text, use != ColorUse::Color) || (use == ColorUse::Arrow && text.empty());
 }
 
 std::string SpinStep(std::string_view text, int delta) {
@@ -79,11 +78,11 @@ bool MetresStep(std::string& metres, bool up) {
     return true;
 }
 
-void ApplyNoColourRule(bool checked, std::string& colourEdit, bool& buttonEnabled) {
+void ApplyNoColorRule(bool checked, std::string& colorEdit, bool& buttonEnabled) {
     if (checked)
-        colourEdit = "none";
-    else if (SameText(colourEdit, "NONE"))
-        colourEdit = "black";
+        colorEdit = "none";
+    else if (SameText(colorEdit, "NONE"))
+        colorEdit = "black";
     buttonEnabled = !checked;
 }
 

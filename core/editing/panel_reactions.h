@@ -16,19 +16,19 @@ constexpr int kColorEditMaxLength = 6;
 bool ColorKeyAccepted(char c);
 
 // What a colour edit may hold besides a colour.
-enum class ColourUse {
-    Colour,       // a colour only
-    ColourOrNone, // a polyline's outline colour: also "none"
-    Arrow,        // an arrow colour: also "none", or nothing
+enum class ColorUse {
+    Color,       // a colour only
+    ColorOrNone, // a polyline's outline colour: also "none"
+    Arrow,       // an arrow colour: also "none", or nothing
 };
 
 // What a colour edit says of a text that is no colour it may hold (UTF-8).
-inline constexpr std::string_view kWrongColourText = "Неправильный цвет";
+inline constexpr std::string_view kWrongColorText = "Неправильный цвет";
 
 // Whether a colour edit's text is one the apply may store (IsValidColor, or what the edit's use
 // allows besides). Typing is limited to hexadecimal digits, but a name shown in the edit can still
 // be typed into something that is no colour ("whit0").
-bool ColourTextAccepted(std::string_view text, ColourUse use);
+bool ColorTextAccepted(std::string_view text, ColorUse use);
 
 // One arrow step of a pixels spin edit (delta +1 or -1), kept within 0 to 10000; a text that is
 // no integer steps from 0.
@@ -41,7 +41,7 @@ std::string SpinStep(std::string_view text, int delta);
 bool MetresStep(std::string& metres, bool up);
 
 // The "Без цвета" box with its colour edit and colour button, before the apply.
-void ApplyNoColourRule(bool checked, std::string& colourEdit, bool& buttonEnabled);
+void ApplyNoColorRule(bool checked, std::string& colorEdit, bool& buttonEnabled);
 
 // The text a choice in a list copies into the box over it (cp1251); empty for no item.
 std::string StyleListItem(int index);

@@ -29,11 +29,11 @@ bool RowChecked(int row, const std::string& value) {
 void ShowFileSwatches(const EditorState& state, const TRecItem& entry, Panel9State& p) {
     const Item* file = FileItem(state, entry);
     const std::string line = file ? FindScaleLine(p.CurrentScaleRow + 1, *file) : "";
-    p.Label131 = Word(Polyline13::FillColour, line);
-    p.Label137 = Word(Polyline13::OutlineColour, line);
+    p.Label131 = Word(Polyline13::FillColor, line);
+    p.Label137 = Word(Polyline13::OutlineColor, line);
     p.Label143 = Word(Polyline13::LabelFill, line);
     p.Label146 = Word(Polyline13::LabelEdge, line);
-    p.Label124 = Word(Polyline13::ArrowColour, line);
+    p.Label124 = Word(Polyline13::ArrowColor, line);
 }
 
 } // namespace
@@ -90,14 +90,14 @@ void ShowScaleRow(const EditorState& state, const TRecItem& entry, Panel9State& 
     const std::string d = RowWithMissingWords(entry, RowValue(entry, p.CurrentScaleRow));
     ShowStyle(Word(Polyline13::FillStyle, d), p.Edit39, p.ComboBox5);
     ShowWidth(Word(Polyline13::FillWidth, d), p.JvSpinEdit3, p.Edit38);
-    p.Edit37 = Word(Polyline13::FillColour, d);
+    p.Edit37 = Word(Polyline13::FillColor, d);
     ShowWidth(Word(Polyline13::OutlineWidth, d), p.JvSpinEdit8, p.Edit41);
-    p.Edit40 = Word(Polyline13::OutlineColour, d);
+    p.Edit40 = Word(Polyline13::OutlineColor, d);
     ShowFontSize(Word(Polyline13::FontSize, d), p.Edit42, p.ComboBox7);
     p.Edit43 = Word(Polyline13::LabelFill, d);
     p.Edit44 = Word(Polyline13::LabelEdge, d);
     p.CheckBox6 = IsTrueText(Word(Polyline13::Centring, d));
-    p.Edit45 = Word(Polyline13::ArrowColour, d);
+    p.Edit45 = Word(Polyline13::ArrowColor, d);
     RefreshEditedLine(p);
     p.Edit47 = entry.Comment;
     p.CheckBox5 = SameText(p.Edit40, "NONE");

@@ -16,24 +16,12 @@ std::string LastWord(std::string_view text) {
     return GetWord(CountWords(text, BlankSet), text, BlankSet);
 }
 
-std::string JoinWords(std::initializer_list<std::string> words, std::string_view sep) {
-    std::string text;
-    bool first = true;
-    for (const std::string& word : words) {
-        if (!first)
-            text += sep;
-        text += word;
-        first = false;
-    }
-    return text;
-}
-
-std::string RecomposeWords(std::string_view t, int count, std::initializer_list<int> colours,
+std::string RecomposeWords(std::string_view t, int count, std::initializer_list<int> colors,
                            std::string_view sep) {
     std::string text;
     for (int n = 1; n <= count; ++n) {
         std::string word = Word(n, t);
-        if (std::find(colours.begin(), colours.end(), n) != colours.end())
+        if (std::find(colors.begin(), colors.end(), n) != colors.end())
             word = ColorToName(word);
         if (n > 1)
             text += sep;

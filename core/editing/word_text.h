@@ -13,11 +13,8 @@ std::string Word(int n, std::string_view text);
 // The last word of text over BlankSet; empty when it has none.
 std::string LastWord(std::string_view text);
 
-// The words joined by sep.
-std::string JoinWords(std::initializer_list<std::string> words, std::string_view sep);
-
 // Words 1 to count of t joined by sep, with ColorToName applied at the colour word positions.
-std::string RecomposeWords(std::string_view t, int count, std::initializer_list<int> colours,
+std::string RecomposeWords(std::string_view t, int count, std::initializer_list<int> colors,
                            std::string_view sep);
 
 // Whether a and b hold the same words over BlankSet, letter case ignored and a table colour code

@@ -80,10 +80,10 @@ TDefPolyline12 ChosenVariant(const TDefPolyline11& def, bool vga) {
     chosen[Polyline12::UnderlayStyle] = def[Polyline11::UnderlayStyle];
     chosen[Polyline12::UnderlayWidth] =
         def[vga ? Polyline11::UnderlayWidthVga : Polyline11::UnderlayWidthQvga];
-    chosen[Polyline12::UnderlayColour] = def[Polyline11::UnderlayColour];
+    chosen[Polyline12::UnderlayColor] = def[Polyline11::UnderlayColor];
     chosen[Polyline12::LineStyle] = def[Polyline11::LineStyle];
     chosen[Polyline12::LineWidth] = def[vga ? Polyline11::LineWidthVga : Polyline11::LineWidthQvga];
-    chosen[Polyline12::LineColour] = def[Polyline11::LineColour];
+    chosen[Polyline12::LineColor] = def[Polyline11::LineColor];
     chosen[Polyline12::FontSize] = def[Polyline11::FontSize];
     chosen[Polyline12::LabelFill] = def[Polyline11::LabelFill];
     chosen[Polyline12::LabelEdge] = def[Polyline11::LabelEdge];
@@ -96,9 +96,9 @@ TDefPolyline11 WithOtherVariant(const TDefPolyline12& chosen, std::string_view o
     TDefPolyline11 def;
     def.name = chosen.name;
     def[Polyline11::UnderlayStyle] = chosen[Polyline12::UnderlayStyle];
-    def[Polyline11::UnderlayColour] = chosen[Polyline12::UnderlayColour];
+    def[Polyline11::UnderlayColor] = chosen[Polyline12::UnderlayColor];
     def[Polyline11::LineStyle] = chosen[Polyline12::LineStyle];
-    def[Polyline11::LineColour] = chosen[Polyline12::LineColour];
+    def[Polyline11::LineColor] = chosen[Polyline12::LineColor];
     def[Polyline11::FontSize] = chosen[Polyline12::FontSize];
     def[Polyline11::LabelFill] = chosen[Polyline12::LabelFill];
     def[Polyline11::LabelEdge] = chosen[Polyline12::LabelEdge];

@@ -22,20 +22,20 @@ struct NumberValue {
 };
 
 // Editor kind 2: a colour.
-struct ColourValue {
-    enum Word : int { Colour = 1 };
+struct ColorValue {
+    enum Word : int { Color = 1 };
     static constexpr int kWords = 1;
 };
 
 // Editor kind 3: a colour and a thickness.
-struct ColourThickness {
-    enum Word : int { Colour = 1, Thickness = 2 };
+struct ColorThickness {
+    enum Word : int { Color = 1, Thickness = 2 };
     static constexpr int kWords = 2;
 };
 
 // Editor kind 4: a colour and a width (pixels, optionally "/" metres "m").
-struct ColourWidth {
-    enum Word : int { Colour = 1, Width = 2 };
+struct ColorWidth {
+    enum Word : int { Color = 1, Width = 2 };
     static constexpr int kWords = 2;
 };
 
@@ -60,7 +60,7 @@ struct ChosenVariantValue {
 
 // A polygon definition (every version): brush, colour, label fill, label edge.
 struct Polygon12 {
-    enum Word : int { Brush = 1, Colour = 2, LabelFill = 3, LabelEdge = 4 };
+    enum Word : int { Brush = 1, Color = 2, LabelFill = 3, LabelEdge = 4 };
     static constexpr int kWords = 4;
 };
 
@@ -69,10 +69,10 @@ struct Polyline12 {
     enum Word : int {
         UnderlayStyle = 1,
         UnderlayWidth = 2,
-        UnderlayColour = 3,
+        UnderlayColor = 3,
         LineStyle = 4,
         LineWidth = 5,
-        LineColour = 6,
+        LineColor = 6,
         FontSize = 7,
         LabelFill = 8,
         LabelEdge = 9,
@@ -88,11 +88,11 @@ struct Polyline11 {
         UnderlayStyle = 1,
         UnderlayWidthQvga = 2,
         UnderlayWidthVga = 3,
-        UnderlayColour = 4,
+        UnderlayColor = 4,
         LineStyle = 5,
         LineWidthQvga = 6,
         LineWidthVga = 7,
-        LineColour = 8,
+        LineColor = 8,
         FontSize = 9,
         LabelFill = 10,
         LabelEdge = 11,
@@ -114,14 +114,14 @@ struct Polyline13 {
     enum Word : int {
         FillStyle = 1,
         FillWidth = 2,
-        FillColour = 3,
+        FillColor = 3,
         OutlineWidth = 4,
-        OutlineColour = 5,
+        OutlineColor = 5,
         FontSize = 6,
         LabelFill = 7,
         LabelEdge = 8,
         Centring = 9,
-        ArrowColour = 10,
+        ArrowColor = 10,
         Scale = 11
     };
     static constexpr int kWords = 11;
@@ -136,11 +136,11 @@ inline constexpr std::array<int, Polyline11::kWords + 1> kSingleVariantWord = {
     Polyline12::UnderlayStyle,
     Polyline12::UnderlayWidth,
     Polyline12::UnderlayWidth,
-    Polyline12::UnderlayColour,
+    Polyline12::UnderlayColor,
     Polyline12::LineStyle,
     Polyline12::LineWidth,
     Polyline12::LineWidth,
-    Polyline12::LineColour,
+    Polyline12::LineColor,
     Polyline12::FontSize,
     Polyline12::LabelFill,
     Polyline12::LabelEdge,

@@ -40,43 +40,42 @@ Layout Slots(std::initializer_list<PlacedSlot> placed) {
 using K = WordKind;
 
 const Layout kNumber = Slots({{NumberValue::Number, {K::Number, "значение"}}});
-const Layout kColour = Slots({{ColourValue::Colour, {K::Colour, "цвет"}}});
+const Layout kColor = Slots({{ColorValue::Color, {K::Color, "цвет"}}});
 // The thickness is a width: the panel shows and keeps its metres, and the preview reads its pixels.
-const Layout kColourThickness = Slots({{ColourThickness::Colour, {K::Colour, "цвет"}},
-                                       {ColourThickness::Thickness, {K::Width, "толщина"}}});
-const Layout kColourWidth = Slots(
-    {{ColourWidth::Colour, {K::Colour, "цвет"}}, {ColourWidth::Width, {K::Width, "толщина"}}});
+const Layout kColorThickness = Slots({{ColorThickness::Color, {K::Color, "цвет"}},
+                                      {ColorThickness::Thickness, {K::Width, "толщина"}}});
+const Layout kColorWidth =
+    Slots({{ColorWidth::Color, {K::Color, "цвет"}}, {ColorWidth::Width, {K::Width, "толщина"}}});
 const Layout kSizeFlag =
     Slots({{SizeFlag::Size, {K::Number, "размер"}}, {SizeFlag::Flag, {K::Flag, "флаг"}}});
 const Layout kPolyline12 = Slots({
     {Polyline12::UnderlayStyle, {K::Style, "стиль подложки"}},
     {Polyline12::UnderlayWidth, {K::Width, "ширина подложки"}},
-    {Polyline12::UnderlayColour, {K::Colour, "цвет подложки"}},
+    {Polyline12::UnderlayColor, {K::Color, "цвет подложки"}},
     {Polyline12::LineStyle, {K::Style, "стиль линии"}},
     {Polyline12::LineWidth, {K::Width, "ширина линии"}},
-    {Polyline12::LineColour, {K::Colour, "цвет линии"}},
+    {Polyline12::LineColor, {K::Color, "цвет линии"}},
     {Polyline12::FontSize, {K::FontSize, "размер шрифта"}},
-    {Polyline12::LabelFill, {K::Colour, "цвет заливки надписи"}},
-    {Polyline12::LabelEdge, {K::Colour, "цвет контура надписи"}},
+    {Polyline12::LabelFill, {K::Color, "цвет заливки надписи"}},
+    {Polyline12::LabelEdge, {K::Color, "цвет контура надписи"}},
     {Polyline12::Centring, {K::Flag, "центрирование по вертикали"}},
 });
 const Layout kPolygon = Slots({
     {Polygon12::Brush, {K::Brush, "шаблон кисти"}},
-    {Polygon12::Colour, {K::Colour, "цвет полигона"}},
-    {Polygon12::LabelFill, {K::Colour, "цвет заливки надписи"}},
-    {Polygon12::LabelEdge, {K::Colour, "цвет контура надписи"}},
+    {Polygon12::Color, {K::Color, "цвет полигона"}},
+    {Polygon12::LabelFill, {K::Color, "цвет заливки надписи"}},
+    {Polygon12::LabelEdge, {K::Color, "цвет контура надписи"}},
 });
-const Layout kScaleRow =
-    Slots({{Polyline13::FillStyle, {K::Style, "стиль заливки"}},
-           {Polyline13::FillWidth, {K::Width, "ширина заливки"}},
-           {Polyline13::FillColour, {K::Colour, "цвет заливки"}},
-           {Polyline13::OutlineWidth, {K::Width, "ширина контура"}},
-           {Polyline13::OutlineColour, {K::ColourOrNone, "цвет контура"}},
-           {Polyline13::FontSize, {K::FontSize, "размер шрифта"}},
-           {Polyline13::LabelFill, {K::Colour, "цвет заливки подписи"}},
-           {Polyline13::LabelEdge, {K::Colour, "цвет контура подписи"}},
-           {Polyline13::Centring, {K::Flag, "центрирование по вертикали"}},
-           {Polyline13::ArrowColour, {K::ColourOrNone, "цвет стрелки", true}}});
+const Layout kScaleRow = Slots({{Polyline13::FillStyle, {K::Style, "стиль заливки"}},
+                                {Polyline13::FillWidth, {K::Width, "ширина заливки"}},
+                                {Polyline13::FillColor, {K::Color, "цвет заливки"}},
+                                {Polyline13::OutlineWidth, {K::Width, "ширина контура"}},
+                                {Polyline13::OutlineColor, {K::ColorOrNone, "цвет контура"}},
+                                {Polyline13::FontSize, {K::FontSize, "размер шрифта"}},
+                                {Polyline13::LabelFill, {K::Color, "цвет заливки подписи"}},
+                                {Polyline13::LabelEdge, {K::Color, "цвет контура подписи"}},
+                                {Polyline13::Centring, {K::Flag, "центрирование по вертикали"}},
+                                {Polyline13::ArrowColor, {K::ColorOrNone, "цвет стрелки", true}}});
 
 Layout Polyline13Layout() {
     Layout layout = kScaleRow;
@@ -91,8 +90,8 @@ Layout Polyline13Layout() {
 std::span<const WordSlot> ValueLayout(int typeItem) {
     static const Layout polyline13 = Polyline13Layout();
     static const std::array<const Layout*, 10> layouts = {
-        nullptr,    &kNumber,     &kColour,  &kColourThickness, &kColourWidth,
-        &kSizeFlag, &kPolyline12, &kPolygon, &polyline13,       &kScaleRow};
+        nullptr,    &kNumber,     &kColor,   &kColorThickness, &kColorWidth,
+        &kSizeFlag, &kPolyline12, &kPolygon, &polyline13,      &kScaleRow};
     if (typeItem < 1 || typeItem >= static_cast<int>(layouts.size()))
         return {};
     return *layouts[static_cast<size_t>(typeItem)];
@@ -102,10 +101,10 @@ bool WordFits(WordKind kind, std::string_view word) {
     switch (kind) {
     case WordKind::Number:
         return IsNumberWord(word);
-    case WordKind::Colour:
-        return IsColourWord(word, false);
-    case WordKind::ColourOrNone:
-        return IsColourWord(word, true);
+    case WordKind::Color:
+        return IsColorWord(word, false);
+    case WordKind::ColorOrNone:
+        return IsColorWord(word, true);
     case WordKind::Width:
         return IsWidthWord(word);
     case WordKind::Style:
@@ -125,9 +124,9 @@ std::string_view NeutralWord(WordKind kind) {
     case WordKind::Number:
     case WordKind::Width:
         return "0";
-    case WordKind::Colour:
+    case WordKind::Color:
         return "black";
-    case WordKind::ColourOrNone:
+    case WordKind::ColorOrNone:
         return "none";
     case WordKind::Style:
         return "none";
@@ -141,7 +140,7 @@ std::string_view NeutralWord(WordKind kind) {
     return {};
 }
 
-bool IsColourWord(std::string_view word, bool noneAllowed) {
+bool IsColorWord(std::string_view word, bool noneAllowed) {
     return IsValidColor(word) || (noneAllowed && SameText(word, "none"));
 }
 

@@ -10,7 +10,7 @@ namespace pelvar {
 
 // Six hexadecimal digits or a colour name of the colour table, either letter case; "none" as
 // well where the place allows no colour.
-bool IsColourWord(std::string_view word, bool noneAllowed);
+bool IsColorWord(std::string_view word, bool noneAllowed);
 // A decimal integer.
 bool IsNumberWord(std::string_view word);
 // Pixels ("3"), or pixels, "/", metres and "m" ("3/10m"), both decimal.
@@ -26,7 +26,7 @@ bool IsFlagWord(std::string_view word);
 bool IsWrittenFlag(std::string_view word);
 
 // What a word of a value must be at its place.
-enum class WordKind { Number, Colour, ColourOrNone, Width, Style, FontSize, Flag, Brush };
+enum class WordKind { Number, Color, ColorOrNone, Width, Style, FontSize, Flag, Brush };
 
 struct WordSlot {
     WordKind kind;

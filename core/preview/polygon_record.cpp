@@ -29,7 +29,7 @@ std::optional<TPolygonRecord> ReadPolygonRecord(const EditorState& state, const 
     const auto number =
         ReadEntryWords(index, 1, [&def] { return ReadConvertedWords(def.field, kPolygonWords); });
     look.brush = number[Polygon12::Brush];
-    look.fillColor = ColorToHex(def[Polygon12::Colour]);
+    look.fillColor = ColorToHex(def[Polygon12::Color]);
     look.labelFill = ColorToHex(def[Polygon12::LabelFill]);
     look.labelEdge = ColorToHex(def[Polygon12::LabelEdge]);
     look.edgeColor = house ? ColorToHex(GeneralValue(state, "HouseEdgeColor")) : look.fillColor;

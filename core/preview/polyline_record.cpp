@@ -37,10 +37,10 @@ TPaintPolyline FromUnderlayLayout(const EditorState& state, const std::string& k
     TPaintPolyline r;
     r.Style1 = StyleIndex(def[Polyline12::UnderlayStyle]);
     r.Width1 = DrawnPixels(number[Polyline12::UnderlayWidth]);
-    r.Color1 = ColorToHex(def[Polyline12::UnderlayColour]);
+    r.Color1 = ColorToHex(def[Polyline12::UnderlayColor]);
     r.Style2 = StyleIndex(def[Polyline12::LineStyle]);
     r.Width2 = DrawnPixels(number[Polyline12::LineWidth]);
-    r.Color2 = ColorToHex(def[Polyline12::LineColour]);
+    r.Color2 = ColorToHex(def[Polyline12::LineColor]);
     sizeWord = def[Polyline12::FontSize];
     r.LabelFill = ColorToHex(def[Polyline12::LabelFill]);
     r.LabelEdge = ColorToHex(def[Polyline12::LabelEdge]);
@@ -60,8 +60,8 @@ TPaintPolyline FromOutlineLayout(const std::string& definition, std::string& siz
     r.Style1 = StyleIndex(def[Polyline13::FillStyle]);
     const int64_t fill = number[Polyline13::FillWidth];
     r.Width1 = DrawnPixels(fill);
-    r.Color1 = ColorToHex(def[Polyline13::FillColour]);
-    r.Color2 = ColorToHex(def[Polyline13::OutlineColour]);
+    r.Color1 = ColorToHex(def[Polyline13::FillColor]);
+    r.Color2 = ColorToHex(def[Polyline13::OutlineColor]);
     r.Style2 = SameText(r.Color2, "none") ? 0 : kSolid;
     r.Width2 = DrawnPixels(fill + 2 * int64_t(number[Polyline13::OutlineWidth]));
     sizeWord = def[Polyline13::FontSize];
@@ -69,8 +69,8 @@ TPaintPolyline FromOutlineLayout(const std::string& definition, std::string& siz
     r.LabelEdge = ColorToHex(def[Polyline13::LabelEdge]);
     r.CenterLabel = number[Polyline13::Centring] != 0;
     // "none" is the arrow colour of a line without arrows, not a colour to draw with.
-    if (!SameText(def[Polyline13::ArrowColour], "none"))
-        r.ArrowFill = r.ArrowEdge = ColorToHex(def[Polyline13::ArrowColour]);
+    if (!SameText(def[Polyline13::ArrowColor], "none"))
+        r.ArrowFill = r.ArrowEdge = ColorToHex(def[Polyline13::ArrowColor]);
     return r;
 }
 
@@ -148,7 +148,7 @@ bool HasDefaultArrow(const EditorState& state, const std::string& key) {
     const TRecItem& entry = state.ItemsForEditing[size_t(index)];
     const std::string& fallback = state.UseVGA ? entry.DefaultValueVGA : entry.DefaultValueQVGA;
     // Catalogue defaults of polylines have the outline layout in every version.
-    return !ParsePolyline13("0 " + fallback)[Polyline13::ArrowColour].empty();
+    return !ParsePolyline13("0 " + fallback)[Polyline13::ArrowColor].empty();
 }
 
 } // namespace pelvar

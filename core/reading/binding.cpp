@@ -91,10 +91,10 @@ std::string AbsentPolyline12(const std::string& h, const std::string& sep) {
     TDefPolyline12 d;
     d[Polyline12::UnderlayStyle] = "solid";
     d[Polyline12::UnderlayWidth] = "1";
-    d[Polyline12::UnderlayColour] = h;
+    d[Polyline12::UnderlayColor] = h;
     d[Polyline12::LineStyle] = "solid";
     d[Polyline12::LineWidth] = "1";
-    d[Polyline12::LineColour] = h;
+    d[Polyline12::LineColor] = h;
     d[Polyline12::FontSize] = "medium";
     d[Polyline12::LabelFill] = "black";
     d[Polyline12::LabelEdge] = "white";
@@ -106,9 +106,9 @@ std::string AbsentPolyline13(const std::string& h, const std::string& sep) {
     TDefPolyline13 d;
     d[Polyline13::FillStyle] = "solid";
     d[Polyline13::FillWidth] = "1";
-    d[Polyline13::FillColour] = h;
+    d[Polyline13::FillColor] = h;
     d[Polyline13::OutlineWidth] = "1";
-    d[Polyline13::OutlineColour] = h;
+    d[Polyline13::OutlineColor] = h;
     d[Polyline13::FontSize] = "medium";
     d[Polyline13::LabelFill] = "black";
     d[Polyline13::LabelEdge] = "white";
@@ -120,7 +120,7 @@ std::string AbsentPolyline13(const std::string& h, const std::string& sep) {
 std::string AbsentPolygon(const std::string& h, const std::string& sep) {
     TDefPolygon12 d;
     d[Polygon12::Brush] = "-1";
-    d[Polygon12::Colour] = h;
+    d[Polygon12::Color] = h;
     d[Polygon12::LabelFill] = "black";
     d[Polygon12::LabelEdge] = "white";
     return JoinFields(d, Polygon12::kWords, sep);
@@ -195,18 +195,18 @@ void BindFoundPolyline(const EditorState& state, TRecItem& entry, const Item& it
 
 // The colour of an absent object's definition: the section header's value. Headers mostly have
 // none, which would shift every later word into the wrong place; the object's own default colour
-// (word colourWord of its default) stands in then, or black.
-std::string AbsentColour(const TRecItem& entry, const std::string& header, int colourWord) {
+// (word colorWord of its default) stands in then, or black.
+std::string AbsentColor(const TRecItem& entry, const std::string& header, int colorWord) {
     if (CountWords(header, BlankSet) > 0)
         return header;
-    const std::string colour = GetWord(colourWord, entry.DefaultValue, BlankSet);
-    return IsValidColor(colour) ? colour : "black";
+    const std::string color = GetWord(colorWord, entry.DefaultValue, BlankSet);
+    return IsValidColor(color) ? color : "black";
 }
 
 void BindAbsentPolyline(const EditorState& state, TRecItem& entry, const std::string& header) {
     const std::string& sep = state.ParamSeparator;
     // Catalogue defaults of polylines have the 1.3 layout.
-    const std::string h = AbsentColour(entry, header, Polyline13::FillColour);
+    const std::string h = AbsentColor(entry, header, Polyline13::FillColor);
     if (state.SkinVersion == 11 || state.SkinVersion == 12) {
         MarkAbsent(entry, AbsentPolyline12(h, sep));
         if (state.SkinVersion == 11) {
@@ -259,7 +259,7 @@ void BindPolygonEntries(EditorState& state) {
         TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(entries[e])];
         const int j = items[e];
         if (j < 0) {
-            const std::string h = AbsentColour(entry, range.header, Polygon12::Colour);
+            const std::string h = AbsentColor(entry, range.header, Polygon12::Color);
             MarkAbsent(entry, AbsentPolygon(h, sep));
             continue;
         }

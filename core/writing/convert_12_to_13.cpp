@@ -91,18 +91,18 @@ std::string ConvertedPolyline(const EditorState& state, const PolylineEntries& r
     TDefPolyline13 d;
     d[Polyline13::FillStyle] = p[Polyline12::LineStyle];
     d[Polyline13::FillWidth] = p[Polyline12::LineWidth];
-    d[Polyline13::FillColour] = p[Polyline12::LineColour];
+    d[Polyline13::FillColor] = p[Polyline12::LineColor];
     d[Polyline13::OutlineWidth] = std::to_string((underlay - line) / 2);
-    d[Polyline13::OutlineColour] =
-        IsNoLineStyle(p[Polyline12::UnderlayStyle]) ? "none" : p[Polyline12::UnderlayColour];
+    d[Polyline13::OutlineColor] =
+        IsNoLineStyle(p[Polyline12::UnderlayStyle]) ? "none" : p[Polyline12::UnderlayColor];
     d[Polyline13::FontSize] = p[Polyline12::FontSize];
     d[Polyline13::LabelFill] = p[Polyline12::LabelFill];
     d[Polyline13::LabelEdge] = p[Polyline12::LabelEdge];
     d[Polyline13::Centring] = p[Polyline12::Centring];
-    std::vector<std::string> words(d.field.begin() + 1, d.field.begin() + Polyline13::ArrowColour);
+    std::vector<std::string> words(d.field.begin() + 1, d.field.begin() + Polyline13::ArrowColor);
     if (const TRecItem* entry = FindPolylineEntry(state, range, item.key)) {
         const TDefPolyline13 defaults = DefaultDefinition(state, *entry);
-        AddIfNotBlank(words, defaults[Polyline13::ArrowColour]);
+        AddIfNotBlank(words, defaults[Polyline13::ArrowColor]);
         AddIfNotBlank(words, defaults[Polyline13::Scale]);
     }
     return JoinWords(words, state.ParamSeparator) + CommentSuffix(state, CommentPart(text));
@@ -127,18 +127,18 @@ struct Slot {
     int word;
 };
 
-constexpr Slot kTrackSlots[] = {{Polyline13::FillColour, 0, kWholeValue}};
+constexpr Slot kTrackSlots[] = {{Polyline13::FillColor, 0, kWholeValue}};
 // Sources: first and second colour parameter; the second gives the fill, the first the outline.
-constexpr Slot kRouteSlots[] = {{Polyline13::FillWidth, 1, ColourWidth::Width},
-                                {Polyline13::FillColour, 1, ColourWidth::Colour},
-                                {Polyline13::OutlineWidth, 0, ColourWidth::Width},
-                                {Polyline13::OutlineColour, 0, ColourWidth::Colour}};
+constexpr Slot kRouteSlots[] = {{Polyline13::FillWidth, 1, ColorWidth::Width},
+                                {Polyline13::FillColor, 1, ColorWidth::Color},
+                                {Polyline13::OutlineWidth, 0, ColorWidth::Width},
+                                {Polyline13::OutlineColor, 0, ColorWidth::Color}};
 // Sources: border, jam, arrow; the arrow takes the place of the default's arrow colour.
-constexpr Slot kJamSlots[] = {{Polyline13::FillWidth, 1, ColourWidth::Width},
-                              {Polyline13::FillColour, 1, ColourWidth::Colour},
-                              {Polyline13::OutlineWidth, 0, ColourWidth::Width},
-                              {Polyline13::OutlineColour, 0, ColourWidth::Colour},
-                              {Polyline13::ArrowColour, 2, kWholeValue}};
+constexpr Slot kJamSlots[] = {{Polyline13::FillWidth, 1, ColorWidth::Width},
+                              {Polyline13::FillColor, 1, ColorWidth::Color},
+                              {Polyline13::OutlineWidth, 0, ColorWidth::Width},
+                              {Polyline13::OutlineColor, 0, ColorWidth::Color},
+                              {Polyline13::ArrowColor, 2, kWholeValue}};
 
 struct NewObject {
     std::string_view code;
@@ -177,8 +177,8 @@ std::string NewObjectValue(const EditorState& state, const NewObject& object, TD
         if (!word.empty())
             d[slot.target] = std::move(word);
     }
-    std::vector<std::string> words(d.field.begin() + 1, d.field.begin() + Polyline13::ArrowColour);
-    AddIfNotBlank(words, d[Polyline13::ArrowColour]);
+    std::vector<std::string> words(d.field.begin() + 1, d.field.begin() + Polyline13::ArrowColor);
+    AddIfNotBlank(words, d[Polyline13::ArrowColor]);
     AddIfNotBlank(words, d[Polyline13::Scale]);
     return JoinWords(words, state.ParamSeparator);
 }

@@ -97,7 +97,7 @@ TEST_P(Check, PrintsTheFindingsWithTheirLines) {
     EXPECT_EQ(result.err, "");
 }
 
-const std::string kNotColour =
+const std::string kNotColor =
     " не является цветом: нужны шесть шестнадцатеричных цифр или имя цвета";
 const std::string kNotWidth =
     " не является шириной: нужны пиксели или пиксели/метры с буквой m, например 3 или 3/10m";
@@ -106,22 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Check,
     testing::Values(
         CheckCase{"CleanFile", kClean12, {}, {}, 0}, CheckCase{"CleanFile14", kClean14, {}, {}, 0},
-        CheckCase{"ColourWord",
+        CheckCase{"ColorWord",
                   kClean12,
                   {{"FFFFFF # фон", "FFFFFG # фон"}},
-                  {"FILE:3: error: цвет \"FFFFFG\"" + kNotColour},
+                  {"FILE:3: error: цвет \"FFFFFG\"" + kNotColor},
                   1},
-        CheckCase{"ColourName",
+        CheckCase{"ColorName",
                   kClean12,
                   {{"FFFFFF # фон", "lightgray # фон"}},
-                  {"FILE:3: error: цвет \"lightgray\"" + kNotColour},
+                  {"FILE:3: error: цвет \"lightgray\"" + kNotColor},
                   1},
-        CheckCase{"NoneIsNoColourHere",
+        CheckCase{"NoneIsNoColorHere",
                   kClean12,
                   {{"FFFFFF # фон", "none # фон"}},
-                  {"FILE:3: error: цвет \"none\"" + kNotColour},
+                  {"FILE:3: error: цвет \"none\"" + kNotColor},
                   1},
-        CheckCase{"OutlineColourMayBeNone",
+        CheckCase{"OutlineColorMayBeNone",
                   kClean14,
                   {{"1 none medium", "1 nothing medium"}},
                   {"FILE:7: error: цвет контура \"nothing\" не является цветом: нужны шесть "
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"RangeLineReportedOnce",
                   kClean12,
                   {{"EDE6D6 000000", "EDE6D6 00000G"}},
-                  {"FILE:10: error: цвет заливки надписи \"00000G\"" + kNotColour},
+                  {"FILE:10: error: цвет заливки надписи \"00000G\"" + kNotColor},
                   1},
         CheckCase{"SecondLineForAScale",
                   kClean14,
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"LongWordIsQuotedCut",
                   kClean12,
                   {{"FFFFFF # фон", std::string(100, 'G') + " # фон"}},
-                  {"FILE:3: error: цвет \"" + std::string(80, 'G') + "…\"" + kNotColour},
+                  {"FILE:3: error: цвет \"" + std::string(80, 'G') + "…\"" + kNotColor},
                   1},
         CheckCase{"PreviewStopsAtALabelFont",
                   kClean12,

@@ -87,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"NumberWord", kSkin12, "LogPixel=two", "\"two\" не является целым числом"},
         ValueCase{"NumberHex", kSkin12, "LogPixel=$10", "не является целым числом"},
         // kind 2: a colour
-        ValueCase{"ColourHex", kSkin12, "BackgroundColor=a0B0c0", nullptr},
-        ValueCase{"ColourName", kSkin12, "BackgroundColor=LtGray", nullptr},
-        ValueCase{"ColourTypo", kSkin12, "BackgroundColor=whit0", "Неправильный цвет \"whit0\""},
-        ValueCase{"ColourFiveDigits", kSkin12, "BackgroundColor=FFFFF", "Неправильный цвет"},
-        ValueCase{"ColourNoneIsNoColourHere", kSkin12, "BackgroundColor=none",
+        ValueCase{"ColorHex", kSkin12, "BackgroundColor=a0B0c0", nullptr},
+        ValueCase{"ColorName", kSkin12, "BackgroundColor=LtGray", nullptr},
+        ValueCase{"ColorTypo", kSkin12, "BackgroundColor=whit0", "Неправильный цвет \"whit0\""},
+        ValueCase{"ColorFiveDigits", kSkin12, "BackgroundColor=FFFFF", "Неправильный цвет"},
+        ValueCase{"ColorNoneIsNoColorHere", kSkin12, "BackgroundColor=none",
                   "Неправильный цвет \"none\""},
         // kind 3: colour and thickness
         ValueCase{"ThicknessGood", kSkin12, "SelectedObjectColor=black 4", nullptr},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"WidthWithMetres", kSkin12, "ActiveRouteColor1=800080 3/10m", nullptr},
         ValueCase{"WidthWithoutM", kSkin12, "ActiveRouteColor1=800080 3/10",
                   "толщина \"3/10\" не является шириной"},
-        ValueCase{"WidthColourFirst", kSkin12, "ActiveRouteColor1=80008 3",
+        ValueCase{"WidthColorFirst", kSkin12, "ActiveRouteColor1=80008 3",
                   "Неправильный цвет \"80008\" (цвет)"},
         // kind 5: size and flag
         ValueCase{"FlagTrue", kSkin12, "TinyFont=16 TRUE", nullptr},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Polyline12FontSize", kSkin12,
                   "l1=solid 6 FF0000 solid 3 00FF00 large black white true",
                   "размер шрифта \"large\" не является размером шрифта"},
-        ValueCase{"Polyline12LabelColour", kSkin12,
+        ValueCase{"Polyline12LabelColor", kSkin12,
                   "l1=solid 6 FF0000 solid 3 00FF00 small black whiter true",
                   "Неправильный цвет \"whiter\" (цвет контура надписи)"},
         ValueCase{"Polyline12Short", kSkin12, "l1=none 0 000000 dash 2 505050",
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"PolygonGood", kSkin12, "p02=5 red black white", nullptr},
         ValueCase{"PolygonBrushBeyondTheList", kSkin12, "p02=27 red black white",
                   "шаблон кисти 27 больше, чем в списке шаблонов"},
-        ValueCase{"PolygonColour", kSkin12, "p02=-1 F0EAD8 black wite",
+        ValueCase{"PolygonColor", kSkin12, "p02=-1 F0EAD8 black wite",
                   "Неправильный цвет \"wite\""},
         // kind 8: polyline of 1.3, outline and arrow may be "none", the scale index may be left out
         ValueCase{"Polyline13Good", kSkin13,

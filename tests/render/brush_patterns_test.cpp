@@ -18,19 +18,19 @@ TEST(BrushPatterns, EveryStandardPatternKeepsItsWholeMotifInThePreview) {
     const std::vector<QImage> pictures = StandardBrushImages();
     for (size_t k = 1; k < pictures.size(); ++k) {
         EXPECT_EQ(qAlpha(pictures[k].pixel(0, 31)), 0) << "pattern " << k - 1;
-        EXPECT_EQ(OpaquePixels(WithoutKeyColour(pictures[k])), OpaquePixels(pictures[k]))
+        EXPECT_EQ(OpaquePixels(WithoutKeyColor(pictures[k])), OpaquePixels(pictures[k]))
             << "pattern " << k - 1;
     }
 }
 
-TEST(BrushPatterns, TheBottomLeftColourBecomesTransparentEverywhere) {
+TEST(BrushPatterns, TheBottomLeftColorBecomesTransparentEverywhere) {
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(QColor(0xFF, 0x00, 0xFF));
     picture.setPixelColor(1, 1, QColor(0x00, 0x00, 0xFF));
-    const QImage keyed = WithoutKeyColour(picture);
+    const QImage keyed = WithoutKeyColor(picture);
     EXPECT_EQ(OpaquePixels(keyed), 1);
     EXPECT_EQ(keyed.pixelColor(1, 1), QColor(0x00, 0x00, 0xFF));
-    EXPECT_TRUE(WithoutKeyColour(QImage()).isNull());
+    EXPECT_TRUE(WithoutKeyColor(QImage()).isNull());
 }
 
 } // namespace

@@ -66,8 +66,8 @@ TEST(StripTiles, PictureZeroThenTheTilesWithWhiteTransparent) {
     EXPECT_EQ(pictures[0].pixel(9, 9), qRgb(0x00, 0xFF, 0x00)) << "the square, cut to 10 x 10";
     for (int k = 0; k < 27; ++k) {
         const QImage& tile = pictures[size_t(k) + 1];
-        EXPECT_EQ(tile.pixel(0, 0), TileColour(k)) << k;
-        EXPECT_EQ(tile.pixel(4, 4), TileColour(k)) << k;
+        EXPECT_EQ(tile.pixel(0, 0), TileColor(k)) << k;
+        EXPECT_EQ(tile.pixel(4, 4), TileColor(k)) << k;
         EXPECT_EQ(qAlpha(tile.pixel(5, 0)), 0) << k;
         EXPECT_EQ(qAlpha(tile.pixel(0, 9)), 0) << k;
     }
@@ -84,7 +84,7 @@ TEST(StripTiles, TallTilesPutTheSquareOnWhiteUnscaled) {
     EXPECT_EQ(square.pixel(31, 31), qRgb(0x00, 0xFF, 0x00));
     EXPECT_EQ(square.pixel(32, 0), qRgb(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(square.pixel(0, 32), qRgb(0xFF, 0xFF, 0xFF));
-    EXPECT_EQ(pictures[2].pixel(19, 19), TileColour(1));
+    EXPECT_EQ(pictures[2].pixel(19, 19), TileColor(1));
 }
 
 class StripFile : public ::testing::Test {
@@ -111,7 +111,7 @@ TEST_F(StripFile, SixteenBitWhiteIsTransparentToo) {
         ReadBrushStrip(WrittenPng(StripImage(2, 10, QImage::Format_RGBA64)));
     ASSERT_TRUE(pictures.has_value());
     ASSERT_EQ(pictures->size(), 3u);
-    EXPECT_EQ((*pictures)[2].pixel(0, 0), TileColour(1));
+    EXPECT_EQ((*pictures)[2].pixel(0, 0), TileColor(1));
     EXPECT_EQ(qAlpha((*pictures)[2].pixel(9, 9)), 0);
 }
 

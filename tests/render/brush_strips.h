@@ -12,7 +12,7 @@
 namespace pelvar::strip_test {
 
 // The colour that tile k paints its top-left quarter in; the rest of the tile is white.
-inline QRgb TileColour(int k) {
+inline QRgb TileColor(int k) {
     return qRgb(k * 9 % 256, 0x80, 255 - k * 9 % 256);
 }
 
@@ -23,7 +23,7 @@ inline QImage StripImage(int tiles, int side, QImage::Format format = QImage::Fo
     for (int k = 0; k < tiles; ++k)
         for (int y = 0; y < (side + 1) / 2; ++y)
             for (int x = 0; x < (side + 1) / 2; ++x)
-                strip.setPixelColor(k * side + x, y, QColor(TileColour(k)));
+                strip.setPixelColor(k * side + x, y, QColor(TileColor(k)));
     return strip;
 }
 

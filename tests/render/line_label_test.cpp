@@ -67,7 +67,7 @@ TEST(LineLabel, LettersFollowTheLineFromItsStart) {
 
 TEST(LineLabel, EmptyCaptionDrawsNothing) {
     const QImage image = Labelled({20, 150}, {280, 150}, "", false);
-    EXPECT_EQ(CountColour(image, kRed, image.rect()), 0);
+    EXPECT_EQ(CountColor(image, kRed, image.rect()), 0);
 }
 
 TEST(LetterMetrics, SingleLettersAndWholeTextsAreMeasuredWithTheirMargins) {

@@ -25,11 +25,11 @@ EditorState ArrowScene(const std::string& key, bool vga, const std::string& capt
 }
 
 // How near to the point the nearest pixel of the colour lies.
-double NearestDistance(const QImage& image, const QColor& colour, QPoint point) {
+double NearestDistance(const QImage& image, const QColor& color, QPoint point) {
     double nearest = 1e9;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (Pixel(image, x, y) == colour)
+            if (Pixel(image, x, y) == color)
                 nearest = std::min(nearest, std::hypot(x - point.x(), y - point.y()));
     return nearest;
 }
@@ -72,7 +72,7 @@ struct ArrowCase {
 std::vector<int> ColumnHeights(const QImage& map, const QRect& arrow) {
     std::vector<int> heights;
     for (int x = arrow.left(); x <= arrow.right(); ++x)
-        heights.push_back(CountColour(map, kMagenta, QRect(x, arrow.top(), 1, arrow.height())));
+        heights.push_back(CountColor(map, kMagenta, QRect(x, arrow.top(), 1, arrow.height())));
     return heights;
 }
 
@@ -84,7 +84,7 @@ TEST(MapArrows, ArrowOnANearlyLevelRowHasItsShaftThenItsHeadAlongTheLine) {
         // Rows 22 and 23 carry their own arrows to the right of this one.
         const QRect around(c.start - QPoint(c.length, c.length),
                            c.start + QPoint(c.length * 1.5, c.length));
-        const QRect arrow = ColourBounds(map, kMagenta, around);
+        const QRect arrow = ColorBounds(map, kMagenta, around);
         ASSERT_FALSE(arrow.isEmpty()) << "no arrow at the first point, vga " << c.vga;
         // The outline adds half a pixel all round.
         EXPECT_NEAR(arrow.left(), c.start.x(), 1.5) << "vga " << c.vga;

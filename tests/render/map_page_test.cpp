@@ -3,7 +3,7 @@
 #include "core/model/errors.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
-#include "render/drawing_colour.h"
+#include "render/drawing_color.h"
 #include "render/preview_pages.h"
 #include "tests/render/brush_strips.h"
 #include "tests/render/render_state.h"
@@ -43,7 +43,7 @@ TEST(MapPage, KeysTheCatalogueLacksDrawNothingOnTheBackground) {
     for (bool vga : {true, false}) {
         const QImage map = MapOf(SceneState(13, vga, {Param("BackgroundColor", "12AB34")}));
         EXPECT_EQ(map.size(), vga ? QSize(480, 640) : QSize(240, 320));
-        EXPECT_EQ(CountColour(map, QColor(0x12, 0xAB, 0x34), map.rect()),
+        EXPECT_EQ(CountColor(map, QColor(0x12, 0xAB, 0x34), map.rect()),
                   map.width() * map.height());
     }
 }
@@ -82,8 +82,8 @@ TEST(MapPage, BrushMinusTwoDrawsOnlyTheEdgeAndTheLabel) {
     const QImage map = MapOf(state);
     EXPECT_EQ(Pixel(map, 30, 70), kWhite);
     EXPECT_EQ(Pixel(map, 10, 70), kBlue);
-    EXPECT_EQ(CountColour(map, kGreen, map.rect()), 0);
-    EXPECT_GT(CountColour(map, kRed, QRect(11, 12, 40, 35)), 20) << "the label";
+    EXPECT_EQ(CountColor(map, kGreen, map.rect()), 0);
+    EXPECT_GT(CountColor(map, kRed, QRect(11, 12, 40, 35)), 20) << "the label";
 }
 
 // The rows in which the red letters of the first house's label lie.
@@ -94,7 +94,7 @@ int LabelHeight(bool vga) {
     int top = map.height();
     int bottom = -1;
     for (int y = 0; y < map.height() / 4; ++y)
-        if (CountColour(map, kRed, QRect(0, y, map.width() / 4, 1)) > 0) {
+        if (CountColor(map, kRed, QRect(0, y, map.width() / 4, 1)) > 0) {
             top = std::min(top, y);
             bottom = y;
         }
@@ -107,7 +107,7 @@ TEST(MapPage, QvgaWritesThePolygonLabelAtHalfItsSize) {
     EXPECT_NEAR(LabelHeight(false), vga / 2, 2);
 }
 
-TEST(MapPage, BrushMinusOneFillsWithThePolygonColour) {
+TEST(MapPage, BrushMinusOneFillsWithThePolygonColor) {
     const QImage map = MapOf(HouseState(true, "-1 FF8000 black white"));
     EXPECT_EQ(Pixel(map, 30, 70), QColor(0xFF, 0x80, 0x00));
 }
@@ -124,19 +124,19 @@ std::vector<QImage> HalfBluePattern() {
     return brushes;
 }
 
-TEST(MapPage, PatternLiesOverTheFillWithItsKeyColourTransparent) {
+TEST(MapPage, PatternLiesOverTheFillWithItsKeyColorTransparent) {
     const QImage map = MapOf(HouseState(true, "0 green black white"), HalfBluePattern());
     // Tiled from the surface's origin: x 16..31 of every 32 is blue, the rest shows the fill.
     EXPECT_EQ(Pixel(map, 20, 70), kBlue);
     EXPECT_EQ(Pixel(map, 40, 70), kGreen);
-    EXPECT_EQ(CountColour(map, kMagenta, map.rect()), 0);
+    EXPECT_EQ(CountColor(map, kMagenta, map.rect()), 0);
 }
 
 TEST(MapPage, StandardCheckerboardPatternShowsTheFillBetweenItsCells) {
     const QImage map = MapOf(HouseState(true, "3 green black white")); // yellow 2 x 2 cells
     const QRect inside(20, 50, 20, 30);
-    const int yellow = CountColour(map, kYellow, inside);
-    const int green = CountColour(map, kGreen, inside);
+    const int yellow = CountColor(map, kYellow, inside);
+    const int green = CountColor(map, kGreen, inside);
     EXPECT_EQ(yellow + green, inside.width() * inside.height());
     EXPECT_NEAR(yellow, green, inside.width() * inside.height() / 10);
 }
@@ -149,20 +149,20 @@ TEST(MapPage, StripTileLiesOverTheFillWithItsWhiteTransparent) {
     const std::optional<std::vector<QImage>> strip = ReadBrushStrip(path);
     ASSERT_TRUE(strip.has_value());
     const QImage map = MapOf(HouseState(true, "1 green black white"), *strip);
-    const QColor tile(strip_test::TileColour(1));
+    const QColor tile(strip_test::TileColor(1));
     // Tiled from the surface's origin, inside the house from (11,11) to (49,89), below its label.
     EXPECT_EQ(Pixel(map, 33, 33), tile);
     EXPECT_EQ(Pixel(map, 39, 71), tile);
     EXPECT_EQ(Pixel(map, 41, 33), kGreen);
     EXPECT_EQ(Pixel(map, 33, 41), kGreen);
     const QRect inside(32, 32, 16, 48);
-    EXPECT_EQ(CountColour(map, tile, inside), inside.width() * inside.height() / 4);
-    EXPECT_EQ(CountColour(map, kGreen, inside), inside.width() * inside.height() * 3 / 4);
+    EXPECT_EQ(CountColor(map, tile, inside), inside.width() * inside.height() / 4);
+    EXPECT_EQ(CountColor(map, kGreen, inside), inside.width() * inside.height() * 3 / 4);
 }
 
-TEST(MapPage, BrushWithoutPictureFillsWithTheColourOnly) {
+TEST(MapPage, BrushWithoutPictureFillsWithTheColorOnly) {
     const QImage map = MapOf(HouseState(true, "27 green black white"));
-    EXPECT_EQ(CountColour(map, kGreen, QRect(20, 50, 20, 30)), 20 * 30);
+    EXPECT_EQ(CountColor(map, kGreen, QRect(20, 50, 20, 30)), 20 * 30);
 }
 
 // Row 18 ("l7") runs level from (0,297) to (95,297): its column at x = 30 shows the line's width.
@@ -172,10 +172,10 @@ EditorState LineState(int version, const std::string& definition) {
                        PolylineEntry("7", definition)});
 }
 
-std::vector<int> ColumnRows(const QImage& map, int x, const QColor& colour) {
+std::vector<int> ColumnRows(const QImage& map, int x, const QColor& color) {
     std::vector<int> rows;
     for (int y = 280; y < 315; ++y)
-        if (Pixel(map, x, y) == colour)
+        if (Pixel(map, x, y) == color)
             rows.push_back(y);
     return rows;
 }
@@ -190,10 +190,10 @@ TEST(MapPage, OutlineOfVersion13LiesUnderTheFillWithTwiceItsWidthAdded) {
     EXPECT_EQ(red.back() + 1, blue[2]);
 }
 
-TEST(MapPage, OutlineColourNoneDrawsOneLineOnly) {
+TEST(MapPage, OutlineColorNoneDrawsOneLineOnly) {
     const QImage map = MapOf(LineState(13, "solid 5 red 2 none small black white false none"));
     EXPECT_EQ(ColumnRows(map, 30, kRed).size(), 5u);
-    EXPECT_EQ(CountColour(map, QColor(0xFF, 0xFF, 0xFF), QRect(30, 280, 1, 35)), 35 - 5);
+    EXPECT_EQ(CountColor(map, QColor(0xFF, 0xFF, 0xFF), QRect(30, 280, 1, 35)), 35 - 5);
 }
 
 TEST(MapPage, VersionsBefore13DrawTheLineOverItsUnderlay) {
@@ -206,7 +206,7 @@ TEST(MapPage, DashAndDotLinesHaveGapsAlongTheLine) {
     auto gaps = [](const std::string& style) {
         const QImage map =
             MapOf(LineState(13, style + " 3 red 0 none small black white false none"));
-        return CountColour(map, kWhite, QRect(20, 297, 60, 1));
+        return CountColor(map, kWhite, QRect(20, 297, 60, 1));
     };
     EXPECT_EQ(gaps("solid"), 0);
     EXPECT_GT(gaps("dash"), 10); // 9 pixels on, 3 off
@@ -219,9 +219,9 @@ TEST(MapPage, Version14DrawsTheDefinitionFoundForThePreviewScale) {
     line.Values[1] = "solid 5 red 0 none small black white false none 1";
     line.Values[5] = "solid 5 blue 0 none small black white false none 5";
     EditorState state = SceneState(14, true, {Param("BackgroundColor", "white"), line});
-    for (const auto& [scale, colour] : {std::pair{1, kRed}, {3, kBlue}, {5, kBlue}, {29, kBlue}}) {
+    for (const auto& [scale, color] : {std::pair{1, kRed}, {3, kBlue}, {5, kBlue}, {29, kBlue}}) {
         state.PreviewScale = scale;
-        EXPECT_EQ(Pixel(MapOf(state), 30, 297), colour) << "scale " << scale;
+        EXPECT_EQ(Pixel(MapOf(state), 30, 297), color) << "scale " << scale;
     }
 }
 
@@ -262,7 +262,7 @@ TEST(MapPage, HostileNumbersDrawALineAsWideAsThePage) {
             const QImage map = MapOf(state);
             const int half = vga ? 1 : 2;
             const QRect below(0, 260 / half, map.width(), map.height() - 260 / half);
-            EXPECT_EQ(CountColour(map, kRed, below), below.width() * below.height()) << n;
+            EXPECT_EQ(CountColor(map, kRed, below), below.width() * below.height()) << n;
             EXPECT_EQ(Pixel(map, 30 / half, 50 / half), kGreen) << n;
             EXPECT_EQ(Pixel(map, 470 / half, 120 / half), kWhite) << n;
         }

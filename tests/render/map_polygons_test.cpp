@@ -45,23 +45,23 @@ EditorState FilledScene(bool vga) {
     return SceneState(13, vga, entries);
 }
 
-TEST(MapPolygons, HousesTakeTheHouseEdgeColourAndCurvedAreasTheirFillColour) {
+TEST(MapPolygons, HousesTakeTheHouseEdgeColorAndCurvedAreasTheirFillColor) {
     for (bool vga : {true, false}) {
         const QImage map = MapPage(FilledScene(vga));
         for (size_t i = 0; i < kRows.size(); ++i) {
             const PolygonRow& row = kRows[i];
             // Curves may swing a little beyond their points.
             const QRect around = Scaled(row.area, vga).adjusted(-6, -6, 6, 6) & map.rect();
-            EXPECT_GT(CountColour(map, kRed, around), 0) << row.code << " vga " << vga;
+            EXPECT_GT(CountColor(map, kRed, around), 0) << row.code << " vga " << vga;
             if (i < 4) {
                 const QPoint edge = vga ? row.firstEdge : row.firstEdge / 2;
                 EXPECT_EQ(Pixel(map, edge.x(), edge.y()), kBlue) << row.code << " vga " << vga;
                 continue;
             }
             const int area = around.width() * around.height();
-            EXPECT_EQ(CountColour(map, kBlue, around), 0) << row.code << " vga " << vga;
-            EXPECT_EQ(CountColour(map, kRed, around) + CountColour(map, kWhite, around) +
-                          CountColour(map, kBlack, around),
+            EXPECT_EQ(CountColor(map, kBlue, around), 0) << row.code << " vga " << vga;
+            EXPECT_EQ(CountColor(map, kRed, around) + CountColor(map, kWhite, around) +
+                          CountColor(map, kBlack, around),
                       area)
                 << row.code << " vga " << vga << ": its outline in its fill colour";
         }
@@ -69,17 +69,17 @@ TEST(MapPolygons, HousesTakeTheHouseEdgeColourAndCurvedAreasTheirFillColour) {
 }
 
 // Where the label of each row lies: each row writes the same text in a colour of its own.
-const QColor kLabelColours[] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xFF, 0x00),
-                                QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0x00, 0xFF),
-                                QColor(0x00, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0x00)};
+const QColor kLabelColors[] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xFF, 0x00),
+                               QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0x00, 0xFF),
+                               QColor(0x00, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0x00)};
 
 EditorState LabelledScene(bool vga) {
     std::vector<TRecItem> entries = {Param("BackgroundColor", "white"),
                                      Param("HouseEdgeColor", "808080"),
                                      Param("PolygonLabelFont", "20 true")};
     for (size_t i = 0; i < kRows.size(); ++i) {
-        const std::string colour = kLabelColours[i].name().mid(1).toUpper().toStdString();
-        TRecItem entry = PolygonEntry(kRows[i].code, "-2 808080 " + colour + " " + colour);
+        const std::string color = kLabelColors[i].name().mid(1).toUpper().toStdString();
+        TRecItem entry = PolygonEntry(kRows[i].code, "-2 808080 " + color + " " + color);
         entry.NAME = "Hg";
         entries.push_back(entry);
     }
@@ -99,7 +99,7 @@ QPoint LetterOffset(int size) {
     QPainter painter(&image);
     PaintPolygon(painter, {QPoint(100, 100)}, look, {});
     painter.end();
-    return ColourBounds(image, kRed, image.rect()).topLeft() - QPoint(100, 100);
+    return ColorBounds(image, kRed, image.rect()).topLeft() - QPoint(100, 100);
 }
 
 TEST(MapPolygons, LabelsStandAtTheirOffsetsFromTheFirstPoint) {
@@ -113,7 +113,7 @@ TEST(MapPolygons, LabelsStandAtTheirOffsetsFromTheFirstPoint) {
         const QImage map = MapPage(LabelledScene(vga));
         const QPoint offset = LetterOffset(vga ? 20 : 10);
         for (size_t i = 0; i < kRows.size(); ++i) {
-            const QRect letters = ColourBounds(map, kLabelColours[i], map.rect());
+            const QRect letters = ColorBounds(map, kLabelColors[i], map.rect());
             ASSERT_FALSE(letters.isEmpty()) << kRows[i].code;
             EXPECT_EQ(letters.topLeft() - offset, (vga ? vgaOrigins : qvgaOrigins)[i])
                 << kRows[i].code << " vga " << vga;

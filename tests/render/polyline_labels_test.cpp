@@ -49,7 +49,7 @@ TEST(PolylineLabels, SizeWordsWithoutTheirParameterTakeTheDefaultSize) {
             return MapPage(LabelScene(c.version, definition, parameter));
         };
         const QImage withoutParameter = drawn(std::nullopt);
-        EXPECT_GT(CountColour(withoutParameter, kRed, withoutParameter.rect()), 50) << c.parameter;
+        EXPECT_GT(CountColor(withoutParameter, kRed, withoutParameter.rect()), 50) << c.parameter;
         EXPECT_EQ(withoutParameter, drawn(c.defaultSize)) << c.version << " " << c.sizeWord;
         EXPECT_NE(withoutParameter, drawn(c.defaultSize - 3)) << c.version << " " << c.sizeWord;
     }
@@ -62,7 +62,7 @@ int LabelBottom(int width, bool centred) {
                                    " red 0 none medium black black " +
                                    (centred ? "true" : "false") + " none";
     const QImage map = MapPage(LabelScene(13, definition, std::nullopt));
-    const QRect letters = ColourBounds(map, kBlack, QRect(0, 200, 80, 140));
+    const QRect letters = ColorBounds(map, kBlack, QRect(0, 200, 80, 140));
     EXPECT_FALSE(letters.isEmpty());
     return letters.bottom();
 }
@@ -91,7 +91,7 @@ std::vector<int> LetterLefts(const std::string& caption) {
     std::vector<int> lefts;
     bool inLetter = false;
     for (int x = 0; x < image.width(); ++x) {
-        const bool red = CountColour(image, kRed, QRect(x, 0, 1, image.height())) > 0;
+        const bool red = CountColor(image, kRed, QRect(x, 0, 1, image.height())) > 0;
         if (red && !inLetter)
             lefts.push_back(x);
         inLetter = red;

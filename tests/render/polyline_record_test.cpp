@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  Record(0, 3, "000000", 2, 2, "FFFFFF", 27, false, false)}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
-TEST(FillPaintPolyline, VersionsBefore13TakeTheArrowColoursWhenTheDefaultHasAnArrow) {
-    const std::vector<TRecItem> colours = {Param("ArrowFillColor", "blue"),
-                                           Param("ArrowEdgeColor", "FFFFFF")};
+TEST(FillPaintPolyline, VersionsBefore13TakeTheArrowColorsWhenTheDefaultHasAnArrow) {
+    const std::vector<TRecItem> colors = {Param("ArrowFillColor", "blue"),
+                                          Param("ArrowEdgeColor", "FFFFFF")};
     const std::string definition = "solid 2 black solid 1 white small black white false";
     for (int version : {11, 12}) {
-        std::vector<TRecItem> entries = colours;
+        std::vector<TRecItem> entries = colors;
         entries.push_back(
             PolylineEntry("c", definition, "solid 2 FFFFFF 1 A0A0A0 small 0 F false 4060C0"));
         entries.push_back(
@@ -133,7 +133,7 @@ TEST(FillPaintPolyline, VersionsBefore13TakeTheArrowColoursWhenTheDefaultHasAnAr
     }
 }
 
-TEST(FillPaintPolyline, ArrowColourNoneMeansNoArrow) {
+TEST(FillPaintPolyline, ArrowColorNoneMeansNoArrow) {
     const EditorState state = SceneState(
         13, true, {PolylineEntry("1", "solid 2 black 1 white small black white false none 0")});
     EXPECT_EQ(FillPaintPolyline(state, "l1")->ArrowFill, "");

@@ -7,8 +7,8 @@
 
 #include <ostream>
 
-inline void PrintTo(const QColor& colour, std::ostream* os) {
-    *os << colour.name().toStdString();
+inline void PrintTo(const QColor& color, std::ostream* os) {
+    *os << color.name().toStdString();
 }
 
 inline void PrintTo(const QPoint& point, std::ostream* os) {

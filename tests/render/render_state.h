@@ -51,22 +51,22 @@ inline QColor Pixel(const QImage& image, int x, int y) {
 }
 
 // How many pixels of the rectangle have exactly this colour.
-inline int CountColour(const QImage& image, const QColor& colour, const QRect& area) {
+inline int CountColor(const QImage& image, const QColor& color, const QRect& area) {
     int count = 0;
     const QRect inside = area & image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
+            count += image.pixelColor(x, y) == color ? 1 : 0;
     return count;
 }
 
 // The smallest rectangle that holds every pixel of this colour in the area; empty when none has it.
-inline QRect ColourBounds(const QImage& image, const QColor& colour, const QRect& area) {
+inline QRect ColorBounds(const QImage& image, const QColor& color, const QRect& area) {
     QRect bounds;
     const QRect inside = area & image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            if (image.pixelColor(x, y) == colour)
+            if (image.pixelColor(x, y) == color)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
 }

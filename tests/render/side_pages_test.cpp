@@ -1,4 +1,4 @@
-#include "render/drawing_colour.h"
+#include "render/drawing_color.h"
 #include "render/preview_pages.h"
 #include "tests/render/render_state.h"
 
@@ -27,12 +27,12 @@ QImage Page(const EditorState& state, PreviewPage page) {
     return surface;
 }
 
-EditorState DialogColours(bool vga, const std::string& center, const std::string& outer) {
+EditorState DialogColors(bool vga, const std::string& center, const std::string& outer) {
     return SceneState(13, vga, {Param("DlgBgColor1", center), Param("DlgBgColor2", outer)});
 }
 
-TEST(SatellitePage, GradientRunsFromTheCentreColourToTheRimColour) {
-    const QImage vga = Page(DialogColours(true, "FFFFFF", "204060"), PreviewPage::Satellites);
+TEST(SatellitePage, GradientRunsFromTheCentreColorToTheRimColor) {
+    const QImage vga = Page(DialogColors(true, "FFFFFF", "204060"), PreviewPage::Satellites);
     EXPECT_EQ(Pixel(vga, 240, 320), QColor(0xFF, 0xFF, 0xFF));
     // (0,0) lies 400 pixels out on the circle of radius 401.
     EXPECT_TRUE(Near(Pixel(vga, 0, 0), QColor(0x20, 0x40, 0x60)));
@@ -40,14 +40,14 @@ TEST(SatellitePage, GradientRunsFromTheCentreColourToTheRimColour) {
     // Halfway out the colour is halfway between.
     EXPECT_TRUE(Near(Pixel(vga, 240, 320 - 200), QColor(0x8F, 0x9F, 0xAF)));
 
-    const QImage qvga = Page(DialogColours(false, "black", "white"), PreviewPage::Satellites);
+    const QImage qvga = Page(DialogColors(false, "black", "white"), PreviewPage::Satellites);
     EXPECT_EQ(qvga.size(), QSize(240, 320));
     EXPECT_EQ(Pixel(qvga, 120, 160), QColor(0, 0, 0));
     EXPECT_TRUE(Near(Pixel(qvga, 0, 0), QColor(0xFF, 0xFF, 0xFF)));
 }
 
-TEST(SatellitePage, AnInvalidCentreColourStillPaintsTheGradientWithFFForWhatDoesNotRead) {
-    const QImage page = Page(DialogColours(true, "12ZZ56", "000000"), PreviewPage::Satellites);
+TEST(SatellitePage, AnInvalidCentreColorStillPaintsTheGradientWithFFForWhatDoesNotRead) {
+    const QImage page = Page(DialogColors(true, "12ZZ56", "000000"), PreviewPage::Satellites);
     EXPECT_EQ(Pixel(page, 240, 320), QColor(0x12, 0xFF, 0x56));
     const QImage missing = Page(SceneState(13, true, {}), PreviewPage::Satellites);
     EXPECT_EQ(Pixel(missing, 240, 320), QColor(0xFF, 0xFF, 0xFF));
@@ -56,7 +56,7 @@ TEST(SatellitePage, AnInvalidCentreColourStillPaintsTheGradientWithFFForWhatDoes
 TEST(RoutePage, ShowsTheMapBackgroundAlone) {
     const QImage route =
         Page(SceneState(13, true, {Param("BackgroundColor", "dkcyan")}), PreviewPage::Route);
-    EXPECT_EQ(CountColour(route, QColor(0x00, 0x88, 0x88), route.rect()), 480 * 640);
+    EXPECT_EQ(CountColor(route, QColor(0x00, 0x88, 0x88), route.rect()), 480 * 640);
     const QImage invalid =
         Page(SceneState(13, false, {Param("BackgroundColor", "FFFFF")}), PreviewPage::Route);
     EXPECT_EQ(Pixel(invalid, 10, 10), ButtonFaceColor());

@@ -36,10 +36,10 @@ private slots:
     }
 
     void PictureZeroIsSolidGreen() {
-        const QImage ownColour = StandardBrushImages().front();
+        const QImage ownColor = StandardBrushImages().front();
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                QCOMPARE(ownColour.pixel(x, y), qRgb(0x00, 0xFF, 0x00));
+                QCOMPARE(ownColor.pixel(x, y), qRgb(0x00, 0xFF, 0x00));
     }
 
     // Every pattern is a 16 x 16 design at double size, in the palette, on a transparent ground.

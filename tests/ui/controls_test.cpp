@@ -7,7 +7,7 @@
 #include "ui/dialogs/var_skin11_dlg.h"
 #include "ui/main_window/tree_builder.h"
 #include "ui/panel_kit/swatch.h"
-#include "ui/widgets/colour_edit.h"
+#include "ui/widgets/color_edit.h"
 #include "ui/widgets/filtered_edit.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -46,8 +46,8 @@ QString Dropped(QLineEdit& edit, const QString& text) {
 class ControlsTest : public QObject {
     Q_OBJECT
 private slots:
-    void ColourEditTakesOnlySixHexDigits() {
-        ColourEdit edit;
+    void ColorEditTakesOnlySixHexDigits() {
+        ColorEdit edit;
         QTest::keyClicks(&edit, QStringLiteral("a1z G-b2c3d9f"));
         QCOMPARE(edit.text(), QStringLiteral("a1b2c3"));
         QTest::keyClick(&edit, Qt::Key_Backspace);
@@ -57,8 +57,8 @@ private slots:
 
     // Pasting acts as typing the clipboard's characters: only hexadecimal digits go in, and the
     // edit holds six at most, so a pasted text cannot add words to a value.
-    void ColourEditPastesOnlyHexDigits() {
-        ColourEdit edit;
+    void ColorEditPastesOnlyHexDigits() {
+        ColorEdit edit;
         int edits = 0;
         connect(&edit, &QLineEdit::textEdited, [&edits] { ++edits; });
         QApplication::clipboard()->setText(QStringLiteral("12 zz 34"));
@@ -112,8 +112,8 @@ private slots:
     }
 
     // A colour name longer than six letters can be shown, and shortened by the user.
-    void ColourEditShowsLongNames() {
-        ColourEdit edit;
+    void ColorEditShowsLongNames() {
+        ColorEdit edit;
         edit.setText(QStringLiteral("dkmagenta"));
         QTest::keyClick(&edit, Qt::Key_End);
         QTest::keyClicks(&edit, QStringLiteral("0"));
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(spin.ValueText(), QStringLiteral("1"));
     }
 
-    void SwatchShowsValidColoursOnly() {
+    void SwatchShowsValidColorsOnly() {
         QLabel swatch;
         ShowSwatch(swatch, "dkgreen");
         QVERIFY(swatch.autoFillBackground());

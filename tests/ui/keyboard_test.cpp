@@ -74,9 +74,9 @@ private slots:
         QTest::addColumn<QStringList>("mustStop"); // choosers and colour buttons among others
         QTest::newRow("number") << "v12.skin"
                                 << "LogPixel" << 1 << QStringList{"Edit1", "Edit29"};
-        QTest::newRow("colour") << "v12.skin"
-                                << "BackgroundColor" << 2
-                                << QStringList{"Edit2", "SpeedButton1", "Edit31"};
+        QTest::newRow("color") << "v12.skin"
+                               << "BackgroundColor" << 2
+                               << QStringList{"Edit2", "SpeedButton1", "Edit31"};
         QTest::newRow("colour and thickness")
             << "v12.skin"
             << "PosCursorColor" << 3 << QStringList{"SpeedButton2", "JvSpinEdit1", "Edit32"};

@@ -127,11 +127,11 @@ const QImage& MapImage(EditorFixture& editor) {
     return PreviewOf(editor)->findChild<PreviewSurface*>(QStringLiteral("pMap"))->Image();
 }
 
-int CountColour(const QImage& image, const QColor& colour, const QRect& area) {
+int CountColor(const QImage& image, const QColor& color, const QRect& area) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
+            count += image.pixelColor(x, y) == color ? 1 : 0;
     return count;
 }
 
@@ -294,10 +294,10 @@ private slots:
         QCOMPARE(pictures.size(), size_t(28));
         for (const QImage& picture : pictures)
             QCOMPARE(picture.size(), QSize(10, 10));
-        QCOMPARE(pictures[27].pixel(0, 0), TileColour(26));
+        QCOMPARE(pictures[27].pixel(0, 0), TileColor(26));
         // The picker shows the tiles.
         const QImage icon = Picker(editor)->itemIcon(28).pixmap(QSize(10, 10)).toImage();
-        QCOMPARE(icon.pixel(0, 0), TileColour(26));
+        QCOMPARE(icon.pixel(0, 0), TileColor(26));
         QVERIFY(!editor.state().StandardBrushes);
         QVERIFY(editor.dialogs().Quiet());
     }
@@ -439,22 +439,22 @@ private slots:
         editor.Load(PolygonSkin(editor));
         // Below the first house's label.
         const QRect area(16, 65, 32, 10);
-        const QColor tile(TileColour(0));
-        QCOMPARE(CountColour(MapImage(editor), tile, area), 0);
+        const QColor tile(TileColor(0));
+        QCOMPARE(CountColor(MapImage(editor), tile, area), 0);
         LoadStrip(editor, 3);
         // Each 10 x 10 tile has its colour in its top-left 5 x 5, tiled from the surface's origin
         // (here columns 20-24, 30-34, 40-44 of rows 70-74), and white, now the house's green,
         // elsewhere.
-        const int tilePixels = CountColour(MapImage(editor), tile, area);
+        const int tilePixels = CountColor(MapImage(editor), tile, area);
         QCOMPARE(tilePixels, 15 * 5);
-        QCOMPARE(CountColour(MapImage(editor), QColor(0, 0xFF, 0), area),
+        QCOMPARE(CountColor(MapImage(editor), QColor(0, 0xFF, 0), area),
                  area.width() * area.height() - tilePixels);
         RunOptions(editor, [](const OptionsScript& dialog) {
             dialog.Click("RadioGroup2", 0);
             dialog.Ok();
         });
-        QCOMPARE(CountColour(MapImage(editor), tile, area), 0);
-        QVERIFY2(CountColour(MapImage(editor), Qt::black, area) > 0, "standard pattern 0");
+        QCOMPARE(CountColor(MapImage(editor), tile, area), 0);
+        QVERIFY2(CountColor(MapImage(editor), Qt::black, area) > 0, "standard pattern 0");
     }
 
     void HidingAndShowingThePreview() {

@@ -2,9 +2,9 @@
 // from what the shown panel read, shows the same in every control the user can change.
 #include "tests/ui/ui_test_support.h"
 #include "ui/panel_kit/panel_host.h"
-#include "ui/panels/colour_panel.h"
-#include "ui/panels/colour_thickness_panel.h"
-#include "ui/panels/colour_width_panel.h"
+#include "ui/panels/color_panel.h"
+#include "ui/panels/color_thickness_panel.h"
+#include "ui/panels/color_width_panel.h"
 #include "ui/panels/number_panel.h"
 #include "ui/panels/polygon_panel.h"
 #include "ui/panels/polyline12_panel.h"
@@ -32,7 +32,7 @@ namespace {
 class SilentHost : public PanelHost {
 public:
     void React(const ReactionStep&) override {}
-    void PickColour(int) override {}
+    void PickButtonColor(int) override {}
     void ScaleRowSelected(int) override {}
     void ScaleRowToggled(int, bool) override {}
 };
@@ -42,11 +42,11 @@ std::unique_ptr<EditPanel> PanelOfKind(int kind, PanelHost& host) {
     case 1:
         return std::make_unique<NumberPanel>(nullptr, host);
     case 2:
-        return std::make_unique<ColourPanel>(nullptr, host);
+        return std::make_unique<ColorPanel>(nullptr, host);
     case 3:
-        return std::make_unique<ColourThicknessPanel>(nullptr, host);
+        return std::make_unique<ColorThicknessPanel>(nullptr, host);
     case 4:
-        return std::make_unique<ColourWidthPanel>(nullptr, host);
+        return std::make_unique<ColorWidthPanel>(nullptr, host);
     case 5:
         return std::make_unique<SizeFlagPanel>(nullptr, host);
     case 6:
@@ -90,8 +90,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("number") << "v12.skin"
                                 << "LogPixel" << 1;
-        QTest::newRow("colour") << "v12.skin"
-                                << "BackgroundColor" << 2;
+        QTest::newRow("color") << "v12.skin"
+                               << "BackgroundColor" << 2;
         QTest::newRow("colour and thickness") << "v12.skin"
                                               << "PosCursorColor" << 3;
         QTest::newRow("colour and width") << "v12.skin"

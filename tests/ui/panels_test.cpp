@@ -61,8 +61,8 @@ void Choose(QComboBox* list, int index) {
     emit list->activated(index);
 }
 
-bool ShowsColour(QLabel* swatch, const QColor& colour) {
-    return swatch->autoFillBackground() && swatch->palette().color(QPalette::Window) == colour;
+bool ShowsColor(QLabel* swatch, const QColor& color) {
+    return swatch->autoFillBackground() && swatch->palette().color(QPalette::Window) == color;
 }
 
 } // namespace
@@ -87,59 +87,59 @@ private slots:
         QVERIFY(editor.dialogs().Quiet());
     }
 
-    void ColourIsTyped() {
+    void ColorIsTyped() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         const int entry = editor.SelectEntry("BackgroundColor");
-        auto* colour = editor.Find<QLineEdit>("Edit2");
-        QCOMPARE(colour->text(), QStringLiteral("white"));
-        TypeInto(colour, QStringLiteral("12ab3z4"));
-        QCOMPARE(colour->text(), QStringLiteral("12ab34"));
+        auto* color = editor.Find<QLineEdit>("Edit2");
+        QCOMPARE(color->text(), QStringLiteral("white"));
+        TypeInto(color, QStringLiteral("12ab3z4"));
+        QCOMPARE(color->text(), QStringLiteral("12ab34"));
         QCOMPARE(editor.Entry(entry).Values[1], std::string("12ab34"));
         QCOMPARE(editor.Find<QLabel>("Label27")->text(), QStringLiteral("BackgroundColor 12ab34"));
-        QVERIFY(ShowsColour(editor.Find<QLabel>("Label77"), QColor(0x12, 0xAB, 0x34)));
-        QVERIFY(ShowsColour(editor.Find<QLabel>("Label9"), Qt::white));
+        QVERIFY(ShowsColor(editor.Find<QLabel>("Label77"), QColor(0x12, 0xAB, 0x34)));
+        QVERIFY(ShowsColor(editor.Find<QLabel>("Label9"), Qt::white));
         const std::string comment = editor.Entry(entry).Comment;
         const TRecItem reopened = SavedAndReopened(editor, "BackgroundColor");
         QCOMPARE(reopened.Values[1], std::string("12ab34"));
         QCOMPARE(reopened.Comment, comment);
     }
 
-    void ColourThicknessTakesTheDialogsColour() {
+    void ColorThicknessTakesTheDialogsColor() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         const int entry = editor.SelectEntry("PosCursorColor");
         QVERIFY(editor.Find<QWidget>("Panel3")->isVisible());
-        editor.dialogs().colourAnswers.push_back(QColor(0x00, 0xFF, 0x00));
+        editor.dialogs().colorAnswers.push_back(QColor(0x00, 0xFF, 0x00));
         editor.Find<QToolButton>("SpeedButton2")->click();
-        QCOMPARE(editor.dialogs().colourStarts.front(), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(editor.dialogs().colorStarts.front(), QColor(0x00, 0x00, 0xFF));
         const QString caption = editor.Find<QTreeWidget>("JvTreeView")->currentItem()->text(0);
-        QCOMPARE(editor.dialogs().colourTitles.front(), caption + " (PosCursorColor)");
+        QCOMPARE(editor.dialogs().colorTitles.front(), caption + " (PosCursorColor)");
         QCOMPARE(editor.Find<QLineEdit>("Edit3")->text(), QStringLiteral("green"));
         QCOMPARE(editor.Entry(entry).Values[1], std::string("green 16"));
         QCOMPARE(editor.Find<QLabel>("Label33")->text(), QStringLiteral("PosCursorColor green 16"));
-        QVERIFY(ShowsColour(editor.Find<QLabel>("Label80"), QColor(0x00, 0xFF, 0x00)));
+        QVERIFY(ShowsColor(editor.Find<QLabel>("Label80"), QColor(0x00, 0xFF, 0x00)));
         QCOMPARE(SavedAndReopened(editor, "PosCursorColor").Values[1], std::string("green 16"));
     }
 
     // The tree caption "Лес (50)" already names the code: the title says it once.
-    void ColourDialogTitleNamesTheColoursRole() {
+    void ColorDialogTitleNamesTheColorsRole() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         editor.SelectEntry("p50");
-        editor.dialogs().colourAnswers.push_back(std::nullopt);
+        editor.dialogs().colorAnswers.push_back(std::nullopt);
         editor.Find<QToolButton>("SpeedButton10")->click();
         QCOMPARE(editor.Find<QTreeWidget>("JvTreeView")->currentItem()->text(0),
                  QStringLiteral("Лес (50)"));
-        QCOMPARE(editor.dialogs().colourTitles, QStringList{"Лес (50) - цвет полигона"});
-        QCOMPARE(editor.dialogs().colourStarts.front(), QColor(0xB4, 0xD7, 0x9B));
+        QCOMPARE(editor.dialogs().colorTitles, QStringList{"Лес (50) - цвет полигона"});
+        QCOMPARE(editor.dialogs().colorStarts.front(), QColor(0xB4, 0xD7, 0x9B));
     }
 
-    void CancelledColourDialogChangesNothing() {
+    void CancelledColorDialogChangesNothing() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         const int entry = editor.SelectEntry("PosCursorColor");
-        editor.dialogs().colourAnswers.push_back(std::nullopt);
+        editor.dialogs().colorAnswers.push_back(std::nullopt);
         editor.Find<QToolButton>("SpeedButton2")->click();
         QCOMPARE(editor.Entry(entry).Values[1], std::string("0000FF 16"));
         QVERIFY(!editor.state().FileModified);
@@ -252,22 +252,22 @@ private slots:
         QCOMPARE(editor.Find<QComboBox>("JvImageComboBox1")->currentIndex(), 0);
     }
 
-    void Polyline13NoColourBox() {
+    void Polyline13NoColorBox() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v13.skin"));
         const int entry = editor.SelectEntry("l1");
         QVERIFY(editor.Find<QWidget>("Panel8")->isVisible());
-        auto* noColour = editor.Find<QCheckBox>("CheckBox4");
-        noColour->click();
+        auto* noColor = editor.Find<QCheckBox>("CheckBox4");
+        noColor->click();
         QCOMPARE(editor.Find<QLineEdit>("Edit21")->text(), QStringLiteral("none"));
         QVERIFY(!editor.Find<QToolButton>("SpeedButton12")->isEnabled());
         QVERIFY(!editor.Find<QLabel>("Label110")->autoFillBackground());
         const std::string edited = "solid 10/30m FFA040 1 none medium black white false none 0";
         QCOMPARE(editor.Entry(entry).Values[1], edited);
-        noColour->click();
+        noColor->click();
         QCOMPARE(editor.Find<QLineEdit>("Edit21")->text(), QStringLiteral("black"));
         QVERIFY(editor.Find<QToolButton>("SpeedButton12")->isEnabled());
-        noColour->click();
+        noColor->click();
         QCOMPARE(SavedAndReopened(editor, "l1").Values[1], edited);
     }
 
@@ -357,7 +357,7 @@ private slots:
         TypeInto(editor.Find<QLineEdit>("Edit37"), QStringLiteral("00FF00"));
         QCOMPARE(editor.Entry(entry).Values[5],
                  std::string("solid 6/30m green 1 A05000 medium black white false none 5"));
-        QVERIFY(ShowsColour(editor.Find<QLabel>("Label132"), QColor(0x00, 0xFF, 0x00)));
+        QVERIFY(ShowsColor(editor.Find<QLabel>("Label132"), QColor(0x00, 0xFF, 0x00)));
     }
 
     void SelectingAFolderHidesThePanelsAndKeepsTheEdit() {
@@ -530,24 +530,24 @@ private slots:
 
     // A colour edit whose text is no colour is marked, and the entry keeps its colour; the other
     // words of the panel are still applied.
-    void TextThatIsNoColourIsNotStored() {
+    void TextThatIsNoColorIsNotStored() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         const int entry = editor.SelectEntry("BackgroundColor");
-        auto* colour = editor.Find<QLineEdit>("Edit2");
-        QCOMPARE(colour->text(), QStringLiteral("white"));
-        QVERIFY(colour->toolTip().isEmpty());
-        colour->setFocus();
-        colour->end(false);
-        QTest::keyClick(colour, Qt::Key_Backspace);
-        QTest::keyClick(colour, Qt::Key_0);
-        QCOMPARE(colour->text(), QStringLiteral("whit0"));
+        auto* color = editor.Find<QLineEdit>("Edit2");
+        QCOMPARE(color->text(), QStringLiteral("white"));
+        QVERIFY(color->toolTip().isEmpty());
+        color->setFocus();
+        color->end(false);
+        QTest::keyClick(color, Qt::Key_Backspace);
+        QTest::keyClick(color, Qt::Key_0);
+        QCOMPARE(color->text(), QStringLiteral("whit0"));
         QCOMPARE(editor.Entry(entry).Values[1], std::string("FFFFFF"));
         QVERIFY(!editor.state().FileModified);
-        QCOMPARE(colour->toolTip(), QStringLiteral("Неправильный цвет"));
-        TypeInto(colour, QStringLiteral("00ff00"));
+        QCOMPARE(color->toolTip(), QStringLiteral("Неправильный цвет"));
+        TypeInto(color, QStringLiteral("00ff00"));
         QCOMPARE(editor.Entry(entry).Values[1], std::string("00ff00"));
-        QVERIFY(colour->toolTip().isEmpty());
+        QVERIFY(color->toolTip().isEmpty());
 
         const int line = editor.SelectEntry("l1");
         auto* underlay = editor.Find<QLineEdit>("Edit7");

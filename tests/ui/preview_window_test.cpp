@@ -45,19 +45,19 @@ const QImage& SurfaceImage(EditorFixture& editor, const char* name) {
     return InPreview<PreviewSurface>(editor, name)->Image();
 }
 
-int CountColour(const QImage& image, const QColor& colour) {
+int CountColor(const QImage& image, const QColor& color) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
+            count += image.pixelColor(x, y) == color ? 1 : 0;
     return count;
 }
 
 // Types a colour into the colour edit of the shown kind-2 panel.
-void TypeColour(EditorFixture& editor, const QString& colour) {
+void TypeColor(EditorFixture& editor, const QString& color) {
     auto* edit = editor.Find<QLineEdit>("Edit2");
     edit->selectAll();
-    QTest::keyClicks(edit, colour);
+    QTest::keyClicks(edit, color);
 }
 
 QString WriteSkin(EditorFixture& editor, const char* name, const QByteArray& text) {
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(InPreview<QLabel>(editor, "Label2")->pos(), QPoint(204, 6));
         QCOMPARE(PageLabel(editor), QStringLiteral("Карта"));
         // The map was drawn at once: the white background of the file shows.
-        QVERIFY(CountColour(SurfaceImage(editor, "pMap"), Qt::white) > surface.width());
+        QVERIFY(CountColor(SurfaceImage(editor, "pMap"), Qt::white) > surface.width());
         QVERIFY(editor.dialogs().Quiet());
     }
 
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(editor.form().pos(), place);
         // Edits still draw, whether the window shows or not.
         editor.SelectEntry("BackgroundColor");
-        TypeColour(editor, QStringLiteral("12ab34"));
+        TypeColor(editor, QStringLiteral("12ab34"));
         QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(470, 630), QColor(0x12, 0xAB, 0x34));
     }
 
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(PageLabel(editor), names[1]);
         // The route page shows the background colour alone.
         const QImage& route = SurfaceImage(editor, "pRoute");
-        QCOMPARE(CountColour(route, Qt::white), route.width() * route.height());
+        QCOMPARE(CountColor(route, Qt::white), route.width() * route.height());
         Click(editor, "Button1");
         const QImage& satellites = SurfaceImage(editor, "pSatell");
         QCOMPARE(satellites.pixelColor(240, 320), QColor(Qt::white)); // DlgBgColor1
@@ -242,18 +242,18 @@ private slots:
         QVERIFY(preview->isVisible());
     }
 
-    void AppliedColourEditRedrawsTheSurfaceAtOnce() {
+    void AppliedColorEditRedrawsTheSurfaceAtOnce() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         const QImage before = SurfaceImage(editor, "pMap");
-        const int white = CountColour(before, Qt::white);
+        const int white = CountColor(before, Qt::white);
         editor.SelectEntry("BackgroundColor");
-        TypeColour(editor, QStringLiteral("12ab34"));
+        TypeColor(editor, QStringLiteral("12ab34"));
         const QImage& after = SurfaceImage(editor, "pMap");
         QCOMPARE(before.pixelColor(470, 630), QColor(Qt::white));
         QCOMPARE(after.pixelColor(470, 630), QColor(0x12, 0xAB, 0x34));
         // White stays only where objects draw white (labels' outlines, white roads).
-        QVERIFY(CountColour(after, QColor(0x12, 0xAB, 0x34)) > white * 9 / 10);
+        QVERIFY(CountColor(after, QColor(0x12, 0xAB, 0x34)) > white * 9 / 10);
         // The route page shows the same value.
         Click(editor, "Button1");
         QCOMPARE(SurfaceImage(editor, "pRoute").pixelColor(10, 10), QColor(0x12, 0xAB, 0x34));
@@ -284,7 +284,7 @@ private slots:
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
         editor.SelectEntry("BackgroundColor");
-        TypeColour(editor, QStringLiteral("12ab34"));
+        TypeColor(editor, QStringLiteral("12ab34"));
         editor.Find<QAction>("Undo")->trigger();
         QCOMPARE(SurfaceImage(editor, "pMap").pixelColor(470, 630), QColor(Qt::white));
         editor.Find<QAction>("Redo")->trigger();
@@ -323,8 +323,8 @@ private slots:
         // The house of row 1 was drawn before the object that does not read.
         QVERIFY(SurfaceImage(editor, "pMap").pixelColor(30, 70) != QColor(Qt::white));
         editor.SelectEntry("BackgroundColor");
-        TypeColour(editor, QStringLiteral("000000"));
-        TypeColour(editor, QStringLiteral("00FF00"));
+        TypeColor(editor, QStringLiteral("000000"));
+        TypeColor(editor, QStringLiteral("00FF00"));
         QCOMPARE(editor.dialogs().errors.size(), 1);
         QVERIFY(editor.state().FileModified);
         Click(editor, "Button1", 3); // back to the map through the pages that draw
@@ -426,9 +426,9 @@ private slots:
              QStringLiteral("POINTS")}));
         QCOMPARE(editor.dialogs().errors.size(), 1);
         editor.SelectEntry("BackgroundColor");
-        TypeColour(editor, QStringLiteral("00FF00"));
+        TypeColor(editor, QStringLiteral("00FF00"));
         editor.Save(editor.PathInWorkFolder(QStringLiteral("bad.skin")));
-        TypeColour(editor, QStringLiteral("0000FF"));
+        TypeColor(editor, QStringLiteral("0000FF"));
         QCOMPARE(editor.dialogs().errors.size(), 1);
         Click(editor, "Button1"); // the route page draws no lines
         Click(editor, "Button2");

@@ -67,10 +67,9 @@ std::optional<QString> ScriptedDialogs::ChooseBrushesFile(QWidget*, const QStrin
 
 std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget*, const QString& title,
                                                    const QColor& start) {
-    colourTitles << title;
-    colourStarts.push_back(start);
-    return Next(colourAnswers, unexpected, QStringLiteral("colour dialog"),
-                std::optional<QColor>());
+    colorTitles << title;
+    colorStarts.push_back(start);
+    return Next(colorAnswers, unexpected, QStringLiteral("colour dialog"), std::optional<QColor>());
 }
 
 bool ScriptedDialogs::ChooseVGA(QWidget*, bool currentVGA) {

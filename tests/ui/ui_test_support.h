@@ -26,7 +26,7 @@ public:
     std::deque<std::optional<QString>> saveAnswers; // kTakeOffer: the offered folder and name
     static inline const QString kTakeOffer = QStringLiteral("<Enter>");
     std::deque<Answer> questionAnswers;
-    std::deque<std::optional<QColor>> colourAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
     std::deque<bool> vgaAnswers; // empty: the chooser keeps the offered choice
     std::deque<std::optional<QString>> brushesFileAnswers;
 
@@ -36,8 +36,8 @@ public:
     QStringList errors;
     QStringList messages;
     QStringList brushesFileStarts; // the file each brush file dialog started at
-    QStringList colourTitles;
-    std::vector<QColor> colourStarts;
+    QStringList colorTitles;
+    std::vector<QColor> colorStarts;
     std::vector<bool> vgaOffers;
     std::vector<std::pair<QString, QString>> saveOffers; // folder, file name
     std::function<void(QDialog&)> onModal;

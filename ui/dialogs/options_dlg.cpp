@@ -30,7 +30,7 @@ std::optional<std::vector<QImage>> ReadBrushStripOrRefuse(const QString& fileNam
     try {
         if (std::optional<std::vector<QImage>> pictures = ReadBrushStrip(fileName))
             return pictures;
-        refusal = QStringLiteral("Неправильный формат файла!");
+        refusal = QString::fromUtf8(kNotABrushStrip);
     } catch (const PelvarError& error) {
         refusal = QString::fromUtf8(error.what());
     }

@@ -7,9 +7,9 @@
 #include "ui/main_window/client_area.h"
 #include "ui/main_window/cut_caption_tips.h"
 #include "ui/main_window/tab_order.h"
-#include "ui/panels/colour_panel.h"
-#include "ui/panels/colour_thickness_panel.h"
-#include "ui/panels/colour_width_panel.h"
+#include "ui/panels/color_panel.h"
+#include "ui/panels/color_thickness_panel.h"
+#include "ui/panels/color_width_panel.h"
 #include "ui/panels/number_panel.h"
 #include "ui/panels/polygon_panel.h"
 #include "ui/panels/polyline12_panel.h"
@@ -169,9 +169,9 @@ void MainForm::BuildPanels() {
     PanelHost& host = *this;
     polygonPanel_ = new PolygonPanel(client, host);
     panels_ = {new NumberPanel(client, host),
-               new ColourPanel(client, host),
-               new ColourThicknessPanel(client, host),
-               new ColourWidthPanel(client, host),
+               new ColorPanel(client, host),
+               new ColorThicknessPanel(client, host),
+               new ColorWidthPanel(client, host),
                new SizeFlagPanel(client, host),
                new Polyline12Panel(client, host),
                polygonPanel_,

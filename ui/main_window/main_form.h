@@ -2,6 +2,7 @@
 
 #include "core/editing/edit_history.h"
 #include "core/editing/panel_state.h"
+#include "core/model/editor_kind_numbers.h"
 #include "core/model/editor_state.h"
 #include "core/reading/line_origins.h"
 #include "ui/dialogs/dialogs.h"
@@ -131,7 +132,7 @@ private:
 
     // PanelHost
     void React(const ReactionStep& step) override;
-    void PickColour(int button) override;
+    void PickButtonColor(int button) override;
     void ScaleRowSelected(int row) override;
     void ScaleRowToggled(int row, bool checked) override;
     // A panel action: controls into the struct, the action on the model, the struct back.
@@ -161,7 +162,7 @@ private:
     QTreeWidget* tree_ = nullptr;
     std::vector<QTreeWidgetItem*> treeNodes_; // node of each absolute index
     QLabel* title_ = nullptr;
-    std::array<EditPanel*, 9> panels_{};
+    std::array<EditPanel*, kEditorKindCount> panels_{};
     std::vector<QWidget*> tabStops_; // the tree, then every panel's controls as laid out
     PolygonPanel* polygonPanel_ = nullptr;
     QAction* saveAsMenu_ = nullptr;

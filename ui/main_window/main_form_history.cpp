@@ -5,12 +5,6 @@
 
 namespace pelvar {
 
-namespace {
-
-constexpr int kScaleKind = 9;
-
-} // namespace
-
 void MainForm::OnUndoChosen() {
     RunCommand([this] { StepHistory(&EditHistory::Undo); });
 }
@@ -43,7 +37,7 @@ void MainForm::ShowStepEntry(const EditStep& step) {
     }
     tree_->scrollToItem(NodeItem(step.node));
     // A 1.4 polyline shows the scale row that changed, not its first checked row.
-    if (visibleKind_ == kScaleKind)
+    if (HasScaleRows(visibleKind_))
         if (const std::optional<int> row = ChangedScaleRow(step))
             ScaleRowSelected(*row);
 }

@@ -2,6 +2,7 @@
 #include "ui/main_window/main_form.h"
 
 #include "core/editing/color_pick.h"
+#include "core/editing/editor_kinds.h"
 #include "core/editing/panel_apply.h"
 #include "core/editing/panel_show.h"
 #include "core/editing/scale_list.h"
@@ -21,19 +22,17 @@ namespace pelvar {
 
 namespace {
 
-constexpr int kPolygonKind = 7;
-
 QString Shown(const std::string& cp1251) {
     return QString::fromStdString(Cp1251ToUtf8(cp1251));
 }
 
 // The colour dialog's colours are 0x04BBGGRR: RGB colour space, red in the lowest byte.
-QColor FromDialogColour(int colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+QColor FromDialogColor(int color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-int ToDialogColour(const QColor& colour) {
-    return 0x04000000 | (colour.blue() << 16) | (colour.green() << 8) | colour.red();
+int ToDialogColor(const QColor& color) {
+    return 0x04000000 | (color.blue() << 16) | (color.green() << 8) | color.red();
 }
 
 } // namespace
@@ -61,7 +60,7 @@ void MainForm::OnTreeSelectionChanged() {
         ApplyVisiblePanel();
         currentItem_ = index;
         HidePanels();
-        if (entry.TYPEITEM >= 1 && entry.TYPEITEM <= int(panels_.size())) {
+        if (EditorKindOf(entry.TYPEITEM)) {
             visibleKind_ = entry.TYPEITEM;
             VisiblePanel()->show();
         }
@@ -75,7 +74,7 @@ void MainForm::ShowEntryOfCurrentItem() {
     ShowCurrentItem(state_, currentItem_, panelStates_, polygonPanel_->BrushPicker()->count());
     WriteVisiblePanel();
     const std::string warning = std::exchange(panelStates_.panel7.BrushWarning, std::string());
-    if (visibleKind_ == kPolygonKind && !warning.empty())
+    if (visibleKind_ == EditorKindNumber::Polygon && !warning.empty())
         dialogs_->ShowWarning(this, Shown(warning));
 }
 
@@ -125,13 +124,13 @@ void MainForm::React(const ReactionStep& step) {
     });
 }
 
-void MainForm::PickColour(int button) {
+void MainForm::PickButtonColor(int button) {
     const ColorDialog dialog = [this](const std::string& title, int start) -> std::optional<int> {
         const std::optional<QColor> chosen =
-            dialogs_->ChooseColor(this, Shown(title), FromDialogColour(start));
+            dialogs_->ChooseColor(this, Shown(title), FromDialogColor(start));
         if (!chosen)
             return std::nullopt;
-        return ToDialogColour(*chosen);
+        return ToDialogColor(*chosen);
     };
     RunPanelAction([&] {
         if (PickColor(state_, currentItem_, panelStates_, button, dialog))

@@ -93,7 +93,7 @@ template <class State> PanelBinding<State> LineText(std::string State::*field, Q
     return {[=](const State& s) { Put(*line, s.*field); }, {}};
 }
 
-template <class State> PanelBinding<State> SwatchColour(std::string State::*field, QLabel* swatch) {
+template <class State> PanelBinding<State> SwatchPaint(std::string State::*field, QLabel* swatch) {
     return {[=](const State& s) { PutSwatch(*swatch, s.*field); }, {}};
 }
 

@@ -17,7 +17,7 @@ public:
     // A control of the visible panel changed: copy, step, apply, refresh, copy back.
     virtual void React(const ReactionStep& step) = 0;
     // Colour button SpeedButton<number> was clicked.
-    virtual void PickColour(int button) = 0;
+    virtual void PickButtonColor(int button) = 0;
     // The scale list selected row, or the user toggled a row's mark.
     virtual void ScaleRowSelected(int row) = 0;
     virtual void ScaleRowToggled(int row, bool checked) = 0;

@@ -66,13 +66,13 @@ QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint) {
     return swatch;
 }
 
-QToolButton* MakeColourButton(QWidget* parent, int number, PanelHost& host) {
+QToolButton* MakeColorButton(QWidget* parent, int number, PanelHost& host) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
     button->setText(QStringLiteral("..."));
     button->setToolTip(QStringLiteral("Выбрать цвет"));
     QObject::connect(button, &QToolButton::clicked, parent,
-                     [&host, number] { host.PickColour(number); });
+                     [&host, number] { host.PickButtonColor(number); });
     return button;
 }
 
@@ -126,14 +126,14 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& tex
     return box;
 }
 
-QCheckBox* MakeNoColourBox(QWidget* parent, const QString& name, PanelHost& host,
-                           TextField colourEdit, bool& (*buttonEnabled)(PanelStates&)) {
+QCheckBox* MakeNoColorBox(QWidget* parent, const QString& name, PanelHost& host,
+                          TextField colorEdit, bool& (*buttonEnabled)(PanelStates&)) {
     auto* box = new QCheckBox(QStringLiteral("Без цвета"), parent);
     box->setObjectName(name);
     QObject::connect(box, &QCheckBox::clicked, parent,
-                     [&host, colourEdit, buttonEnabled](bool checked) {
+                     [&host, colorEdit, buttonEnabled](bool checked) {
                          host.React([=](PanelStates& states) {
-                             ApplyNoColourRule(checked, colourEdit(states), buttonEnabled(states));
+                             ApplyNoColorRule(checked, colorEdit(states), buttonEnabled(states));
                              return true;
                          });
                      });
@@ -184,8 +184,8 @@ void Put(OverlayChooser& chooser, const std::string& box, int index) {
     chooser.List()->setCurrentIndex(index);
 }
 
-void PutSwatch(QLabel& swatch, const std::string& colourWord) {
-    ShowSwatch(swatch, colourWord);
+void PutSwatch(QLabel& swatch, const std::string& colorWord) {
+    ShowSwatch(swatch, colorWord);
 }
 
 void Take(const QLineEdit& edit, std::string& text) {

@@ -21,7 +21,7 @@ class QWidget;
 
 namespace pelvar {
 
-class ColourEdit;
+class ColorEdit;
 class OverlayChooser;
 class SpinButton;
 class SpinEdit;
@@ -38,7 +38,7 @@ template <auto panel, auto field> auto& StateField(PanelStates& states) {
 // Controls of the editing panels, named and wired to the host's reactions.
 QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold = false);
 QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint);
-QToolButton* MakeColourButton(QWidget* parent, int number, PanelHost& host);
+QToolButton* MakeColorButton(QWidget* parent, int number, PanelHost& host);
 SpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, PanelHost& host);
 QLineEdit* MakeCommentEdit(QWidget* parent, const QString& name, PanelHost& host);
 OverlayChooser* MakeStyleChooser(QWidget* parent, const QString& listName, const QString& boxName,
@@ -47,8 +47,8 @@ OverlayChooser* MakeFontSizeChooser(QWidget* parent, const QString& listName,
                                     const QString& boxName, PanelHost& host, TextField box);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, PanelHost& host);
 // A "Без цвета" box: the no-colour rule on its colour edit and button, then the apply.
-QCheckBox* MakeNoColourBox(QWidget* parent, const QString& name, PanelHost& host,
-                           TextField colourEdit, bool& (*buttonEnabled)(PanelStates&));
+QCheckBox* MakeNoColorBox(QWidget* parent, const QString& name, PanelHost& host,
+                          TextField colorEdit, bool& (*buttonEnabled)(PanelStates&));
 // Appends a row of widgets, left-aligned and tight, to the column of a group or panel made by
 // TightColumn.
 void AddRow(QWidget& owner, const std::vector<QWidget*>& widgets);
@@ -62,7 +62,7 @@ void Put(QLabel& label, const std::string& text);
 void Put(SpinEdit& spin, const std::string& text);
 void Put(QCheckBox& box, bool checked);
 void Put(OverlayChooser& chooser, const std::string& box, int index);
-void PutSwatch(QLabel& swatch, const std::string& colourWord);
+void PutSwatch(QLabel& swatch, const std::string& colorWord);
 void Take(const QLineEdit& edit, std::string& text);
 void Take(const SpinEdit& spin, std::string& text);
 void Take(const QCheckBox& box, bool& checked);

@@ -3,7 +3,7 @@
 #include "core/editing/panel_reactions.h"
 #include "ui/panel_kit/panel_host.h"
 #include "ui/panel_kit/swatch_hints.h"
-#include "ui/widgets/colour_edit.h"
+#include "ui/widgets/color_edit.h"
 #include "ui/widgets/spin_button.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -17,17 +17,17 @@ namespace pelvar {
 
 namespace {
 
-constexpr int kColourEditWidth = 62;
+constexpr int kColorEditWidth = 62;
 constexpr int kMetresWidth = 30;
 
 const QString kDefaultLineCaption = QStringLiteral("Дефолтная строка:");
 const QString kFileLineCaption = QStringLiteral("Строка в открытом файле:");
 const QString kEditedLineCaption = QStringLiteral("Строка после редактирования:");
 
-ColourEdit* MakeColourEdit(QWidget* parent, const QString& name, PanelHost& host, ColourUse use) {
-    auto* edit = new ColourEdit(parent, use);
+ColorEdit* MakeColorEdit(QWidget* parent, const QString& name, PanelHost& host, ColorUse use) {
+    auto* edit = new ColorEdit(parent, use);
     edit->setObjectName(name);
-    edit->setFixedWidth(kColourEditWidth);
+    edit->setFixedWidth(kColorEditWidth);
     QObject::connect(edit, &QLineEdit::textEdited, parent, [&host] { host.React({}); });
     return edit;
 }
@@ -55,13 +55,13 @@ SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* ed
     return arrows;
 }
 
-QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& colour) {
+QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& color) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     return label;
 }
@@ -88,7 +88,7 @@ QLineEdit* AddCommentEdit(QVBoxLayout& column, const QString& name, PanelHost& h
     return comment;
 }
 
-ValueLines AddColouredValueLines(QVBoxLayout& column, const ValueLineNames& names) {
+ValueLines AddColoredValueLines(QVBoxLayout& column, const ValueLineNames& names) {
     QWidget* panel = column.parentWidget();
     const ValueLines lines = {MakeLineLabel(panel, names.defaultLine, Qt::blue),
                               MakeLineLabel(panel, names.fileLine, QColor(0x00, 0xFF, 0x00)),
@@ -111,18 +111,17 @@ ValueLines AddValueLinesWithSwatches(QVBoxLayout& column, const ValueLineNames& 
     return lines;
 }
 
-ColourRow MakeColourRow(QWidget* parent, PanelHost& host, const ColourRowNames& names,
-                        ColourUse use) {
+ColorRow MakeColorRow(QWidget* parent, PanelHost& host, const ColorRowNames& names, ColorUse use) {
     auto swatch = [parent](const QString& name, const QString& hint) {
         return name.isEmpty() ? nullptr : MakeSwatch(parent, name, hint);
     };
-    return {MakeColourEdit(parent, names.edit, host, use),
-            MakeColourButton(parent, names.button, host), swatch(names.defaultSwatch, kDefaultHint),
+    return {MakeColorEdit(parent, names.edit, host, use),
+            MakeColorButton(parent, names.button, host), swatch(names.defaultSwatch, kDefaultHint),
             swatch(names.fileSwatch, kFileHint), swatch(names.editedSwatch, kEditedHint)};
 }
 
-void AddColourRow(QWidget& owner, const QString& caption, const ColourRow& row,
-                  std::initializer_list<QWidget*> extra) {
+void AddColorRow(QWidget& owner, const QString& caption, const ColorRow& row,
+                 std::initializer_list<QWidget*> extra) {
     std::vector<QWidget*> widgets = {MakeCaption(&owner, caption), row.edit, row.button};
     for (QLabel* swatch : {row.defaultSwatch, row.fileSwatch, row.editedSwatch})
         if (swatch)

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace pelvar {
 
-class ColourEdit;
+class ColorEdit;
 class PanelHost;
 class SpinButton;
 class SpinEdit;
@@ -23,26 +23,26 @@ class SpinEdit;
 
 // A colour of a value: its edit, the colour dialog's button and the swatches of the default line
 // (none in kind 9, which shows no default), of the line in the file and of the edited line.
-struct ColourRow {
-    ColourEdit* edit = nullptr;
+struct ColorRow {
+    ColorEdit* edit = nullptr;
     QToolButton* button = nullptr;
     QLabel* defaultSwatch = nullptr;
     QLabel* fileSwatch = nullptr;
     QLabel* editedSwatch = nullptr;
 };
 // The documented names of a colour row's controls; a swatch without a name is left out.
-struct ColourRowNames {
+struct ColorRowNames {
     QString edit;
     int button = 0;
     QString defaultSwatch;
     QString fileSwatch;
     QString editedSwatch;
 };
-ColourRow MakeColourRow(QWidget* parent, PanelHost& host, const ColourRowNames& names,
-                        ColourUse use = ColourUse::Colour);
+ColorRow MakeColorRow(QWidget* parent, PanelHost& host, const ColorRowNames& names,
+                      ColorUse use = ColorUse::Color);
 // Lays a colour row out after its caption: edit, button, swatches, then the extra widgets.
-void AddColourRow(QWidget& owner, const QString& caption, const ColourRow& row,
-                  std::initializer_list<QWidget*> extra = {});
+void AddColorRow(QWidget& owner, const QString& caption, const ColorRow& row,
+                 std::initializer_list<QWidget*> extra = {});
 
 // A width: the pixels, the read-only metres and the arrows that step them.
 struct WidthRow {
@@ -77,7 +77,7 @@ struct ValueLineNames {
     QString editedLine;
 };
 // In blue, green and purple under plain captions (kinds 1 and 5).
-ValueLines AddColouredValueLines(QVBoxLayout& column, const ValueLineNames& names);
+ValueLines AddColoredValueLines(QVBoxLayout& column, const ValueLineNames& names);
 // In black under bold captions, each with its swatch to the right (kinds 2 to 4).
 ValueLines AddValueLinesWithSwatches(QVBoxLayout& column, const ValueLineNames& names,
                                      const std::array<QLabel*, 3>& swatches);

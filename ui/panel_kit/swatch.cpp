@@ -7,13 +7,13 @@
 namespace pelvar {
 
 void ShowSwatch(QLabel& label, const std::string& text) {
-    const std::optional<RgbColor> colour = SwatchColor(text);
-    if (!colour) {
+    const std::optional<RgbColor> color = SwatchColor(text);
+    if (!color) {
         ClearSwatch(label);
         return;
     }
     QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, QColor(colour->red, colour->green, colour->blue));
+    palette.setColor(QPalette::Window, QColor(color->red, color->green, color->blue));
     label.setPalette(palette);
     label.setAutoFillBackground(true);
 }

@@ -16,7 +16,7 @@ NumberPanel::NumberPanel(QWidget* parent, PanelHost& host)
 
     QVBoxLayout* column = TightColumn(this);
     AddRow(*this, {MakeCaption(this, QStringLiteral("Значение:")), value});
-    const ValueLines lines = AddColouredValueLines(
+    const ValueLines lines = AddColoredValueLines(
         *column, {QStringLiteral("Label17"), QStringLiteral("Label19"), QStringLiteral("Label21")});
     QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit29"), host);
     column->addStretch();

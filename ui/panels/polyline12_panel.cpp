@@ -2,7 +2,7 @@
 
 #include "ui/panel_kit/panel_kit.h"
 #include "ui/panel_kit/panel_rows.h"
-#include "ui/widgets/colour_edit.h"
+#include "ui/widgets/color_edit.h"
 #include "ui/widgets/overlay_chooser.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -35,11 +35,11 @@ Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host)
         *underlay, host, kWidthCaption,
         {QStringLiteral("JvSpinEdit4"), QStringLiteral("Edit9"), QStringLiteral("JvSpinButton1")},
         &StateField<kState, &S::Edit9>);
-    const ColourRow underlayColour =
-        MakeColourRow(underlay, host,
-                      {QStringLiteral("Edit7"), 4, QStringLiteral("Label84"),
-                       QStringLiteral("Label85"), QStringLiteral("Label86")});
-    AddColourRow(*underlay, QStringLiteral("Цвет:"), underlayColour);
+    const ColorRow underlayColor =
+        MakeColorRow(underlay, host,
+                     {QStringLiteral("Edit7"), 4, QStringLiteral("Label84"),
+                      QStringLiteral("Label85"), QStringLiteral("Label86")});
+    AddColorRow(*underlay, QStringLiteral("Цвет:"), underlayColor);
     column->addWidget(underlay);
 
     QGroupBox* line = MakeGroup(this, QStringLiteral("Полилиния"));
@@ -51,30 +51,27 @@ Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host)
         *line, host, kWidthCaption,
         {QStringLiteral("JvSpinEdit5"), QStringLiteral("Edit10"), QStringLiteral("JvSpinButton2")},
         &StateField<kState, &S::Edit10>);
-    const ColourRow lineColour =
-        MakeColourRow(line, host,
-                      {QStringLiteral("Edit8"), 5, QStringLiteral("Label87"),
-                       QStringLiteral("Label88"), QStringLiteral("Label89")});
-    AddColourRow(*line, QStringLiteral("Цвет:"), lineColour);
+    const ColorRow lineColor = MakeColorRow(line, host,
+                                            {QStringLiteral("Edit8"), 5, QStringLiteral("Label87"),
+                                             QStringLiteral("Label88"), QStringLiteral("Label89")});
+    AddColorRow(*line, QStringLiteral("Цвет:"), lineColor);
     column->addWidget(line);
 
     QGroupBox* labels = MakeGroup(this, QStringLiteral("Надписи"));
     OverlayChooser* fontSize =
         MakeFontSizeChooser(labels, QStringLiteral("ComboBox3"), QStringLiteral("Edit13"), host,
                             &StateField<kState, &S::Edit13>);
-    const ColourRow labelFill =
-        MakeColourRow(labels, host,
-                      {QStringLiteral("Edit14"), 6, QStringLiteral("Label90"),
-                       QStringLiteral("Label91"), QStringLiteral("Label92")});
-    const ColourRow labelEdge =
-        MakeColourRow(labels, host,
-                      {QStringLiteral("Edit15"), 7, QStringLiteral("Label93"),
-                       QStringLiteral("Label94"), QStringLiteral("Label95")});
+    const ColorRow labelFill = MakeColorRow(labels, host,
+                                            {QStringLiteral("Edit14"), 6, QStringLiteral("Label90"),
+                                             QStringLiteral("Label91"), QStringLiteral("Label92")});
+    const ColorRow labelEdge = MakeColorRow(labels, host,
+                                            {QStringLiteral("Edit15"), 7, QStringLiteral("Label93"),
+                                             QStringLiteral("Label94"), QStringLiteral("Label95")});
     QCheckBox* verticalCentring = MakeCheckBox(labels, QStringLiteral("CheckBox2"),
                                                QStringLiteral("Центрирование по вертикали"), host);
     AddRow(*labels, {MakeCaption(labels, QStringLiteral("Размер шрифта:")), fontSize});
-    AddColourRow(*labels, QStringLiteral("Цвет заливки:"), labelFill);
-    AddColourRow(*labels, QStringLiteral("Цвет контура:"), labelEdge);
+    AddColorRow(*labels, QStringLiteral("Цвет заливки:"), labelFill);
+    AddColorRow(*labels, QStringLiteral("Цвет контура:"), labelEdge);
     AddRow(*labels, {verticalCentring});
     column->addWidget(labels);
 
@@ -84,26 +81,26 @@ Polyline12Panel::Polyline12Panel(QWidget* parent, PanelHost& host)
     bindings_ = {Choice(&S::Edit11, &S::ComboBox1, underlayStyle),
                  SpinText(&S::JvSpinEdit4, underlayWidth.pixels),
                  EditText(&S::Edit9, underlayWidth.metres),
-                 EditText(&S::Edit7, underlayColour.edit),
-                 SwatchColour(&S::Label84, underlayColour.defaultSwatch),
-                 SwatchColour(&S::Label85, underlayColour.fileSwatch),
-                 SwatchColour(&S::Label86, underlayColour.editedSwatch),
+                 EditText(&S::Edit7, underlayColor.edit),
+                 SwatchPaint(&S::Label84, underlayColor.defaultSwatch),
+                 SwatchPaint(&S::Label85, underlayColor.fileSwatch),
+                 SwatchPaint(&S::Label86, underlayColor.editedSwatch),
                  Choice(&S::Edit12, &S::ComboBox2, lineStyle),
                  SpinText(&S::JvSpinEdit5, lineWidth.pixels),
                  EditText(&S::Edit10, lineWidth.metres),
-                 EditText(&S::Edit8, lineColour.edit),
-                 SwatchColour(&S::Label87, lineColour.defaultSwatch),
-                 SwatchColour(&S::Label88, lineColour.fileSwatch),
-                 SwatchColour(&S::Label89, lineColour.editedSwatch),
+                 EditText(&S::Edit8, lineColor.edit),
+                 SwatchPaint(&S::Label87, lineColor.defaultSwatch),
+                 SwatchPaint(&S::Label88, lineColor.fileSwatch),
+                 SwatchPaint(&S::Label89, lineColor.editedSwatch),
                  Choice(&S::Edit13, &S::ComboBox3, fontSize),
                  EditText(&S::Edit14, labelFill.edit),
-                 SwatchColour(&S::Label90, labelFill.defaultSwatch),
-                 SwatchColour(&S::Label91, labelFill.fileSwatch),
-                 SwatchColour(&S::Label92, labelFill.editedSwatch),
+                 SwatchPaint(&S::Label90, labelFill.defaultSwatch),
+                 SwatchPaint(&S::Label91, labelFill.fileSwatch),
+                 SwatchPaint(&S::Label92, labelFill.editedSwatch),
                  EditText(&S::Edit15, labelEdge.edit),
-                 SwatchColour(&S::Label93, labelEdge.defaultSwatch),
-                 SwatchColour(&S::Label94, labelEdge.fileSwatch),
-                 SwatchColour(&S::Label95, labelEdge.editedSwatch),
+                 SwatchPaint(&S::Label93, labelEdge.defaultSwatch),
+                 SwatchPaint(&S::Label94, labelEdge.fileSwatch),
+                 SwatchPaint(&S::Label95, labelEdge.editedSwatch),
                  CheckMark(&S::CheckBox2, verticalCentring),
                  EditText(&S::Edit35, comment)};
 }

@@ -5,7 +5,7 @@
 #include "ui/panel_kit/panel_rows.h"
 #include "ui/panels/polyline_groups.h"
 #include "ui/widgets/click_edit.h"
-#include "ui/widgets/colour_edit.h"
+#include "ui/widgets/color_edit.h"
 #include "ui/widgets/overlay_chooser.h"
 #include "ui/widgets/spin_button.h"
 #include "ui/widgets/spin_edit.h"
@@ -33,11 +33,11 @@ Polyline13Panel::Polyline13Panel(QWidget* parent, PanelHost& host)
     const OutlineGroup outline = BuildOutline();
     const CaptionsGroup captions = BuildCaptions();
 
-    const ColourRow arrow = MakeColourRow(this, host,
-                                          {QStringLiteral("Edit23"), 15, QStringLiteral("Label117"),
-                                           QStringLiteral("Label118"), QStringLiteral("Label119")},
-                                          ColourUse::Arrow);
-    AddColourRow(*this, QStringLiteral("Цвет стрелки:"), arrow);
+    const ColorRow arrow = MakeColorRow(this, host,
+                                        {QStringLiteral("Edit23"), 15, QStringLiteral("Label117"),
+                                         QStringLiteral("Label118"), QStringLiteral("Label119")},
+                                        ColorUse::Arrow);
+    AddColorRow(*this, QStringLiteral("Цвет стрелки:"), arrow);
 
     auto* scaleIndex = new ClickEdit(this);
     scaleIndex->setObjectName(QStringLiteral("Edit27"));
@@ -51,32 +51,32 @@ Polyline13Panel::Polyline13Panel(QWidget* parent, PanelHost& host)
     bindings_ = {Choice(&S::Edit20, &S::ComboBox4, fill.style),
                  SpinText(&S::JvSpinEdit6, fill.width.pixels),
                  EditText(&S::Edit19, fill.width.metres),
-                 EditText(&S::Edit18, fill.colour.edit),
-                 SwatchColour(&S::Label105, fill.colour.defaultSwatch),
-                 SwatchColour(&S::Label106, fill.colour.fileSwatch),
-                 SwatchColour(&S::Label107, fill.colour.editedSwatch),
+                 EditText(&S::Edit18, fill.color.edit),
+                 SwatchPaint(&S::Label105, fill.color.defaultSwatch),
+                 SwatchPaint(&S::Label106, fill.color.fileSwatch),
+                 SwatchPaint(&S::Label107, fill.color.editedSwatch),
                  SpinText(&S::JvSpinEdit7, outline.width.pixels),
                  EditText(&S::Edit22, outline.width.metres),
-                 EditText(&S::Edit21, outline.colour.edit),
-                 CheckMark(&S::CheckBox4, outline.noColour),
-                 EnabledState(&S::SpeedButton12Enabled, outline.colour.button),
-                 SwatchColour(&S::Label108, outline.colour.defaultSwatch),
-                 SwatchColour(&S::Label109, outline.colour.fileSwatch),
-                 SwatchColour(&S::Label110, outline.colour.editedSwatch),
+                 EditText(&S::Edit21, outline.color.edit),
+                 CheckMark(&S::CheckBox4, outline.noColor),
+                 EnabledState(&S::SpeedButton12Enabled, outline.color.button),
+                 SwatchPaint(&S::Label108, outline.color.defaultSwatch),
+                 SwatchPaint(&S::Label109, outline.color.fileSwatch),
+                 SwatchPaint(&S::Label110, outline.color.editedSwatch),
                  Choice(&S::Edit24, &S::ComboBox6, captions.fontSize),
                  EditText(&S::Edit25, captions.fill.edit),
-                 SwatchColour(&S::Label111, captions.fill.defaultSwatch),
-                 SwatchColour(&S::Label112, captions.fill.fileSwatch),
-                 SwatchColour(&S::Label113, captions.fill.editedSwatch),
+                 SwatchPaint(&S::Label111, captions.fill.defaultSwatch),
+                 SwatchPaint(&S::Label112, captions.fill.fileSwatch),
+                 SwatchPaint(&S::Label113, captions.fill.editedSwatch),
                  EditText(&S::Edit26, captions.edge.edit),
-                 SwatchColour(&S::Label114, captions.edge.defaultSwatch),
-                 SwatchColour(&S::Label115, captions.edge.fileSwatch),
-                 SwatchColour(&S::Label116, captions.edge.editedSwatch),
+                 SwatchPaint(&S::Label114, captions.edge.defaultSwatch),
+                 SwatchPaint(&S::Label115, captions.edge.fileSwatch),
+                 SwatchPaint(&S::Label116, captions.edge.editedSwatch),
                  CheckMark(&S::CheckBox3, captions.verticalCentring),
                  EditText(&S::Edit23, arrow.edit),
-                 SwatchColour(&S::Label117, arrow.defaultSwatch),
-                 SwatchColour(&S::Label118, arrow.fileSwatch),
-                 SwatchColour(&S::Label119, arrow.editedSwatch),
+                 SwatchPaint(&S::Label117, arrow.defaultSwatch),
+                 SwatchPaint(&S::Label118, arrow.fileSwatch),
+                 SwatchPaint(&S::Label119, arrow.editedSwatch),
                  EditText(&S::Edit27, scaleIndex),
                  EditText(&S::Edit28, comment)};
 }
@@ -91,10 +91,10 @@ FillGroup Polyline13Panel::BuildFill() {
         *group, host_, kWidthCaption,
         {QStringLiteral("JvSpinEdit6"), QStringLiteral("Edit19"), QStringLiteral("JvSpinButton3")},
         &StateField<kState, &S::Edit19>);
-    fill.colour = MakeColourRow(group, host_,
-                                {QStringLiteral("Edit18"), 11, QStringLiteral("Label105"),
-                                 QStringLiteral("Label106"), QStringLiteral("Label107")});
-    AddColourRow(*group, QStringLiteral("Цвет:"), fill.colour);
+    fill.color = MakeColorRow(group, host_,
+                              {QStringLiteral("Edit18"), 11, QStringLiteral("Label105"),
+                               QStringLiteral("Label106"), QStringLiteral("Label107")});
+    AddColorRow(*group, QStringLiteral("Цвет:"), fill.color);
     layout()->addWidget(group);
     return fill;
 }
@@ -106,19 +106,19 @@ OutlineGroup Polyline13Panel::BuildOutline() {
         *group, host_, kWidthCaption,
         {QStringLiteral("JvSpinEdit7"), QStringLiteral("Edit22"), QStringLiteral("JvSpinButton4")},
         &StateField<kState, &S::Edit22>);
-    outline.colour = MakeColourRow(group, host_,
-                                   {QStringLiteral("Edit21"), 12, QStringLiteral("Label108"),
-                                    QStringLiteral("Label109"), QStringLiteral("Label110")},
-                                   ColourUse::ColourOrNone);
-    outline.noColour =
-        MakeNoColourBox(group, QStringLiteral("CheckBox4"), host_, &StateField<kState, &S::Edit21>,
-                        &StateField<kState, &S::SpeedButton12Enabled>);
+    outline.color = MakeColorRow(group, host_,
+                                 {QStringLiteral("Edit21"), 12, QStringLiteral("Label108"),
+                                  QStringLiteral("Label109"), QStringLiteral("Label110")},
+                                 ColorUse::ColorOrNone);
+    outline.noColor =
+        MakeNoColorBox(group, QStringLiteral("CheckBox4"), host_, &StateField<kState, &S::Edit21>,
+                       &StateField<kState, &S::SpeedButton12Enabled>);
     QLabel* caption = MakeCaption(group, QStringLiteral("Цвет:"));
-    AddRow(*group, {caption, outline.colour.edit, outline.colour.button, outline.noColour});
+    AddRow(*group, {caption, outline.color.edit, outline.color.button, outline.noColor});
     auto* indent = new QWidget(group); // the swatches sit under the colour edit
     indent->setFixedWidth(caption->sizeHint().width());
-    AddRow(*group, {indent, outline.colour.defaultSwatch, outline.colour.fileSwatch,
-                    outline.colour.editedSwatch});
+    AddRow(*group, {indent, outline.color.defaultSwatch, outline.color.fileSwatch,
+                    outline.color.editedSwatch});
     layout()->addWidget(group);
     return outline;
 }
@@ -130,14 +130,14 @@ CaptionsGroup Polyline13Panel::BuildCaptions() {
         MakeFontSizeChooser(group, QStringLiteral("ComboBox6"), QStringLiteral("Edit24"), host_,
                             &StateField<kState, &S::Edit24>);
     AddRow(*group, {MakeCaption(group, QStringLiteral("Размер шрифта:")), captions.fontSize});
-    captions.fill = MakeColourRow(group, host_,
-                                  {QStringLiteral("Edit25"), 13, QStringLiteral("Label111"),
-                                   QStringLiteral("Label112"), QStringLiteral("Label113")});
-    AddColourRow(*group, QStringLiteral("Цвет заливки:"), captions.fill);
-    captions.edge = MakeColourRow(group, host_,
-                                  {QStringLiteral("Edit26"), 14, QStringLiteral("Label114"),
-                                   QStringLiteral("Label115"), QStringLiteral("Label116")});
-    AddColourRow(*group, QStringLiteral("Цвет контура:"), captions.edge);
+    captions.fill = MakeColorRow(group, host_,
+                                 {QStringLiteral("Edit25"), 13, QStringLiteral("Label111"),
+                                  QStringLiteral("Label112"), QStringLiteral("Label113")});
+    AddColorRow(*group, QStringLiteral("Цвет заливки:"), captions.fill);
+    captions.edge = MakeColorRow(group, host_,
+                                 {QStringLiteral("Edit26"), 14, QStringLiteral("Label114"),
+                                  QStringLiteral("Label115"), QStringLiteral("Label116")});
+    AddColorRow(*group, QStringLiteral("Цвет контура:"), captions.edge);
     captions.verticalCentring = MakeCheckBox(group, QStringLiteral("CheckBox3"),
                                              QStringLiteral("Центрирование по вертикали"), host_);
     AddRow(*group, {captions.verticalCentring});

@@ -5,7 +5,7 @@
 #include "ui/panel_kit/panel_kit.h"
 #include "ui/panel_kit/panel_rows.h"
 #include "ui/panels/polyline_groups.h"
-#include "ui/widgets/colour_edit.h"
+#include "ui/widgets/color_edit.h"
 #include "ui/widgets/look.h"
 #include "ui/widgets/overlay_chooser.h"
 #include "ui/widgets/spin_button.h"
@@ -36,32 +36,32 @@ Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host)
     const FillGroup fill = BuildFill();
     const OutlineGroup outline = BuildOutline();
     const CaptionsGroup captions = BuildCaptions();
-    outlineColourButton_ = outline.colour.button;
+    outlineColorButton_ = outline.color.button;
 
-    const ColourRow arrow = MakeColourRow(this, host,
-                                          {QStringLiteral("Edit45"), 16, QString(),
-                                           QStringLiteral("Label124"), QStringLiteral("Label125")},
-                                          ColourUse::Arrow);
-    AddColourRow(*this, QStringLiteral("Цвет стрелки:"), arrow);
+    const ColorRow arrow = MakeColorRow(this, host,
+                                        {QStringLiteral("Edit45"), 16, QString(),
+                                         QStringLiteral("Label124"), QStringLiteral("Label125")},
+                                        ColorUse::Arrow);
+    AddColorRow(*this, QStringLiteral("Цвет стрелки:"), arrow);
 
     QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit47"), host);
 
     scaleEditors_ = {fill.style,
                      fill.width.pixels,
                      fill.width.metres,
-                     fill.colour.edit,
+                     fill.color.edit,
                      outline.width.pixels,
                      outline.width.metres,
-                     outline.colour.edit,
+                     outline.color.edit,
                      captions.fontSize,
                      captions.fill.edit,
                      captions.edge.edit,
                      captions.verticalCentring,
                      arrow.edit,
                      comment,
-                     outline.noColour,
+                     outline.noColor,
                      arrow.button,
-                     fill.colour.button,
+                     fill.color.button,
                      captions.fill.button,
                      captions.edge.button,
                      fill.width.arrows,
@@ -71,26 +71,26 @@ Polyline14Panel::Polyline14Panel(QWidget* parent, PanelHost& host)
                  Choice(&S::Edit39, &S::ComboBox5, fill.style),
                  SpinText(&S::JvSpinEdit3, fill.width.pixels),
                  EditText(&S::Edit38, fill.width.metres),
-                 EditText(&S::Edit37, fill.colour.edit),
-                 SwatchColour(&S::Label131, fill.colour.fileSwatch),
-                 SwatchColour(&S::Label132, fill.colour.editedSwatch),
+                 EditText(&S::Edit37, fill.color.edit),
+                 SwatchPaint(&S::Label131, fill.color.fileSwatch),
+                 SwatchPaint(&S::Label132, fill.color.editedSwatch),
                  SpinText(&S::JvSpinEdit8, outline.width.pixels),
                  EditText(&S::Edit41, outline.width.metres),
-                 EditText(&S::Edit40, outline.colour.edit),
-                 CheckMark(&S::CheckBox5, outline.noColour),
-                 SwatchColour(&S::Label137, outline.colour.fileSwatch),
-                 SwatchColour(&S::Label138, outline.colour.editedSwatch),
+                 EditText(&S::Edit40, outline.color.edit),
+                 CheckMark(&S::CheckBox5, outline.noColor),
+                 SwatchPaint(&S::Label137, outline.color.fileSwatch),
+                 SwatchPaint(&S::Label138, outline.color.editedSwatch),
                  Choice(&S::Edit42, &S::ComboBox7, captions.fontSize),
                  EditText(&S::Edit43, captions.fill.edit),
-                 SwatchColour(&S::Label143, captions.fill.fileSwatch),
-                 SwatchColour(&S::Label144, captions.fill.editedSwatch),
+                 SwatchPaint(&S::Label143, captions.fill.fileSwatch),
+                 SwatchPaint(&S::Label144, captions.fill.editedSwatch),
                  EditText(&S::Edit44, captions.edge.edit),
-                 SwatchColour(&S::Label146, captions.edge.fileSwatch),
-                 SwatchColour(&S::Label147, captions.edge.editedSwatch),
+                 SwatchPaint(&S::Label146, captions.edge.fileSwatch),
+                 SwatchPaint(&S::Label147, captions.edge.editedSwatch),
                  CheckMark(&S::CheckBox6, captions.verticalCentring),
                  EditText(&S::Edit45, arrow.edit),
-                 SwatchColour(&S::Label124, arrow.fileSwatch),
-                 SwatchColour(&S::Label125, arrow.editedSwatch),
+                 SwatchPaint(&S::Label124, arrow.fileSwatch),
+                 SwatchPaint(&S::Label125, arrow.editedSwatch),
                  EditText(&S::Edit47, comment)};
 }
 
@@ -126,10 +126,10 @@ FillGroup Polyline14Panel::BuildFill() {
         *group, host_, kWidthCaption,
         {QStringLiteral("JvSpinEdit3"), QStringLiteral("Edit38"), QStringLiteral("JvSpinButton6")},
         &StateField<kState, &S::Edit38>);
-    fill.colour = MakeColourRow(group, host_,
-                                {QStringLiteral("Edit37"), 17, QString(),
-                                 QStringLiteral("Label131"), QStringLiteral("Label132")});
-    AddColourRow(*group, QStringLiteral("Цвет:"), fill.colour);
+    fill.color = MakeColorRow(group, host_,
+                              {QStringLiteral("Edit37"), 17, QString(), QStringLiteral("Label131"),
+                               QStringLiteral("Label132")});
+    AddColorRow(*group, QStringLiteral("Цвет:"), fill.color);
     layout()->addWidget(group);
     return fill;
 }
@@ -141,14 +141,14 @@ OutlineGroup Polyline14Panel::BuildOutline() {
         *group, host_, kWidthCaption,
         {QStringLiteral("JvSpinEdit8"), QStringLiteral("Edit41"), QStringLiteral("JvSpinButton7")},
         &StateField<kState, &S::Edit41>);
-    outline.colour = MakeColourRow(group, host_,
-                                   {QStringLiteral("Edit40"), 18, QString(),
-                                    QStringLiteral("Label137"), QStringLiteral("Label138")},
-                                   ColourUse::ColourOrNone);
-    outline.noColour =
-        MakeNoColourBox(group, QStringLiteral("CheckBox5"), host_, &StateField<kState, &S::Edit40>,
-                        &StateField<kState, &S::SpeedButton18Enabled>);
-    AddColourRow(*group, QStringLiteral("Цвет:"), outline.colour, {outline.noColour});
+    outline.color = MakeColorRow(group, host_,
+                                 {QStringLiteral("Edit40"), 18, QString(),
+                                  QStringLiteral("Label137"), QStringLiteral("Label138")},
+                                 ColorUse::ColorOrNone);
+    outline.noColor =
+        MakeNoColorBox(group, QStringLiteral("CheckBox5"), host_, &StateField<kState, &S::Edit40>,
+                       &StateField<kState, &S::SpeedButton18Enabled>);
+    AddColorRow(*group, QStringLiteral("Цвет:"), outline.color, {outline.noColor});
     layout()->addWidget(group);
     return outline;
 }
@@ -160,14 +160,14 @@ CaptionsGroup Polyline14Panel::BuildCaptions() {
         MakeFontSizeChooser(group, QStringLiteral("ComboBox7"), QStringLiteral("Edit42"), host_,
                             &StateField<kState, &S::Edit42>);
     AddRow(*group, {MakeCaption(group, QStringLiteral("Размер шрифта:")), captions.fontSize});
-    captions.fill = MakeColourRow(group, host_,
-                                  {QStringLiteral("Edit43"), 19, QString(),
-                                   QStringLiteral("Label143"), QStringLiteral("Label144")});
-    AddColourRow(*group, QStringLiteral("Цвет заливки:"), captions.fill);
-    captions.edge = MakeColourRow(group, host_,
-                                  {QStringLiteral("Edit44"), 20, QString(),
-                                   QStringLiteral("Label146"), QStringLiteral("Label147")});
-    AddColourRow(*group, QStringLiteral("Цвет контура:"), captions.edge);
+    captions.fill = MakeColorRow(group, host_,
+                                 {QStringLiteral("Edit43"), 19, QString(),
+                                  QStringLiteral("Label143"), QStringLiteral("Label144")});
+    AddColorRow(*group, QStringLiteral("Цвет заливки:"), captions.fill);
+    captions.edge = MakeColorRow(group, host_,
+                                 {QStringLiteral("Edit44"), 20, QString(),
+                                  QStringLiteral("Label146"), QStringLiteral("Label147")});
+    AddColorRow(*group, QStringLiteral("Цвет контура:"), captions.edge);
     captions.verticalCentring = MakeCheckBox(group, QStringLiteral("CheckBox6"),
                                              QStringLiteral("Центрирование по вертикали"), host_);
     AddRow(*group, {captions.verticalCentring});
@@ -180,7 +180,7 @@ void Polyline14Panel::Write(const PanelStates& states) {
     scaleList_->setCurrentRow(s.CurrentScaleRow);
     for (QWidget* editor : scaleEditors_)
         editor->setEnabled(s.EditorsEnabled);
-    outlineColourButton_->setEnabled(s.EditorsEnabled && s.SpeedButton18Enabled);
+    outlineColorButton_->setEnabled(s.EditorsEnabled && s.SpeedButton18Enabled);
     BoundPanel::Write(states);
 }
 

@@ -27,7 +27,7 @@ private:
     CaptionsGroup BuildCaptions();
 
     QListWidget* scaleList_;
-    QWidget* outlineColourButton_;
+    QWidget* outlineColorButton_;
     std::vector<QWidget*> scaleEditors_; // enabled only while the current row is checked
 };
 

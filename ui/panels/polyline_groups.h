@@ -13,19 +13,19 @@ class OverlayChooser;
 struct FillGroup {
     OverlayChooser* style = nullptr;
     WidthRow width;
-    ColourRow colour;
+    ColorRow color;
 };
 
 struct OutlineGroup {
     WidthRow width;
-    ColourRow colour;
-    QCheckBox* noColour = nullptr; // "Без цвета"
+    ColorRow color;
+    QCheckBox* noColor = nullptr; // "Без цвета"
 };
 
 struct CaptionsGroup {
     OverlayChooser* fontSize = nullptr;
-    ColourRow fill;
-    ColourRow edge;
+    ColorRow fill;
+    ColorRow edge;
     QCheckBox* verticalCentring = nullptr;
 };
 

@@ -21,7 +21,7 @@ SizeFlagPanel::SizeFlagPanel(QWidget* parent, PanelHost& host)
     QVBoxLayout* column = TightColumn(this);
     AddRow(*this, {MakeCaption(this, QStringLiteral("Размер:")), size});
     AddRow(*this, {flag});
-    const ValueLines lines = AddColouredValueLines(
+    const ValueLines lines = AddColoredValueLines(
         *column, {QStringLiteral("Label36"), QStringLiteral("Label38"), QStringLiteral("Label40")});
     QLineEdit* comment = AddCommentEdit(*column, QStringLiteral("Edit34"), host);
     column->addStretch();

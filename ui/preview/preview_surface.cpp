@@ -1,6 +1,6 @@
 #include "ui/preview/preview_surface.h"
 
-#include "render/drawing_colour.h"
+#include "render/drawing_color.h"
 
 #include <QPaintEvent>
 #include <QPainter>

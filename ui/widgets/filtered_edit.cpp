@@ -48,7 +48,7 @@ bool WordCharAccepted(QChar c) {
     return AcceptedBy(c, &IsRefusedInWord);
 }
 
-bool ColourCharAccepted(QChar c) {
+bool ColorCharAccepted(QChar c) {
     return c.unicode() < 128 && c.isPrint() && ColorKeyAccepted(char(c.unicode()));
 }
 

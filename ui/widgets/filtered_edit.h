@@ -46,6 +46,6 @@ private:
 // hexadecimal digits.
 bool CommentCharAccepted(QChar c);
 bool WordCharAccepted(QChar c);
-bool ColourCharAccepted(QChar c);
+bool ColorCharAccepted(QChar c);
 
 } // namespace pelvar

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReselectCase{"LastOfAShortStrip", "4 D4EBC0", 7, 6, nullptr},
         ReselectCase{"WrittenInHex", "$1B D4EBC0", 29, 0, "Индекс = $1B, Макс. в списке = 26"},
         ReselectCase{"AfterSpacesAndBeforeATab", "  3\tD4EBC0", 29, 5, nullptr},
-        ReselectCase{"OwnColour", "-1 D4EBC0", 3, 1, nullptr},
+        ReselectCase{"OwnColor", "-1 D4EBC0", 3, 1, nullptr},
         ReselectCase{"NoFill", "-2 D4EBC0", 29, 0, nullptr},
         ReselectCase{"Empty", "", 29, 0, nullptr},
         ReselectCase{"NoInteger", "x D4EBC0", 29, 0, nullptr},

@@ -30,8 +30,8 @@ struct HistoryBench {
     void React() {
         history.Track(bench.state, node, [this] { bench.React(node); });
     }
-    void TypeColour(const std::string& colour) {
-        bench.panels.panel2.Edit2 = colour;
+    void TypeColor(const std::string& color) {
+        bench.panels.panel2.Edit2 = color;
         React();
     }
     void TypeComment(const std::string& comment) {
@@ -43,7 +43,7 @@ struct HistoryBench {
 TEST(EditHistory, UndoPutsTheEntryBackAndRedoAppliesTheEditAgain) {
     HistoryBench h;
     EXPECT_FALSE(h.history.CanUndo());
-    h.TypeColour("00FF00");
+    h.TypeColor("00FF00");
     ASSERT_TRUE(h.history.CanUndo());
     EXPECT_FALSE(h.history.CanRedo());
 
@@ -67,7 +67,7 @@ TEST(EditHistory, UndoPutsTheEntryBackAndRedoAppliesTheEditAgain) {
 TEST(EditHistory, AnApplyThatChangesNothingIsNoStep) {
     HistoryBench h;
     h.React();
-    h.TypeColour("ffffff");
+    h.TypeColor("ffffff");
     EXPECT_FALSE(h.history.CanUndo());
     EXPECT_FALSE(h.bench.state.FileModified);
 }
@@ -126,7 +126,7 @@ TEST(EditHistory, TypingIntoACommentStartsAStepAfterAnythingElse) {
     HistoryBench h;
     const int other = h.bench.Add(MakeEntry("Other", 1, "3", "3", " x"));
     h.TypeComment(" a");
-    h.TypeColour("00FF00");
+    h.TypeColor("00FF00");
     h.TypeComment(" ab");
     h.bench.Show(other);
     h.bench.panels.panel1.Edit29 = " y";
@@ -175,8 +175,8 @@ TEST(EditHistory, AFailingChangeIsRecordedAsFarAsItWentAndStillFails) {
 
 TEST(EditHistory, ClearLeavesNothingToUndoOrRedo) {
     HistoryBench h;
-    h.TypeColour("00FF00");
-    h.TypeColour("0000FF");
+    h.TypeColor("00FF00");
+    h.TypeColor("0000FF");
     h.history.Undo(h.bench.state);
     h.history.Clear();
     EXPECT_FALSE(h.history.CanUndo());

@@ -21,14 +21,17 @@ TEST(EditorKinds, OneRowForEachKindInTypeItemOrder) {
         ASSERT_NE(row, nullptr) << kind;
         EXPECT_EQ(row, &EditorKinds()[static_cast<size_t>(kind) - 1]);
         EXPECT_EQ(row->typeItem, kind);
-        EXPECT_EQ(row->scaleRows, kind == 9) << kind;
+        EXPECT_TRUE(IsEditorKind(kind)) << kind;
+        EXPECT_EQ(HasScaleRows(kind), kind == 9) << kind;
         EXPECT_TRUE(row->show && row->apply && row->refresh) << kind;
     }
-    for (int none : {-1, 0, 10, 1000})
+    for (int none : {-1, 0, 10, 1000}) {
         EXPECT_EQ(EditorKindOf(none), nullptr) << none;
+        EXPECT_FALSE(IsEditorKind(none) || HasScaleRows(none)) << none;
+    }
 }
 
-TEST(EditorKinds, EachColourButtonBelongsToTheRowOfItsKind) {
+TEST(EditorKinds, EachColorButtonBelongsToTheRowOfItsKind) {
     std::vector<int> numbers;
     for (const EditorKind& kind : EditorKinds())
         for (const ColorButton& button : kind.colorButtons) {

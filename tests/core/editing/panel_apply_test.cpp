@@ -182,7 +182,7 @@ TEST(ApplyPanelEdits, AnEmptyValueAcceptsNoEdits) {
 }
 
 // A colour edit holding what is no colour keeps the stored word; the rest of the panel applies.
-TEST(ApplyPanelEdits, AColourTextThatIsNoColourIsNotStored) {
+TEST(ApplyPanelEdits, AColorTextThatIsNoColorIsNotStored) {
     PanelBench bench;
     const int k2 = bench.Add(MakeEntry("A", 2, "FFFFFF"));
     const int k4 = bench.Add(MakeEntry("B", 4, "red 3/10m"));

@@ -28,7 +28,7 @@ struct ScriptedDialog {
     }
 };
 
-TEST(ColorDialogStart, FromTheEditsColour) {
+TEST(ColorDialogStart, FromTheEditsColor) {
     EXPECT_EQ(ColorDialogStart(1, "red"), 0x040000FF);
     EXPECT_EQ(ColorDialogStart(1, "123456"), 0x04563412);
     EXPECT_EQ(ColorDialogStart(1, "none"), 0x04000000) << "no colour starts from black";
@@ -39,7 +39,7 @@ TEST(ColorDialogStart, FromTheEditsColour) {
     EXPECT_EQ(ColorDialogStart(16, ""), 0x04000000);
 }
 
-TEST(ColorFromDialog, NamesTableColoursAndWritesOthersAsUpperCaseCodes) {
+TEST(ColorFromDialog, NamesTableColorsAndWritesOthersAsUpperCaseCodes) {
     EXPECT_EQ(ColorFromDialog(0x0400FF00), "green");
     EXPECT_EQ(ColorFromDialog(0x040000FF), "red");
     EXPECT_EQ(ColorFromDialog(0x04880088), "dkmagenta");
@@ -84,7 +84,7 @@ TEST(ColorDialogTitle, ACaptionEndingInTheCodeIsNotGivenItAgain) {
     EXPECT_EQ(ColorDialogTitle(bench.state, road, 1), Cp("Автомагистраль (1)"));
 }
 
-TEST(ColorButtons, EachEditsAColourOfItsPanel) {
+TEST(ColorButtons, EachEditsAColorOfItsPanel) {
     PanelStates panels;
     const std::vector<std::pair<int, std::string*>> edits = {
         {1, &panels.panel2.Edit2},   {2, &panels.panel3.Edit3},   {3, &panels.panel4.Edit4},
@@ -145,7 +145,7 @@ TEST(PickColor, AnEmptyEditOpensNoDialogExceptForTheArrow) {
     EXPECT_EQ(bench.panels.panel8.Label119, "563412");
 }
 
-TEST(PickColor, AScaleRowColourIsAppliedToItsRow) {
+TEST(PickColor, AScaleRowColorIsAppliedToItsRow) {
     PanelBench bench;
     bench.state.SkinVersion = 14;
     TRecItem entry = MakeEntry("1", 9, "");

@@ -42,16 +42,16 @@ TEST(MetresStep, StepsWholeNumbersFractionsAndNonsense) {
     }
 }
 
-TEST(ColourTextAccepted, ColoursAndWhatTheUseAllowsBesides) {
-    const std::vector<std::tuple<std::string, ColourUse, bool>> cases = {
-        {"FFFFFF", ColourUse::Colour, true},  {"white", ColourUse::Colour, true},
-        {"whit0", ColourUse::Colour, false},  {"", ColourUse::Colour, false},
-        {"none", ColourUse::Colour, false},   {"NONE", ColourUse::ColourOrNone, true},
-        {"", ColourUse::ColourOrNone, false}, {"", ColourUse::Arrow, true},
-        {"none", ColourUse::Arrow, true},     {"12345", ColourUse::Arrow, false},
+TEST(ColorTextAccepted, ColorsAndWhatTheUseAllowsBesides) {
+    const std::vector<std::tuple<std::string, ColorUse, bool>> cases = {
+        {"FFFFFF", ColorUse::Color, true},  {"white", ColorUse::Color, true},
+        {"whit0", ColorUse::Color, false},  {"", ColorUse::Color, false},
+        {"none", ColorUse::Color, false},   {"NONE", ColorUse::ColorOrNone, true},
+        {"", ColorUse::ColorOrNone, false}, {"", ColorUse::Arrow, true},
+        {"none", ColorUse::Arrow, true},    {"12345", ColorUse::Arrow, false},
     };
     for (const auto& [text, use, accepted] : cases)
-        EXPECT_EQ(ColourTextAccepted(text, use), accepted) << text << " " << static_cast<int>(use);
+        EXPECT_EQ(ColorTextAccepted(text, use), accepted) << text << " " << static_cast<int>(use);
 }
 
 TEST(SpinStep, StaysWithinTheSpinRange) {
@@ -93,23 +93,23 @@ TEST(MetresArrows, AFractionStepsInThePolylinePanel) {
     EXPECT_EQ(bench.Entry(node).Values[1], "solid 3/2.5m red solid 1 blue small black white false");
 }
 
-TEST(NoColourRule, BothWaysInThePolylinePanel) {
+TEST(NoColorRule, BothWaysInThePolylinePanel) {
     PanelBench bench;
     const int node =
         bench.Add(MakeEntry("1", 8, "solid 2 red 1 blue medium black white false none"));
     bench.Show(node);
     Panel8State& p = bench.panels.panel8;
-    ApplyNoColourRule(true, p.Edit21, p.SpeedButton12Enabled);
+    ApplyNoColorRule(true, p.Edit21, p.SpeedButton12Enabled);
     EXPECT_FALSE(p.SpeedButton12Enabled);
     EXPECT_TRUE(bench.React(node));
     EXPECT_EQ(bench.Entry(node).Values[1], "solid 2 red 1 none medium black white false none");
     EXPECT_EQ(p.Label110, "none");
-    ApplyNoColourRule(false, p.Edit21, p.SpeedButton12Enabled);
+    ApplyNoColorRule(false, p.Edit21, p.SpeedButton12Enabled);
     EXPECT_TRUE(p.SpeedButton12Enabled);
     EXPECT_TRUE(bench.React(node));
     EXPECT_EQ(bench.Entry(node).Values[1], "solid 2 red 1 black medium black white false none");
     p.Edit21 = "FF0000";
-    ApplyNoColourRule(false, p.Edit21, p.SpeedButton12Enabled);
+    ApplyNoColorRule(false, p.Edit21, p.SpeedButton12Enabled);
     EXPECT_EQ(p.Edit21, "FF0000") << "another colour stays when the box is unchecked";
     bench.React(node);
     EXPECT_EQ(bench.Entry(node).Values[1], "solid 2 red 1 red medium black white false none");

@@ -309,7 +309,7 @@ TEST(RowApply, AnEditOfAShortRowWritesTheWordsItShowed) {
 }
 
 // A colour edit of a row holding what is no colour keeps the row's word.
-TEST(RowApply, AColourThatIsNoColourKeepsTheRowsWord) {
+TEST(RowApply, AColorThatIsNoColorKeepsTheRowsWord) {
     ScaleBench bench({{30, Row("red", 0)}});
     bench.Show(bench.node);
     bench.p().Edit37 = "re";

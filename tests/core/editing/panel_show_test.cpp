@@ -15,7 +15,7 @@ using testing::MakeEntry;
 using testing::PanelBench;
 using testing::Specs;
 
-TEST(SwatchColor, ClearsForWhatIsNoColour) {
+TEST(SwatchColor, ClearsForWhatIsNoColor) {
     for (const char* word : {"none", "", "FFFFF", "12345G", "purple"})
         EXPECT_FALSE(SwatchColor(word).has_value()) << word;
 }
@@ -71,7 +71,7 @@ TEST(ShowCurrentItem, WithoutFileItemTheFileLineIsEmptyAndItsSwatchCleared) {
     EXPECT_EQ(bench.panels.panel4.Label11, "Edge 000000 1");
 }
 
-TEST(ShowCurrentItem, ColourNamesOnlyInKinds2And4) {
+TEST(ShowCurrentItem, ColorNamesOnlyInKinds2And4) {
     PanelBench bench;
     const int k2 = bench.Add(MakeEntry("A", 2, "FF0000"));
     const int k3 = bench.Add(MakeEntry("B", 3, "FF0000 2"));
@@ -237,7 +237,23 @@ TEST(ShowCurrentItem, Kind7WarningText) {
                  "Индекс будет установлен равным -2 (Нет заливки)"));
 }
 
-TEST(ShowCurrentItem, Kind8NoColourBox) {
+TEST(ShowCurrentItem, Kind7WarningTextForNoBrushValue) {
+    for (const std::string brush : {"x1", "-3"}) {
+        PanelBench bench;
+        const int node = bench.Add(MakeEntry("0b", 7, brush + " 888888 black white"));
+        bench.Show(node);
+        EXPECT_EQ(bench.panels.panel7.BrushWarning,
+                  Cp("В загруженном конфигурационном файле\n\r"
+                     "индекс для шаблона кисти заливки выбранного полигона\n\r"
+                     "не является допустимым!\n\r"
+                     "Индекс = " +
+                     brush + "\n\rИндекс будет установлен равным -2 (Нет заливки)"))
+            << brush;
+        EXPECT_EQ(bench.panels.panel7.JvImageComboBox1, 0) << brush;
+    }
+}
+
+TEST(ShowCurrentItem, Kind8NoColorBox) {
     const std::vector<std::pair<std::string, bool>> cases = {
         // A missing outline colour shows the neutral one of a place that allows "none".
         {"none", true},

@@ -94,14 +94,14 @@ bool IsColorOrNone(const std::string& word) {
 // fill style, width, colour; outline width, colour; caption size, fill, edge; centring; arrow.
 bool IsPolyline13(const std::string& value, int words) {
     using W = Polyline13;
-    if (words < W::Centring || words > W::ArrowColour)
+    if (words < W::Centring || words > W::ArrowColor)
         return false;
     auto w = [&value](int n) { return GetWord(n, value, BlankSet); };
-    return IsStyle(w(W::FillStyle)) && IsWidth(w(W::FillWidth)) && IsValidColor(w(W::FillColour)) &&
-           IsWidth(w(W::OutlineWidth)) && IsColorOrNone(w(W::OutlineColour)) &&
+    return IsStyle(w(W::FillStyle)) && IsWidth(w(W::FillWidth)) && IsValidColor(w(W::FillColor)) &&
+           IsWidth(w(W::OutlineWidth)) && IsColorOrNone(w(W::OutlineColor)) &&
            IsFontSize(w(W::FontSize)) && IsValidColor(w(W::LabelFill)) &&
            IsValidColor(w(W::LabelEdge)) && IsFlag(w(W::Centring)) &&
-           (words == W::Centring || IsValidColor(w(W::ArrowColour)));
+           (words == W::Centring || IsValidColor(w(W::ArrowColor)));
 }
 
 bool FitsKind(int kind, const std::string& value) {
@@ -321,7 +321,7 @@ TEST(DataKeys, OnlyThe11TwoVariantParametersHoldTwoVariants) {
     }
 }
 
-TEST(DataKeys, PolylinesWithADefaultArrowCarryItsColour) {
+TEST(DataKeys, PolylinesWithADefaultArrowCarryItsColor) {
     for (int version : kVersions) {
         const EditorState state = CatalogueOf(version);
         for (const char* key : data_keys::kDefaultArrowPolylines) {
@@ -329,7 +329,7 @@ TEST(DataKeys, PolylinesWithADefaultArrowCarryItsColour) {
             ASSERT_NE(entry, nullptr) << key;
             EXPECT_TRUE(entry->ItsPolyline) << key;
             for (const std::string& value : {entry->DefaultValueVGA, entry->DefaultValueQVGA})
-                EXPECT_TRUE(IsValidColor(GetWord(Polyline13::ArrowColour, value, BlankSet)))
+                EXPECT_TRUE(IsValidColor(GetWord(Polyline13::ArrowColor, value, BlankSet)))
                     << key << " in " << version << ".ini: '" << value << "'";
         }
     }

@@ -38,7 +38,7 @@ TEST(ValueGrammar, ParsesDefinitionsByWordPosition) {
     EXPECT_EQ(ParsePolyline12("1 a").field[2], "");
 }
 
-TEST(ValueGrammar, ConvertsColourNamesAndCodes) {
+TEST(ValueGrammar, ConvertsColorNamesAndCodes) {
     EXPECT_EQ(ColorToName("ff0000"), "red");
     EXPECT_EQ(ColorToName("FF0001"), "FF0001");
     EXPECT_EQ(ColorToHex("Black"), "000000");

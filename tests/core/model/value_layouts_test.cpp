@@ -18,31 +18,31 @@ template <class Layout> std::vector<std::string> Fields(const TDefinition<Layout
 // The word kinds check reads and the panels compose stand at the positions the layouts name.
 TEST(ValueLayouts, TheWordKindsOfEveryEditorKindFollowTheLayouts) {
     const std::vector<std::pair<int, int>> counts = {
-        {1, NumberValue::kWords}, {2, ColourValue::kWords}, {3, ColourThickness::kWords},
-        {4, ColourWidth::kWords}, {5, SizeFlag::kWords},    {6, Polyline12::kWords},
-        {7, Polygon12::kWords},   {8, Polyline13::kWords},  {9, Polyline13::kDefinitionWords}};
+        {1, NumberValue::kWords}, {2, ColorValue::kWords}, {3, ColorThickness::kWords},
+        {4, ColorWidth::kWords},  {5, SizeFlag::kWords},   {6, Polyline12::kWords},
+        {7, Polygon12::kWords},   {8, Polyline13::kWords}, {9, Polyline13::kDefinitionWords}};
     for (const auto& [kind, words] : counts)
         EXPECT_EQ(ValueLayout(kind).size(), static_cast<size_t>(words)) << kind;
     const auto slot = [](int kind, int position) { return ValueLayout(kind)[position - 1]; };
     EXPECT_EQ(slot(8, Polyline13::OutlineWidth).role, "ширина контура");
-    EXPECT_EQ(slot(8, Polyline13::OutlineColour).kind, WordKind::ColourOrNone);
+    EXPECT_EQ(slot(8, Polyline13::OutlineColor).kind, WordKind::ColorOrNone);
     EXPECT_EQ(slot(8, Polyline13::Scale).kind, WordKind::Number);
     EXPECT_TRUE(slot(8, Polyline13::Scale).optional);
-    EXPECT_TRUE(slot(9, Polyline13::ArrowColour).optional);
+    EXPECT_TRUE(slot(9, Polyline13::ArrowColor).optional);
     EXPECT_EQ(slot(6, Polyline12::LineWidth).role, "ширина линии");
     EXPECT_EQ(slot(6, Polyline12::Centring).kind, WordKind::Flag);
     EXPECT_EQ(slot(7, Polygon12::Brush).kind, WordKind::Brush);
     EXPECT_EQ(slot(5, SizeFlag::Flag).kind, WordKind::Flag);
     // The thickness of kind 3 keeps metres, as its panel shows them.
-    EXPECT_EQ(slot(3, ColourThickness::Thickness).kind, WordKind::Width);
-    EXPECT_TRUE(WordFits(slot(3, ColourThickness::Thickness).kind, "8/12m"));
+    EXPECT_EQ(slot(3, ColorThickness::Thickness).kind, WordKind::Width);
+    EXPECT_TRUE(WordFits(slot(3, ColorThickness::Thickness).kind, "8/12m"));
 }
 
 TEST(ValueLayouts, RecordsAreReadAndWrittenByName) {
     TDefPolyline13 def = ParsePolyline13("0 solid 5 red 2 blue small black white true green 7");
     EXPECT_EQ(def[Polyline13::FillWidth], "5");
     EXPECT_EQ(def[Polyline13::OutlineWidth], "2");
-    EXPECT_EQ(def[Polyline13::ArrowColour], "green");
+    EXPECT_EQ(def[Polyline13::ArrowColor], "green");
     EXPECT_EQ(def[Polyline13::Scale], "7");
     def[Polyline13::Scale].clear();
     EXPECT_EQ(JoinFields(def, Polyline13::kWords, "\t"),

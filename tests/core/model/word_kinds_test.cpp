@@ -33,12 +33,12 @@ TEST_P(WordKind, TakesItsOwnWordsOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordKind,
     ::testing::Values(
-        KindCase{"Colour",
-                 [](std::string_view w) { return IsColourWord(w, false); },
+        KindCase{"Color",
+                 [](std::string_view w) { return IsColorWord(w, false); },
                  {"FF0000", "a05000", "ltgray", "DKGreen"},
                  {"", "none", "FFF", "12345G", "FF00001", "lightgray", "$FF0000"}},
-        KindCase{"ColourOrNone",
-                 [](std::string_view w) { return IsColourWord(w, true); },
+        KindCase{"ColorOrNone",
+                 [](std::string_view w) { return IsColorWord(w, true); },
                  {"FF0000", "black", "none", "NONE"},
                  {"", "null", "nonee"}},
         KindCase{"Number", IsNumberWord, {"0", "16", "-2", "+3"}, {"", "7x", "$10", "1.5", " 1"}},

@@ -170,7 +170,7 @@ TEST(BindPolygonEntries, WithoutSectionEntriesTheRangeStartsAtEntryTwo) {
     EXPECT_EQ(Entry(state, "p03").LineIndex, -1);
 }
 
-TEST(BindAbsentObjects, AHeaderWithoutValueGivesTheObjectsOwnDefaultColour) {
+TEST(BindAbsentObjects, AHeaderWithoutValueGivesTheObjectsOwnDefaultColor) {
     EditorState state;
     TRecItem polygon = Polygon("01"), polyline = Polyline("1");
     polygon.DefaultValue = "-1 F0E0C0 black white";

@@ -25,7 +25,7 @@ inline constexpr const char* kPreviewKeys12To14[] = {"SmallPolylineFont", "Mediu
 // every catalogue holds them.
 inline constexpr const char* kPreviewArrowKeys[] = {"ArrowFillColor", "ArrowEdgeColor"};
 
-// Polylines whose defaults carry an arrow colour (Polyline13::ArrowColour) in every catalogue; the
+// Polylines whose defaults carry an arrow colour (Polyline13::ArrowColor) in every catalogue; the
 // map page draws their arrows in versions 1.1 and 1.2 from the defaults.
 inline constexpr const char* kDefaultArrowPolylines[] = {"l43", "lc"};
 

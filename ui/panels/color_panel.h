@@ -5,10 +5,10 @@
 namespace pelvar {
 
 // Panel2: one colour.
-class ColourPanel : public BoundPanel<Panel2State> {
+class ColorPanel : public BoundPanel<Panel2State> {
     Q_OBJECT
 public:
-    ColourPanel(QWidget* parent, PanelHost& host);
+    ColorPanel(QWidget* parent, PanelHost& host);
 };
 
 } // namespace pelvar

@@ -9,18 +9,18 @@ namespace pelvar {
 // while the program may still show a colour name such as "dkmagenta". A text that is no colour
 // (a name typed into, "whit0") gets a red frame and the tooltip "Неправильный цвет"; the apply
 // does not store it.
-class ColourEdit : public FilteredEdit {
+class ColorEdit : public FilteredEdit {
     Q_OBJECT
 public:
-    explicit ColourEdit(QWidget* parent = nullptr, ColourUse use = ColourUse::Colour);
+    explicit ColorEdit(QWidget* parent = nullptr, ColorUse use = ColorUse::Color);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void MarkIfNoColour();
+    void MarkIfNoColor();
 
-    ColourUse use_;
+    ColorUse use_;
 };
 
 } // namespace pelvar

@@ -5,10 +5,10 @@
 namespace pelvar {
 
 // Panel3: a colour, changed through the colour dialog only, and a thickness.
-class ColourThicknessPanel : public BoundPanel<Panel3State> {
+class ColorThicknessPanel : public BoundPanel<Panel3State> {
     Q_OBJECT
 public:
-    ColourThicknessPanel(QWidget* parent, PanelHost& host);
+    ColorThicknessPanel(QWidget* parent, PanelHost& host);
 };
 
 } // namespace pelvar

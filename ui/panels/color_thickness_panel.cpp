@@ -1,4 +1,4 @@
-#include "ui/panels/colour_thickness_panel.h"
+#include "ui/panels/color_thickness_panel.h"
 
 #include "ui/panel_kit/panel_kit.h"
 #include "ui/panel_kit/panel_rows.h"
@@ -12,12 +12,12 @@
 
 namespace pelvar {
 
-ColourThicknessPanel::ColourThicknessPanel(QWidget* parent, PanelHost& host)
+ColorThicknessPanel::ColorThicknessPanel(QWidget* parent, PanelHost& host)
     : BoundPanel(parent, host, 3, &PanelStates::panel3) {
-    auto* colour = new QLineEdit(this);
-    colour->setObjectName(QStringLiteral("Edit3"));
-    colour->setReadOnly(true);
-    colour->setFixedWidth(62);
+    auto* color = new QLineEdit(this);
+    color->setObjectName(QStringLiteral("Edit3"));
+    color->setReadOnly(true);
+    color->setFixedWidth(62);
     SpinEdit* thickness = MakeSpinEdit(this, QStringLiteral("JvSpinEdit1"), host);
     QLabel* defaultSwatch = MakeSwatch(this, QStringLiteral("Label78"), kDefaultHint);
     QLabel* fileSwatch = MakeSwatch(this, QStringLiteral("Label79"), kFileHint);
@@ -25,7 +25,7 @@ ColourThicknessPanel::ColourThicknessPanel(QWidget* parent, PanelHost& host)
 
     QVBoxLayout* column = TightColumn(this);
     AddRow(*this,
-           {MakeCaption(this, QStringLiteral("Цвет:")), colour, MakeColourButton(this, 2, host)});
+           {MakeCaption(this, QStringLiteral("Цвет:")), color, MakeColorButton(this, 2, host)});
     AddRow(*this, {MakeCaption(this, QStringLiteral("Толщина в пикселях:")), thickness});
     const ValueLines lines = AddValueLinesWithSwatches(
         *column, {QStringLiteral("Label29"), QStringLiteral("Label31"), QStringLiteral("Label33")},
@@ -34,14 +34,14 @@ ColourThicknessPanel::ColourThicknessPanel(QWidget* parent, PanelHost& host)
     column->addStretch();
 
     using S = Panel3State;
-    bindings_ = {EditText(&S::Edit3, colour),
+    bindings_ = {EditText(&S::Edit3, color),
                  SpinText(&S::JvSpinEdit1, thickness),
                  LineText(&S::Label29, lines.defaultLine),
                  LineText(&S::Label31, lines.fileLine),
                  LineText(&S::Label33, lines.editedLine),
-                 SwatchColour(&S::Label78, defaultSwatch),
-                 SwatchColour(&S::Label79, fileSwatch),
-                 SwatchColour(&S::Label80, editedSwatch),
+                 SwatchPaint(&S::Label78, defaultSwatch),
+                 SwatchPaint(&S::Label79, fileSwatch),
+                 SwatchPaint(&S::Label80, editedSwatch),
                  EditText(&S::Edit32, comment)};
 }
 

@@ -1,4 +1,4 @@
-#include "render/drawing_colour.h"
+#include "render/drawing_color.h"
 
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"

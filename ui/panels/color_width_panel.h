@@ -5,10 +5,10 @@
 namespace pelvar {
 
 // Panel4: a colour and a width in pixels with optional metres.
-class ColourWidthPanel : public BoundPanel<Panel4State> {
+class ColorWidthPanel : public BoundPanel<Panel4State> {
     Q_OBJECT
 public:
-    ColourWidthPanel(QWidget* parent, PanelHost& host);
+    ColorWidthPanel(QWidget* parent, PanelHost& host);
 };
 
 } // namespace pelvar

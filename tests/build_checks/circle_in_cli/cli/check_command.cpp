@@ -1,0 +1,7 @@
+#include "cli/check_command.h"
+
+#include "cli/commands.h"
+
+int RunCheck() {
+    return 0;
+}
