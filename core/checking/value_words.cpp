@@ -13,7 +13,7 @@ namespace {
 
 std::optional<std::string> BrushProblem(const std::string& role, int n, const std::string& word) {
     const std::optional<int32_t> brush = ParseInteger(word);
-    const int largest = kStandardBrushItems - 3;
+    const int largest = LargestBrush(kStandardBrushItems);
     if (!brush)
         return NotIntegerText(role, n, word);
     if (*brush < -2)

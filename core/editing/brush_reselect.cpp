@@ -3,6 +3,7 @@
 #include "core/editing/brush_warning.h"
 #include "core/editing/shown_entry.h"
 #include "core/editing/word_text.h"
+#include "core/model/tables.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/value_layouts.h"
@@ -18,7 +19,7 @@ BrushReselection ReselectBrush(const EditorState& state, int currentItem, int br
         return {};
     const std::string brush = Word(Polygon12::Brush, TrimSpaces(entry->Values[1]));
     const std::optional<int32_t> value = ParseInteger(brush);
-    const int largest = brushItemCount - 3;
+    const int largest = LargestBrush(brushItemCount);
     if (!value || *value < -2)
         return {};
     if (*value <= largest)

@@ -7,6 +7,7 @@
 #include "core/editing/panel_refresh.h"
 #include "core/editing/shown_entry.h"
 #include "core/editing/word_text.h"
+#include "core/model/tables.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/value_layouts.h"
@@ -122,7 +123,7 @@ void ShowBrush(const std::string& brush, int brushItemCount, Panel7State& p) {
     p.JvImageComboBox1 = 0;
     if (brush.empty())
         return;
-    const int largest = brushItemCount - 3;
+    const int largest = LargestBrush(brushItemCount);
     const std::optional<int32_t> value = ParseInteger(brush);
     if (!value || *value < -2)
         p.BrushWarning = LoadedBrushWarning(brush, std::nullopt);

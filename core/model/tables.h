@@ -11,6 +11,11 @@ namespace pelvar {
 inline constexpr std::string_view TreeKeySeparator = "||-||";
 // Items of the brush picker with the standard 28 brush images.
 inline constexpr int kStandardBrushItems = 29;
+// The largest brush value a picker of that many items offers: item v + 2 shows value v, and the
+// last item is the picker's own.
+inline constexpr int LargestBrush(int brushItems) {
+    return brushItems - 3;
+}
 inline constexpr std::string_view HeaderComment = "# Prepared with Pelvar by Kestovan";
 inline constexpr std::array<std::string_view, 4> TreeLayoutFileNames = {"tv11.cfg", "tv12.cfg",
                                                                         "tv13.cfg", "tv14.cfg"};

@@ -7,6 +7,7 @@
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
+#include "core/reading/section_split.h"
 
 #include <algorithm>
 #include <utility>
@@ -137,9 +138,8 @@ int ScaleRow(const EditorState& state, const Item& item, const std::string& rest
         row ? "номер масштаба " + std::to_string(*row) + " вне допустимых пределов от 1 до " +
                   std::to_string(kValueCount)
             : "номер масштаба \"" + Cp1251ToUtf8(word) + "\" " + std::string(kNotAnInteger);
-    throw PelvarError("Файл \"" + state.OpenFileName + "\": у линии \"" + Cp1251ToUtf8(item.key) +
-                      "\" в строке \"" + Cp1251ToUtf8(item.key + " 0 " + rest) + "\" " + what +
-                      ".");
+    throw PelvarError(FileMessage(state, "у линии \"" + Cp1251ToUtf8(item.key) + "\" в строке \"" +
+                                             Cp1251ToUtf8(item.key + " 0 " + rest) + "\" " + what));
 }
 
 void BindPolyline11(const EditorState& state, TRecItem& entry, const std::string& v) {
