@@ -15,17 +15,16 @@
 namespace pelvar {
 namespace {
 
-// Whether the line, its blanks collapsed, reads as text; without a copy of the line.
-bool CollapsesTo(std::string_view line, std::string_view text) {
-    size_t i = 0, at = 0;
-    for (std::string_view word; !(word = NextWord(line, i, BlankSet)).empty();) {
-        if (at > 0 && (at >= text.size() || text[at++] != ' '))
+// Whether the two lines, their blanks collapsed, read the same; without a copy of either.
+bool SameWords(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    for (;;) {
+        const std::string_view word = NextWord(a, i, BlankSet);
+        if (word != NextWord(b, j, BlankSet))
             return false;
-        if (text.substr(at, word.size()) != word)
-            return false;
-        at += word.size();
+        if (word.empty())
+            return true;
     }
-    return at == text.size();
 }
 
 // Whether a dropped line, the one right after the last of the run (the same line kept in their
@@ -37,7 +36,7 @@ bool JoinsRun(ReplacedLine& run, int line, std::string_view text) {
         return true;
     }
     if (run.lastCode.empty() && std::max(run.line, run.lastLine) + 1 == line &&
-        CollapsesTo(text, run.text)) {
+        SameWords(text, run.text)) {
         run.lastLine = line;
         return true;
     }
@@ -48,6 +47,10 @@ std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines
     const std::vector<int> kept = KeptLineIndexes(state, rawLines);
     const std::vector<std::string_view>& lines = rawLines.Lines();
     std::vector<ReplacedLine> replaced;
+    // Most lines of a large generated file are dropped: room for all of them at once saves the
+    // growth steps, each of which would hold the list twice.
+    replaced.reserve(static_cast<size_t>(std::count_if(
+        kept.begin(), kept.end(), [i = 0](int k) mutable { return k >= 0 && k != i++; })));
     size_t previous = lines.size(); // the index of the line dropped last
     for (size_t i = 0; i < lines.size(); ++i) {
         if (kept[i] < 0 || kept[i] == static_cast<int>(i))
@@ -58,7 +61,7 @@ std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines
         previous = i;
         if (follows && JoinsRun(replaced.back(), line, lines[i]))
             continue;
-        replaced.push_back({line, keptLine, CollapsedText(lines[i]), {}, 0});
+        replaced.push_back({line, keptLine, lines[i], {}, 0});
     }
     return replaced;
 }
@@ -86,11 +89,15 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    RawLines lines(std::move(text), FileLines::Told);
+    auto kept = std::make_shared<RawLines>(std::move(text), FileLines::Told);
+    RawLines& lines = *kept;
     NormaliseSkinLines(scratch, lines);
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
     RemoveDuplicateLines(scratch, lines);
+    // Only now, as no line of the list shows the dropped ones' bytes any more.
+    for (ReplacedLine& replaced : origins.replaced)
+        replaced.text = CollapseLine(lines, replaced.text);
     OrderKeptSkinLines(scratch, lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
     // Counted rather than split: the items themselves would be a second model of the file.
@@ -100,6 +107,9 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
                                        numbers.begin() + static_cast<std::ptrdiff_t>(next) + texts);
         next += static_cast<size_t>(texts);
     }
+    // The views of the lines are no longer needed, only the bytes they show.
+    std::vector<std::string_view>().swap(lines.Lines());
+    origins.text = std::move(kept);
     return origins;
 }
 
