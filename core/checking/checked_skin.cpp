@@ -70,7 +70,7 @@ void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each
     const auto after = findings_.begin() + static_cast<std::ptrdiff_t>(replacedAt_);
     std::stable_sort(findings_.begin(), after, byPlace);
     std::stable_sort(after, findings_.end(), byPlace);
-    const std::vector<ReplacedLine>& replaced = origins_.replaced;
+    const std::deque<ReplacedLine>& replaced = origins_.replaced;
     const size_t replacedCount = replacedFinding_ != nullptr ? replaced.size() : 0;
     Repeats repeats;
     const auto give = [&repeats, &each](const Finding& finding) {

@@ -3,7 +3,6 @@
 #include "core/checking/value_words.h"
 #include "core/model/editor_state.h"
 #include "core/reading/entry_place.h"
-
 #include "core/reading/line_origins.h"
 
 #include <functional>

@@ -43,14 +43,10 @@ bool JoinsRun(ReplacedLine& run, int line, std::string_view text) {
     return false;
 }
 
-std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines& rawLines) {
+std::deque<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines& rawLines) {
     const std::vector<int> kept = KeptLineIndexes(state, rawLines);
     const std::vector<std::string_view>& lines = rawLines.Lines();
-    std::vector<ReplacedLine> replaced;
-    // Most lines of a large generated file are dropped: room for all of them at once saves the
-    // growth steps, each of which would hold the list twice.
-    replaced.reserve(static_cast<size_t>(std::count_if(
-        kept.begin(), kept.end(), [i = 0](int k) mutable { return k >= 0 && k != i++; })));
+    std::deque<ReplacedLine> replaced;
     size_t previous = lines.size(); // the index of the line dropped last
     for (size_t i = 0; i < lines.size(); ++i) {
         if (kept[i] < 0 || kept[i] == static_cast<int>(i))
@@ -64,6 +60,18 @@ std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines
         replaced.push_back({line, keptLine, lines[i], {}, 0});
     }
     return replaced;
+}
+
+// A copy of the texts that the replaced lines show, their views moved to it: one string each
+// would take several times their bytes, the whole file's text more than they.
+std::shared_ptr<const RawLines> CopiedTexts(std::deque<ReplacedLine>& replaced) {
+    auto copies = std::make_shared<RawLines>(std::string());
+    for (ReplacedLine& line : replaced) {
+        line.text = copies->Keep({line.text}, {});
+        if (!line.lastCode.empty())
+            line.lastCode = copies->Keep({line.lastCode}, {});
+    }
+    return copies;
 }
 
 // The file lines of the general part, then of the sections in the order the model keeps them:
@@ -89,8 +97,7 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    auto kept = std::make_shared<RawLines>(std::move(text), FileLines::Told);
-    RawLines& lines = *kept;
+    RawLines lines(std::move(text), FileLines::Told);
     NormaliseSkinLines(scratch, lines);
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
@@ -107,9 +114,9 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
                                        numbers.begin() + static_cast<std::ptrdiff_t>(next) + texts);
         next += static_cast<size_t>(texts);
     }
-    // The views of the lines are no longer needed, only the bytes they show.
+    // The views of the lines are no longer needed, only the bytes of the dropped ones.
     std::vector<std::string_view>().swap(lines.Lines());
-    origins.text = std::move(kept);
+    origins.text = CopiedTexts(origins.replaced);
     return origins;
 }
 

@@ -3,6 +3,7 @@
 #include "core/model/editor_state.h"
 #include "core/reading/raw_lines.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +32,11 @@ struct LineOrigins {
     // In the order of the dropped lines in the file; the codes of a range that one line replaces
     // are one entry, however many there are, and so are equal lines one after the other that one
     // line replaces.
-    std::vector<ReplacedLine> replaced;
-    // The file's text read once more, which the replaced lines show: a large file drops most of
-    // its lines, and a copy of each would take more memory than the text.
+    // A deque: a large file may drop most of its lines, and the growth steps of a vector would
+    // hold them twice.
+    std::deque<ReplacedLine> replaced;
+    // The texts that the replaced lines show, copied from the file, one after the other in a few
+    // large blocks: a large file may drop most of its lines.
     std::shared_ptr<const RawLines> text;
 };
 
