@@ -32,7 +32,6 @@ public:
         : state_(state), origins_(std::move(origins)) {}
 
     const EditorState& State() const { return state_; }
-    const LineOrigins& Origins() const { return origins_; }
 
     // The file line of value text `text` (from 1) of SkinLines item `item`; 0 when there is none.
     int Line(int item, size_t text = 1) const;
