@@ -5,31 +5,26 @@
 #include "cli/json_output.h"
 #include "core/checking/check_skin.h"
 
-#include <algorithm>
 #include <iostream>
-#include <utility>
+#include <span>
 
 namespace pelvar::cli {
 
 int RunCheck(const EditorState& state, const Arguments& args) {
-    const std::vector<Finding> findings = CheckSkin(state, args.all);
-    // A few at a time: the text of every finding of a large file at once would take as much
-    // memory again as the findings.
+    CheckedSkin skin = CheckSkin(state, args.all);
+    // One at a time, as they are made: the findings of a large file at once would take several
+    // times its size.
     if (args.json) {
-        WriteJsonArray(
-            std::cout, findings.size(), [&findings](size_t i) { return FindingJson(findings[i]); },
-            0);
+        JsonArrayWriter array(std::cout, 0);
+        skin.ForEachFinding([&array](const Finding& finding) { array.Add(FindingJson(finding)); });
+        array.Close();
         std::cout << '\n';
     } else {
-        constexpr size_t kSlice = 1024;
-        for (size_t at = 0; at < findings.size(); at += kSlice)
-            std::cout << FindingsText(
-                args.file, std::span(findings).subspan(at, std::min(kSlice, findings.size() - at)));
+        skin.ForEachFinding([&args](const Finding& finding) {
+            std::cout << FindingsText(args.file, std::span(&finding, 1));
+        });
     }
-    const bool failed = std::any_of(findings.begin(), findings.end(), [](const Finding& finding) {
-        return finding.severity == Severity::Error;
-    });
-    return failed ? kExitFailed : kExitDone;
+    return skin.HasErrors() ? kExitFailed : kExitDone;
 }
 
 } // namespace pelvar::cli

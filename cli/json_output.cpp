@@ -14,18 +14,23 @@ void WriteNestedJson(std::ostream& out, const nlohmann::ordered_json& value, siz
 
 void WriteJsonArray(std::ostream& out, size_t count,
                     const std::function<nlohmann::ordered_json(size_t)>& value, size_t depth) {
-    if (count == 0) {
-        out << "[]";
-        return;
-    }
-    const std::string indent(2 * depth, ' ');
-    out << "[\n";
-    for (size_t i = 0; i < count; ++i) {
-        out << indent << "  ";
-        WriteNestedJson(out, value(i), depth + 1);
-        out << (i + 1 < count ? ",\n" : "\n");
-    }
-    out << indent << "]";
+    JsonArrayWriter array(out, depth);
+    for (size_t i = 0; i < count; ++i)
+        array.Add(value(i));
+    array.Close();
+}
+
+void JsonArrayWriter::Add(const nlohmann::ordered_json& value) {
+    out_ << (empty_ ? "[\n" : ",\n") << std::string(2 * depth_ + 2, ' ');
+    WriteNestedJson(out_, value, depth_ + 1);
+    empty_ = false;
+}
+
+void JsonArrayWriter::Close() {
+    if (empty_)
+        out_ << "[]";
+    else
+        out_ << "\n" << std::string(2 * depth_, ' ') << "]";
 }
 
 } // namespace pelvar::cli

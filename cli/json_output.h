@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace pelvar::cli {
 
@@ -17,5 +18,19 @@ void WriteNestedJson(std::ostream& out, const nlohmann::ordered_json& value, siz
 // memory of the file.
 void WriteJsonArray(std::ostream& out, size_t count,
                     const std::function<nlohmann::ordered_json(size_t)>& value, size_t depth);
+
+// The same for values that come one after the other, their count not known before the last.
+class JsonArrayWriter {
+public:
+    JsonArrayWriter(std::ostream& out, size_t depth) : out_(out), depth_(depth) {}
+    void Add(const nlohmann::ordered_json& value);
+    // Prints the end of the array.
+    void Close();
+
+private:
+    std::ostream& out_;
+    size_t depth_;
+    bool empty_ = true;
+};
 
 } // namespace pelvar::cli

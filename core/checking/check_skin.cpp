@@ -8,13 +8,13 @@
 
 namespace pelvar {
 
-std::vector<Finding> CheckSkin(const EditorState& state, bool all) {
+CheckedSkin CheckSkin(const EditorState& state, bool all) {
     CheckedSkin skin(state, TraceOpenedFile(state));
     CheckValueWords(skin);
     CheckReadLines(skin, all);
     CheckConversion(skin);
     CheckPreview(skin);
-    return skin.TakeFindings();
+    return skin;
 }
 
 } // namespace pelvar

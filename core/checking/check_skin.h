@@ -3,14 +3,12 @@
 #include "core/checking/checked_skin.h"
 #include "core/model/editor_state.h"
 
-#include <vector>
-
 namespace pelvar {
 
 // What would go wrong with the skin file loaded into state, read from its file once more to
 // tell the lines: value words that fit no place, lines that reading drops or no entry takes
 // (with all, also the parameters the tree offers that the file lacks), and what would stop the
-// conversion to 1.3 or a redraw of the preview. Sorted by line.
-std::vector<Finding> CheckSkin(const EditorState& state, bool all);
+// conversion to 1.3 or a redraw of the preview; the skin's ForEachFinding reads them out.
+CheckedSkin CheckSkin(const EditorState& state, bool all);
 
 } // namespace pelvar

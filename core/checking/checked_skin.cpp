@@ -3,11 +3,39 @@
 #include "core/model/text.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
-#include <string_view>
 #include <utility>
 
 namespace pelvar {
+
+namespace {
+
+// Where a finding of that line goes among the others: by line, those without a line last.
+std::pair<bool, int> Place(int line) {
+    return {line == 0, line};
+}
+
+// Past the place of any finding.
+constexpr std::pair<bool, int> kNoPlace = {true, std::numeric_limits<int>::max()};
+
+// Tells the repeats of a message on one line among findings read out in line order.
+class Repeats {
+public:
+    bool Repeated(const Finding& finding) {
+        if (finding.line != line_) {
+            line_ = finding.line;
+            seen_.clear();
+        }
+        return finding.line != 0 && !seen_.emplace(finding.severity, finding.message).second;
+    }
+
+private:
+    int line_ = 0;
+    std::set<std::pair<Severity, std::string>> seen_; // of the line in hand
+};
+
+} // namespace
 
 int CheckedSkin::Line(int item, size_t text) const {
     return ItemFileLine(origins_, item, text);
@@ -27,29 +55,46 @@ void CheckedSkin::AddForEntry(const TRecItem& entry, int line, Severity severity
     Add(line, Cp1251ToUtf8(entry.NAMECFG), severity, message);
 }
 
-std::vector<Finding> CheckedSkin::TakeFindings() {
-    // Sorted first, so that the repeats of a line's message stand side by side with that line's
-    // other findings; a view of each message tells the repeats without copying any.
-    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
-        return std::pair(a.line == 0, a.line) < std::pair(b.line == 0, b.line);
-    });
-    // The findings kept are moved to the front in place: a second list would take as much memory
-    // again. A kept message stays where it is once seen, so its view stays valid.
-    std::set<std::pair<Severity, std::string_view>> seen; // of the line in hand
-    size_t kept = 0;
-    for (Finding& finding : findings_) {
-        if (kept > 0 && findings_[kept - 1].line != finding.line)
-            seen.clear();
-        if (finding.line != 0 && seen.contains({finding.severity, finding.message}))
-            continue;
-        if (&finding != &findings_[kept])
-            findings_[kept] = std::move(finding);
-        if (findings_[kept].line != 0)
-            seen.insert({findings_[kept].severity, findings_[kept].message});
-        ++kept;
+void CheckedSkin::AddForReplacedLines(ReplacedLineFinding make) {
+    replacedAt_ = findings_.size();
+    replacedFinding_ = make;
+}
+
+void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each) {
+    // The findings added before the replaced lines', theirs (in line order already, as the
+    // dropped lines are) and those added after, each sorted and then merged: one stable sort of
+    // them all. Of one line, the repeats of a message stand side by side with its other findings.
+    const auto byPlace = [](const Finding& a, const Finding& b) {
+        return Place(a.line) < Place(b.line);
+    };
+    const auto after = findings_.begin() + static_cast<std::ptrdiff_t>(replacedAt_);
+    std::stable_sort(findings_.begin(), after, byPlace);
+    std::stable_sort(after, findings_.end(), byPlace);
+    const std::deque<ReplacedLine>& replaced = origins_.replaced;
+    const size_t replacedCount = replacedFinding_ != nullptr ? replaced.size() : 0;
+    Repeats repeats;
+    const auto give = [&repeats, &each](const Finding& finding) {
+        if (!repeats.Repeated(finding))
+            each(finding);
+    };
+    auto before = findings_.begin();
+    auto rest = after;
+    for (size_t r = 0; before != after || r < replacedCount || rest != findings_.end();) {
+        const auto placeBefore = before != after ? Place(before->line) : kNoPlace;
+        const auto placeReplaced = r < replacedCount ? Place(replaced[r].line) : kNoPlace;
+        const auto placeRest = rest != findings_.end() ? Place(rest->line) : kNoPlace;
+        if (before != after && placeBefore <= placeReplaced && placeBefore <= placeRest)
+            give(*before++);
+        else if (r < replacedCount && placeReplaced <= placeRest)
+            give(replacedFinding_(*this, replaced[r++]));
+        else
+            give(*rest++);
     }
-    findings_.resize(kept);
-    return std::move(findings_);
+}
+
+bool CheckedSkin::HasErrors() const {
+    return std::any_of(findings_.begin(), findings_.end(),
+                       [](const Finding& finding) { return finding.severity == Severity::Error; });
 }
 
 } // namespace pelvar

@@ -3,7 +3,9 @@
 #include "core/checking/value_words.h"
 #include "core/model/editor_state.h"
 #include "core/reading/entry_place.h"
+#include "core/reading/line_origins.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,11 +25,13 @@ struct Finding {
 // The loaded model, where its items came from in the file, and the findings so far.
 class CheckedSkin {
 public:
+    // The warning about a line that reading drops.
+    using ReplacedLineFinding = Finding (*)(const CheckedSkin& skin, const ReplacedLine& replaced);
+
     CheckedSkin(const EditorState& state, LineOrigins origins)
         : state_(state), origins_(std::move(origins)) {}
 
     const EditorState& State() const { return state_; }
-    const LineOrigins& Origins() const { return origins_; }
 
     // The file line of value text `text` (from 1) of SkinLines item `item`; 0 when there is none.
     int Line(int item, size_t text = 1) const;
@@ -41,14 +45,23 @@ public:
     void AddForEntry(const TRecItem& entry, int line, Severity severity,
                      const std::string& message);
 
-    // The findings, sorted by line (stable; findings without a line last), repeats of a line's
-    // message dropped; none are left behind.
-    std::vector<Finding> TakeFindings();
+    // The finding of every line that reading drops, as added at this point; made by make only
+    // when the findings are read out: a large file drops most of its lines, and a message kept
+    // for each would take several times the file's size.
+    void AddForReplacedLines(ReplacedLineFinding make);
+
+    // Calls each for every finding, sorted by line (stable; findings without a line last),
+    // repeats of a line's message dropped.
+    void ForEachFinding(const std::function<void(const Finding&)>& each);
+    bool HasErrors() const;
 
 private:
     const EditorState& state_;
     LineOrigins origins_;
     std::vector<Finding> findings_;
+    // Where the findings of the replaced lines go among findings_, and what makes them.
+    size_t replacedAt_ = 0;
+    ReplacedLineFinding replacedFinding_ = nullptr;
 };
 
 } // namespace pelvar

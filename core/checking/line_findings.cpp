@@ -41,9 +41,9 @@ bool InPolylines(const CheckedSkin& skin, int line) {
 std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) {
     const EditorState& state = skin.State();
     const std::string first = GetWord(LineStart::Key, replaced.text, SpaceSet);
-    const std::string name = replaced.lastCode.empty()
-                                 ? Quoted(first)
-                                 : "кодов " + Quoted(first) + "-" + Quoted(replaced.lastCode);
+    const std::string name = replaced.lastCode.empty() ? Quoted(first)
+                                                       : "кодов " + Quoted(first) + "-" +
+                                                             Quoted(std::string(replaced.lastCode));
     if (state.SkinVersion != 14 || !InPolylines(skin, replaced.keptLine))
         return name;
     const std::string value = ValuePart(replaced.text);
@@ -51,17 +51,15 @@ std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) 
            Quoted(GetWord(CountWords(value, SpaceSet), value, SpaceSet));
 }
 
-void CheckReplacedLines(CheckedSkin& skin) {
-    for (const ReplacedLine& replaced : skin.Origins().replaced) {
-        const std::string dropped = replaced.lastLine == 0
-                                        ? std::string(kThisLineDropped)
-                                        : "строки " + std::to_string(replaced.line) + "-" +
-                                              std::to_string(replaced.lastLine) +
-                                              " при чтении отбрасываются";
-        skin.Add(replaced.line, Cp1251ToUtf8(GetWord(LineStart::Key, replaced.text, SpaceSet)),
-                 Severity::Warning,
-                 RepeatedDefinitionText(RepeatedWhat(skin, replaced), replaced.keptLine, dropped));
-    }
+Finding ReplacedLineFinding(const CheckedSkin& skin, const ReplacedLine& replaced) {
+    const std::string dropped = replaced.lastLine == 0
+                                    ? std::string(kThisLineDropped)
+                                    : "строки " + std::to_string(replaced.line) + "-" +
+                                          std::to_string(replaced.lastLine) +
+                                          " при чтении отбрасываются";
+    return {replaced.line, Cp1251ToUtf8(GetWord(LineStart::Key, replaced.text, SpaceSet)),
+            Severity::Warning,
+            RepeatedDefinitionText(RepeatedWhat(skin, replaced), replaced.keptLine, dropped)};
 }
 
 std::set<int> BoundItems(const EditorState& state) {
@@ -176,7 +174,7 @@ void CheckAbsentEntries(CheckedSkin& skin) {
 } // namespace
 
 void CheckReadLines(CheckedSkin& skin, bool all) {
-    CheckReplacedLines(skin);
+    skin.AddForReplacedLines(ReplacedLineFinding);
     CheckUnboundLines(skin);
     if (all)
         CheckAbsentEntries(skin);

@@ -83,12 +83,14 @@ std::string CollapsedText(std::string_view text) {
     return collapsed;
 }
 
+std::string_view CollapseLine(RawLines& lines, std::string_view line) {
+    const size_t from = FirstLooseBlank(line);
+    return from < line.size() ? CollapseInPlace(line, from, lines.Writable(line)) : line;
+}
+
 void CollapseBlanks(RawLines& lines) {
-    for (std::string_view& line : lines.Lines()) {
-        const size_t from = FirstLooseBlank(line);
-        if (from < line.size())
-            line = CollapseInPlace(line, from, lines.Writable(line));
-    }
+    for (std::string_view& line : lines.Lines())
+        line = CollapseLine(lines, line);
 }
 
 } // namespace pelvar

@@ -21,5 +21,7 @@ void DeleteEmptyLines(RawLines& lines);
 void CollapseBlanks(RawLines& lines);
 // The same for one text.
 std::string CollapsedText(std::string_view text);
+// The same for one line, a view of the list's own text, in place; the line collapsed.
+std::string_view CollapseLine(RawLines& lines, std::string_view line);
 
 } // namespace pelvar

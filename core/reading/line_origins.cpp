@@ -15,17 +15,16 @@
 namespace pelvar {
 namespace {
 
-// Whether the line, its blanks collapsed, reads as text; without a copy of the line.
-bool CollapsesTo(std::string_view line, std::string_view text) {
-    size_t i = 0, at = 0;
-    for (std::string_view word; !(word = NextWord(line, i, BlankSet)).empty();) {
-        if (at > 0 && (at >= text.size() || text[at++] != ' '))
+// Whether the two lines, their blanks collapsed, read the same; without a copy of either.
+bool SameWords(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    for (;;) {
+        const std::string_view word = NextWord(a, i, BlankSet);
+        if (word != NextWord(b, j, BlankSet))
             return false;
-        if (text.substr(at, word.size()) != word)
-            return false;
-        at += word.size();
+        if (word.empty())
+            return true;
     }
-    return at == text.size();
 }
 
 // Whether a dropped line, the one right after the last of the run (the same line kept in their
@@ -37,17 +36,17 @@ bool JoinsRun(ReplacedLine& run, int line, std::string_view text) {
         return true;
     }
     if (run.lastCode.empty() && std::max(run.line, run.lastLine) + 1 == line &&
-        CollapsesTo(text, run.text)) {
+        SameWords(text, run.text)) {
         run.lastLine = line;
         return true;
     }
     return false;
 }
 
-std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines& rawLines) {
+std::deque<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines& rawLines) {
     const std::vector<int> kept = KeptLineIndexes(state, rawLines);
     const std::vector<std::string_view>& lines = rawLines.Lines();
-    std::vector<ReplacedLine> replaced;
+    std::deque<ReplacedLine> replaced;
     size_t previous = lines.size(); // the index of the line dropped last
     for (size_t i = 0; i < lines.size(); ++i) {
         if (kept[i] < 0 || kept[i] == static_cast<int>(i))
@@ -58,9 +57,21 @@ std::vector<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines
         previous = i;
         if (follows && JoinsRun(replaced.back(), line, lines[i]))
             continue;
-        replaced.push_back({line, keptLine, CollapsedText(lines[i]), {}, 0});
+        replaced.push_back({line, keptLine, lines[i], {}, 0});
     }
     return replaced;
+}
+
+// A copy of the texts that the replaced lines show, their views moved to it: one string each
+// would take several times their bytes, the whole file's text more than they.
+std::shared_ptr<const RawLines> CopiedTexts(std::deque<ReplacedLine>& replaced) {
+    auto copies = std::make_shared<RawLines>(std::string());
+    for (ReplacedLine& line : replaced) {
+        line.text = copies->Keep({line.text}, {});
+        if (!line.lastCode.empty())
+            line.lastCode = copies->Keep({line.lastCode}, {});
+    }
+    return copies;
 }
 
 // The file lines of the general part, then of the sections in the order the model keeps them:
@@ -91,6 +102,9 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     LineOrigins origins;
     origins.replaced = ReplacedLines(scratch, lines);
     RemoveDuplicateLines(scratch, lines);
+    // Only now, as no line of the list shows the dropped ones' bytes any more.
+    for (ReplacedLine& replaced : origins.replaced)
+        replaced.text = CollapseLine(lines, replaced.text);
     OrderKeptSkinLines(scratch, lines);
     const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
     // Counted rather than split: the items themselves would be a second model of the file.
@@ -100,6 +114,9 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
                                        numbers.begin() + static_cast<std::ptrdiff_t>(next) + texts);
         next += static_cast<size_t>(texts);
     }
+    // The views of the lines are no longer needed, only the bytes of the dropped ones.
+    std::vector<std::string_view>().swap(lines.Lines());
+    origins.text = CopiedTexts(origins.replaced);
     return origins;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/model/editor_state.h"
+#include "core/reading/raw_lines.h"
 
+#include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelvar {
@@ -11,11 +15,12 @@ namespace pelvar {
 // the run of its codes that one later line takes; for a line repeated on the lines right after
 // it, the run of those lines.
 struct ReplacedLine {
-    int line = 0;         // number of the dropped line in the file, from 1
-    int keptLine = 0;     // number of the line kept in its place
-    std::string text;     // the dropped line, normalised (cp1251); of a run, its first code's
-    std::string lastCode; // of a run of codes, the last one; empty for a single line
-    int lastLine = 0;     // of a run of equal lines, the number of the last; 0 for a single line
+    int line = 0;     // number of the dropped line in the file, from 1
+    int keptLine = 0; // number of the line kept in its place
+    // Views of the text the origins keep (LineOrigins::text):
+    std::string_view text;     // the dropped line, normalised (cp1251); of a run, its first code's
+    std::string_view lastCode; // of a run of codes, the last one; empty for a single line
+    int lastLine = 0; // of a run of equal lines, the number of the last; 0 for a single line
     bool operator==(const ReplacedLine&) const = default;
 };
 
@@ -27,7 +32,12 @@ struct LineOrigins {
     // In the order of the dropped lines in the file; the codes of a range that one line replaces
     // are one entry, however many there are, and so are equal lines one after the other that one
     // line replaces.
-    std::vector<ReplacedLine> replaced;
+    // A deque: a large file may drop most of its lines, and the growth steps of a vector would
+    // hold them twice.
+    std::deque<ReplacedLine> replaced;
+    // The texts that the replaced lines show, copied from the file, one after the other in a few
+    // large blocks: a large file may drop most of its lines.
+    std::shared_ptr<const RawLines> text;
 };
 
 // Reads text once more as the skin file that was read into state (its version and file name),

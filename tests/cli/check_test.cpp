@@ -269,6 +269,23 @@ INSTANTIATE_TEST_SUITE_P(
             {"FILE:17: warning: повторное определение \"2a10\": действует строка 18, эта "
              "при чтении отбрасывается"},
             0},
+        // Of one line, the findings of its words come first, then those of its dropped codes,
+        // then those of the codes no entry takes; a word's finding once for all the codes.
+        CheckCase{
+            "RangeWithABadWordAndOneCodeReplaced",
+            kClean12,
+            {{"6c 0 26 E6D2B4 000000 FFFFFF\n",
+              "60 6f 26 E6D2B4 000000 FFFFFG\n65 0 26 E6D2B4 000000 FFFFFF\n"}},
+            {"FILE:11: error: цвет контура надписи \"FFFFFG\"" + kNotColor,
+             "FILE:11: warning: повторное определение \"65\": действует строка 12, эта при "
+             "чтении отбрасывается",
+             "FILE:11: warning: кодов \"60\"-\"64\" нет в каталоге версии 1.2: строка "
+             "остаётся в файле без изменений, редактор её не показывает",
+             "FILE:11: warning: кодов \"66\"-\"6b\" нет в каталоге версии 1.2: строка "
+             "остаётся в файле без изменений, редактор её не показывает",
+             "FILE:12: warning: \"65\" нет в каталоге версии 1.2: строка остаётся в файле без "
+             "изменений, редактор её не показывает"},
+            1},
         CheckCase{"RangeTheCatalogueLacks",
                   kClean12,
                   {{"6c 0 26", "e0 ef 26"}},

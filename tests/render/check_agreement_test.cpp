@@ -185,7 +185,10 @@ void CheckOneSkin(const std::string& path, const std::string& label, bool vga, b
         return;
     EditorState& state = loaded.state;
     ++tally.skins;
-    const std::vector<Finding> findings = CheckSkin(state, false);
+    std::vector<Finding> findings;
+    CheckSkin(state, false).ForEachFinding([&findings](const Finding& finding) {
+        findings.push_back(finding);
+    });
     const std::set<Place> previewStops = Predicted(findings, "предпросмотр остановится");
     const std::set<Place> conversionStops =
         Predicted(findings, "преобразование в версию 1.3 остановится");

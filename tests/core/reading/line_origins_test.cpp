@@ -51,7 +51,7 @@ TEST(LineOrigins, NameTheFileLineOfEveryValueText) {
     EXPECT_EQ(origins.itemLines, expected);
     const std::vector<ReplacedLine> replaced = {{5, 6, "BackgroundColor 000000"},
                                                 {8, 9, "02 0 -1 EDE6D6 black white"}};
-    EXPECT_EQ(origins.replaced, replaced);
+    EXPECT_EQ(std::vector(origins.replaced.begin(), origins.replaced.end()), replaced);
 }
 
 TEST(LineOrigins, FollowTheItemsOfTheRead) {
