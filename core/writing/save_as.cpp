@@ -16,11 +16,17 @@ using Conversion = void (*)(EditorState&);
 
 void NoStep(EditorState&) {}
 
+// The opened file as the refusals of a conversion name it.
+std::string OpenedFile(const EditorState& state) {
+    return state.OpenFileName.empty() ? "Файл" : "Файл \"" + state.OpenFileName + "\"";
+}
+
 // The chain from the opened version to the target.
 Conversion ConversionTo(const EditorState& state, int target) {
     if (state.SkinVersion == 14)
-        throw PelvarError("Файл версии 1.4 нельзя сохранить как файл другой версии: "
-                          "преобразования из версии 1.4 нет.");
+        throw PelvarError(OpenedFile(state) +
+                          " версии 1.4 нельзя сохранить как файл другой версии: преобразования из "
+                          "версии 1.4 нет.");
     switch (state.SkinVersion * 100 + target) {
     case 1111:
     case 1212:
@@ -55,7 +61,11 @@ std::string SaveAsVersionText(EditorState& state, int target) {
     const Conversion convert = ConversionTo(state, target);
     OutputLinesScope scope{state};
     state.OutputLines = PrepareSkinLines(state);
-    convert(state);
+    try {
+        convert(state);
+    } catch (const PelvarError& error) {
+        throw PelvarError(OpenedFile(state) + ": " + error.what());
+    }
     std::string text = SkinLinesText(state.OutputLines, ValueTexts::FirstOnly);
     RequireReadsAsVersion(state, text, std::max(state.SkinVersion, target));
     return text;

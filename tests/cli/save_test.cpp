@@ -335,5 +335,23 @@ TEST(FailedWrite, ReadOnlyOutputIsRefusedAndLeftAlone) {
     EXPECT_EQ(ReadBytes(out), "old");
 }
 
+// A conversion that cannot be made names the file it was asked of.
+TEST(FailedConversion, NamesTheFile) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {kSkin14, "версии 1.4 нельзя сохранить"},
+        {"NAVITEL Skin Version 1.2\r\nNAVITELSKINVERSION 1.2\r\nPOLYGONS\r\nPOLYLINES\r\n"
+         "1 0 solid 1O 000000 solid 1 000000 small 0 0 false\r\nPOINTS\r\n",
+         "нельзя преобразовать в версию 1.3"}};
+    for (const auto& [skin, message] : cases) {
+        TempDir dir;
+        const std::string in = dir.File("in.skin");
+        WriteBytes(in, Utf8ToCp1251(skin));
+        const CliResult result = RunCli({"convert", in, "--to", "1.3", "-o", dir.File("out.skin")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err.find("Файл \"" + in + "\""), 0u) << result.err;
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    }
+}
+
 } // namespace
 } // namespace pelvar::cli_test
