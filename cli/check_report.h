@@ -2,19 +2,18 @@
 
 #include "core/checking/checked_skin.h"
 
-#include <nlohmann/json.hpp>
-
-#include <span>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace pelvar::cli {
 
-// One line per finding, as compilers write them: "FILE:LINE: error: message", the entry's key
-// in place of the line number when no line can be told; control characters written out.
-std::string FindingsText(const std::string& file, std::span<const Finding> findings);
+// Appends the line of one finding, as compilers write them: "FILE:LINE: error: message", the
+// entry's key in place of the line number when no line can be told; control characters written
+// out.
+void AppendFindingText(std::string& text, const std::string& file, const Finding& finding);
 
-// {"line": 12 or null, "key": ..., "severity": "error" or "warning", "message": ...}
-nlohmann::ordered_json FindingJson(const Finding& finding);
+// Appends {"line": 12 or null, "key": ..., "severity": "error" or "warning", "message": ...} as
+// dump(2) prints it at that depth of nesting.
+void AppendFindingJson(std::string& json, const Finding& finding, size_t depth);
 
 } // namespace pelvar::cli

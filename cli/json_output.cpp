@@ -20,13 +20,77 @@ void WriteJsonArray(std::ostream& out, size_t count,
     array.Close();
 }
 
-void JsonArrayWriter::Add(const nlohmann::ordered_json& value) {
-    out_ << (empty_ ? "[\n" : ",\n") << std::string(2 * depth_ + 2, ' ');
-    WriteNestedJson(out_, value, depth_ + 1);
+void AppendJsonString(std::string& json, std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    json += '"';
+    size_t from = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        json.append(utf8, from, i - from);
+        from = i + 1;
+        switch (byte) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\b':
+            json += "\\b";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\f':
+            json += "\\f";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        default: {
+            const char escaped[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            json.append(escaped, sizeof escaped);
+        }
+        }
+    }
+    json.append(utf8, from);
+    json += '"';
+}
+
+void JsonArrayWriter::StartValue(std::string& text) {
+    text += empty_ ? "[\n" : ",\n";
+    text.append(2 * depth_ + 2, ' ');
     empty_ = false;
 }
 
+void JsonArrayWriter::WritePending() {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+}
+
+void JsonArrayWriter::Add(const nlohmann::ordered_json& value) {
+    WritePending();
+    std::string start;
+    StartValue(start);
+    out_ << start;
+    WriteNestedJson(out_, value, depth_ + 1);
+}
+
+std::string& JsonArrayWriter::Next() {
+    constexpr size_t kBlock = 64 * 1024;
+    if (pending_.size() >= kBlock)
+        WritePending();
+    StartValue(pending_);
+    return pending_;
+}
+
 void JsonArrayWriter::Close() {
+    WritePending();
     if (empty_)
         out_ << "[]";
     else

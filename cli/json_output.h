@@ -6,8 +6,13 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace pelvar::cli {
+
+// Appends the UTF-8 text as a JSON string, as dump() writes it: quotes, backslashes and control
+// characters escaped, everything else as it is.
+void AppendJsonString(std::string& json, std::string_view utf8);
 
 // Prints the value as dump(2) prints it at that depth of nesting: each line after the first
 // indented by two more spaces a level.
@@ -24,6 +29,10 @@ class JsonArrayWriter {
 public:
     JsonArrayWriter(std::ostream& out, size_t depth) : out_(out), depth_(depth) {}
     void Add(const nlohmann::ordered_json& value);
+    // The text to append the next value to, printed as dump(2) prints it at depth + 1: for many
+    // small values, which gathered in blocks cost less than made as JSON values and written one
+    // by one.
+    std::string& Next();
     // Prints the end of the array.
     void Close();
 
@@ -31,6 +40,9 @@ private:
     std::ostream& out_;
     size_t depth_;
     bool empty_ = true;
+    std::string pending_; // what Next gave, not yet written
+    void StartValue(std::string& text);
+    void WritePending();
 };
 
 } // namespace pelvar::cli

@@ -20,20 +20,26 @@ void FinishOutput() {
 }
 
 std::string PrintableText(std::string_view utf8) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(utf8.size());
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && c != '\n') || byte == 0x7F) {
-            text += "\\x";
-            text += kHex[byte >> 4];
-            text += kHex[byte & 0xF];
-        } else {
-            text += c;
-        }
-    }
+    AppendPrintable(text, utf8);
     return text;
+}
+
+void AppendPrintable(std::string& text, std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    // The bytes between two control characters go in at once: most texts have none.
+    size_t from = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if ((byte >= 0x20 || byte == '\n') && byte != 0x7F)
+            continue;
+        text.append(utf8, from, i - from);
+        const char escaped[] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        text.append(escaped, sizeof escaped);
+        from = i + 1;
+    }
+    text.append(utf8, from);
 }
 
 } // namespace pelvar::cli

@@ -15,5 +15,7 @@ void FinishOutput();
 // Text for a terminal: control characters but the line feed, which the file's bytes may hold and
 // a terminal would obey, written as \x1B.
 std::string PrintableText(std::string_view utf8);
+// The same, appended to text.
+void AppendPrintable(std::string& text, std::string_view utf8);
 
 } // namespace pelvar::cli

@@ -426,6 +426,40 @@ TEST(Check, ControlBytesOfTheFileAreWrittenOut) {
     }
 }
 
+// The findings' JSON, written by hand for speed, is what dump(2) makes of the same values: quotes,
+// backslashes and control characters of the file's words escaped as it escapes them, DEL and
+// Cyrillic letters as they are; a line number or null; many findings in a row. The text form
+// gives each finding its line, the words' control characters written out.
+TEST(CheckJson, IsWhatDumpMakesOfTheFindings) {
+    TempDir dir;
+    const std::string path = dir.File("in.skin");
+    std::string skin = "NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\n"
+                       "No\"Such\\Param\x01\x08\x0c\x1b\x1f\x7f\xc6 1\r\n";
+    for (int i = 0; i < 3000; ++i)
+        skin += "Param" + std::to_string(i) + " 1\r\n";
+    WriteBytes(path, skin + "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n");
+    const CliResult result = RunCli({"check", "--json", "--all", path});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::ordered_json findings = nlohmann::ordered_json::parse(result.out);
+    EXPECT_EQ(result.out, findings.dump(2) + "\n");
+    ASSERT_GT(findings.size(), 3001u);
+    EXPECT_EQ(findings[0]["line"], 3);
+    EXPECT_EQ(findings[0]["key"], "No\"Such\\Param\x01\x08\x0c\x1b\x1f\x7fЖ");
+    EXPECT_TRUE(findings.back()["line"].is_null());
+
+    const CliResult text = RunCli({"check", path});
+    ASSERT_EQ(text.status, 0) << text.err;
+    std::istringstream lines(text.out);
+    std::string line;
+    for (int number = 3; number < 3004; ++number) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line.rfind(path + ":" + std::to_string(number) + ": warning: ", 0), 0) << line;
+    }
+    EXPECT_NE(text.out.find("\"No\"Such\\Param\\x01\\x08\\x0C\\x1B\\x1F\\x7FЖ\""),
+              std::string::npos)
+        << text.out.substr(0, 300);
+}
+
 // An empty polyline definition before 1.4 stops the redraw at its missing width in every version,
 // with a space or a TAB between the words, and check says so at its line; a 1.4 polyline with no
 // definition at any scale is not drawn, and check predicts no stop.
