@@ -1,5 +1,7 @@
 #include "cli/json_output.h"
 
+#include "cli/plain_bytes.h"
+
 #include <string>
 
 namespace pelvar::cli {
@@ -24,10 +26,9 @@ void AppendJsonString(std::string& json, std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
     json += '"';
     size_t from = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
+    for (size_t i = NextSpecialByte(utf8, 0, '"', '\\'); i < utf8.size();
+         i = NextSpecialByte(utf8, i + 1, '"', '\\')) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\')
-            continue;
         json.append(utf8, from, i - from);
         from = i + 1;
         switch (byte) {

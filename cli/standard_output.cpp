@@ -1,5 +1,6 @@
 #include "cli/standard_output.h"
 
+#include "cli/plain_bytes.h"
 #include "core/model/errors.h"
 #include "core/model/system_errors.h"
 
@@ -28,12 +29,12 @@ std::string PrintableText(std::string_view utf8) {
 
 void AppendPrintable(std::string& text, std::string_view utf8) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    // The bytes between two control characters go in at once: most texts have none.
     size_t from = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if ((byte >= 0x20 || byte == '\n') && byte != 0x7F)
+    for (size_t i = NextSpecialByte(utf8, 0, 0x7F, 0x7F); i < utf8.size();
+         i = NextSpecialByte(utf8, i + 1, 0x7F, 0x7F)) {
+        if (utf8[i] == '\n')
             continue;
+        const auto byte = static_cast<unsigned char>(utf8[i]);
         text.append(utf8, from, i - from);
         const char escaped[] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
         text.append(escaped, sizeof escaped);

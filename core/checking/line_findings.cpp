@@ -9,7 +9,9 @@
 #include "core/writing/conversion_tables.h"
 
 #include <algorithm>
-#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace pelvar {
 
@@ -62,25 +64,38 @@ Finding ReplacedLineFinding(const CheckedSkin& skin, const ReplacedLine& replace
             RepeatedDefinitionText(RepeatedWhat(skin, replaced), replaced.keptLine, dropped)};
 }
 
-std::set<int> BoundItems(const EditorState& state) {
-    std::set<int> bound;
-    const int count = CatalogueCount(state);
-    for (int i = 1; i <= count; ++i)
-        bound.insert(state.ItemsForEditing[static_cast<size_t>(i)].LineIndex);
-    return bound;
-}
-
-// The entry of that name bound to another item of the same part: binding took the first.
-const TRecItem* BoundNamesake(const EditorState& state, int item) {
-    const int count = CatalogueCount(state);
-    for (int i = 1; i <= count; ++i) {
-        const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
-        if (entry.LineIndex >= 0 && SameText(entry.NAME, state.SkinLines[item].key) &&
-            PartOf(state, entry.LineIndex) == PartOf(state, item))
-            return &entry;
+// The items that entries are bound to, and of each part the entries bound there by name (upper
+// case): the first of the catalogue of each name, as binding takes the first.
+class BoundItems {
+public:
+    explicit BoundItems(const EditorState& state)
+        : state_(state), items_(state.SkinLines.size(), false) {
+        const int count = CatalogueCount(state);
+        for (int i = 1; i <= count; ++i) {
+            const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
+            if (entry.LineIndex < 0)
+                continue;
+            if (static_cast<size_t>(entry.LineIndex) < items_.size())
+                items_[static_cast<size_t>(entry.LineIndex)] = true;
+            byName_[static_cast<size_t>(PartOf(state, entry.LineIndex))].emplace(
+                UpperCase(entry.NAME), &entry);
+        }
     }
-    return nullptr;
-}
+
+    bool Contains(int item) const { return items_[static_cast<size_t>(item)]; }
+
+    // The entry of that name bound to another item of the same part: binding took the first.
+    const TRecItem* Namesake(int item) const {
+        const auto& names = byName_[static_cast<size_t>(PartOf(state_, item))];
+        const auto found = names.find(UpperCase(state_.SkinLines[static_cast<size_t>(item)].key));
+        return found != names.end() ? found->second : nullptr;
+    }
+
+private:
+    const EditorState& state_;
+    std::vector<bool> items_;
+    std::unordered_map<std::string, const TRecItem*> byName_[4];
+};
 
 std::string VersionText(const EditorState& state) {
     return std::to_string(state.SkinVersion / 10) + "." + std::to_string(state.SkinVersion % 10);
@@ -94,13 +109,13 @@ bool IsEditableLine(const EditorState& state, int item) {
 }
 
 // An item no entry is bound to, and not because an entry of its name took another.
-bool IsUncatalogued(const EditorState& state, const std::set<int>& bound, int item) {
-    return !bound.contains(item) && IsEditableLine(state, item) && !BoundNamesake(state, item);
+bool IsUncatalogued(const EditorState& state, const BoundItems& bound, int item) {
+    return !bound.Contains(item) && IsEditableLine(state, item) && !bound.Namesake(item);
 }
 
 // The last of the items from item on that come from the same file line as it (the codes of one
 // range) and that no entry takes.
-int LastOfRange(const CheckedSkin& skin, const std::set<int>& bound, int item) {
+int LastOfRange(const CheckedSkin& skin, const BoundItems& bound, int item) {
     const int count = static_cast<int>(skin.State().SkinLines.size());
     const int line = skin.Line(item);
     int last = item;
@@ -112,14 +127,14 @@ int LastOfRange(const CheckedSkin& skin, const std::set<int>& bound, int item) {
 
 void CheckUnboundLines(CheckedSkin& skin) {
     const EditorState& state = skin.State();
-    const std::set<int> bound = BoundItems(state);
+    const BoundItems bound(state);
     for (int i = 0; i < static_cast<int>(state.SkinLines.size()); ++i) {
-        if (bound.contains(i) || !IsEditableLine(state, i))
+        if (bound.Contains(i) || !IsEditableLine(state, i))
             continue;
         const std::string& name = state.SkinLines[static_cast<size_t>(i)].key;
         const std::string key = Cp1251ToUtf8(name);
         const int line = skin.Line(i);
-        if (const TRecItem* namesake = BoundNamesake(state, i)) {
+        if (const TRecItem* namesake = bound.Namesake(i)) {
             skin.Add(line, key, Severity::Warning,
                      Quoted(name) + " уже задан в строке " +
                          std::to_string(skin.EntryLine(*namesake)) +

@@ -268,7 +268,11 @@ std::vector<int> KeptLineIndexes(const EditorState& state, const RawLines& rawLi
 }
 
 void RemoveDuplicateLines(EditorState& state, RawLines& rawLines) {
-    DeleteReplaced(state, rawLines.Lines(), KeptLineIndexes(state, rawLines));
+    RemoveDuplicateLines(state, rawLines, KeptLineIndexes(state, rawLines));
+}
+
+void RemoveDuplicateLines(EditorState& state, RawLines& rawLines, const std::vector<int>& kept) {
+    DeleteReplaced(state, rawLines.Lines(), kept);
 }
 
 } // namespace pelvar

@@ -20,4 +20,7 @@ void RemoveDuplicateLines(EditorState& state, RawLines& lines);
 // when it stays, that of the line of equal key that replaces it, -1 for a line of blanks only.
 std::vector<int> KeptLineIndexes(const EditorState& state, const RawLines& lines);
 
+// The duplicate removal with the kept indexes of the lines known already.
+void RemoveDuplicateLines(EditorState& state, RawLines& lines, const std::vector<int>& kept);
+
 } // namespace pelvar

@@ -43,8 +43,7 @@ bool JoinsRun(ReplacedLine& run, int line, std::string_view text) {
     return false;
 }
 
-std::deque<ReplacedLine> ReplacedLines(const EditorState& state, const RawLines& rawLines) {
-    const std::vector<int> kept = KeptLineIndexes(state, rawLines);
+std::deque<ReplacedLine> ReplacedLines(const std::vector<int>& kept, const RawLines& rawLines) {
     const std::vector<std::string_view>& lines = rawLines.Lines();
     std::deque<ReplacedLine> replaced;
     size_t previous = lines.size(); // the index of the line dropped last
@@ -100,8 +99,11 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     RawLines lines(std::move(text), FileLines::Told);
     NormaliseSkinLines(scratch, lines);
     LineOrigins origins;
-    origins.replaced = ReplacedLines(scratch, lines);
-    RemoveDuplicateLines(scratch, lines);
+    {
+        const std::vector<int> kept = KeptLineIndexes(scratch, lines);
+        origins.replaced = ReplacedLines(kept, lines);
+        RemoveDuplicateLines(scratch, lines, kept);
+    }
     // Only now, as no line of the list shows the dropped ones' bytes any more.
     for (ReplacedLine& replaced : origins.replaced)
         replaced.text = CollapseLine(lines, replaced.text);

@@ -428,13 +428,18 @@ TEST(Check, ControlBytesOfTheFileAreWrittenOut) {
 
 // The findings' JSON, written by hand for speed, is what dump(2) makes of the same values: quotes,
 // backslashes and control characters of the file's words escaped as it escapes them, DEL and
-// Cyrillic letters as they are; a line number or null; many findings in a row. The text form
-// gives each finding its line, the words' control characters written out.
+// Cyrillic letters as they are, a control character at any place of a word; a line number or
+// null; many findings in a row. The text form gives each finding its line, the words' control
+// characters written out.
 TEST(CheckJson, IsWhatDumpMakesOfTheFindings) {
     TempDir dir;
     const std::string path = dir.File("in.skin");
     std::string skin = "NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\n"
                        "No\"Such\\Param\x01\x08\x0c\x1b\x1f\x7f\xc6 1\r\n";
+    constexpr int kPlaces = 17; // lines 4 to 20: ESC after 0 to 16 letters
+    for (int at = 0; at < kPlaces; ++at)
+        skin +=
+            std::string(static_cast<size_t>(at), 'x') + "\x1b" + std::string(20, 'y') + " 1\r\n";
     for (int i = 0; i < 3000; ++i)
         skin += "Param" + std::to_string(i) + " 1\r\n";
     WriteBytes(path, skin + "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n");
@@ -442,7 +447,7 @@ TEST(CheckJson, IsWhatDumpMakesOfTheFindings) {
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::ordered_json findings = nlohmann::ordered_json::parse(result.out);
     EXPECT_EQ(result.out, findings.dump(2) + "\n");
-    ASSERT_GT(findings.size(), 3001u);
+    ASSERT_GT(findings.size(), 3018u);
     EXPECT_EQ(findings[0]["line"], 3);
     EXPECT_EQ(findings[0]["key"], "No\"Such\\Param\x01\x08\x0c\x1b\x1f\x7fЖ");
     EXPECT_TRUE(findings.back()["line"].is_null());
@@ -451,13 +456,21 @@ TEST(CheckJson, IsWhatDumpMakesOfTheFindings) {
     ASSERT_EQ(text.status, 0) << text.err;
     std::istringstream lines(text.out);
     std::string line;
-    for (int number = 3; number < 3004; ++number) {
+    for (int number = 3; number < 3021; ++number) {
         ASSERT_TRUE(std::getline(lines, line));
         EXPECT_EQ(line.rfind(path + ":" + std::to_string(number) + ": warning: ", 0), 0) << line;
     }
     EXPECT_NE(text.out.find("\"No\"Such\\Param\\x01\\x08\\x0C\\x1B\\x1F\\x7FЖ\""),
               std::string::npos)
         << text.out.substr(0, 300);
+    for (int at = 0; at < kPlaces; ++at) {
+        const std::string shown = path + ":" + std::to_string(4 + at) + ": warning: \"" +
+                                  std::string(static_cast<size_t>(at), 'x') + "\\x1B" +
+                                  std::string(20, 'y') + "\" нет в каталоге";
+        EXPECT_NE(text.out.find(shown), std::string::npos) << shown;
+        EXPECT_EQ(findings[static_cast<size_t>(1 + at)]["key"],
+                  std::string(static_cast<size_t>(at), 'x') + "\x1b" + std::string(20, 'y'));
+    }
 }
 
 // An empty polyline definition before 1.4 stops the redraw at its missing width in every version,
