@@ -40,12 +40,12 @@ bool InPolylines(const CheckedSkin& skin, int line) {
 }
 
 // A version-1.4 polyline line is a repeat only of a line with the same last word.
-std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) {
+std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced,
+                         std::string_view first) {
     const EditorState& state = skin.State();
-    const std::string first = GetWord(LineStart::Key, replaced.text, SpaceSet);
-    const std::string name = replaced.lastCode.empty() ? Quoted(first)
-                                                       : "кодов " + Quoted(first) + "-" +
-                                                             Quoted(std::string(replaced.lastCode));
+    std::string name = Quoted(first);
+    if (!replaced.lastCode.empty())
+        name = "кодов " + name + "-" + Quoted(replaced.lastCode);
     if (state.SkinVersion != 14 || !InPolylines(skin, replaced.keptLine))
         return name;
     const std::string value = ValuePart(replaced.text);
@@ -54,14 +54,15 @@ std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced) 
 }
 
 Finding ReplacedLineFinding(const CheckedSkin& skin, const ReplacedLine& replaced) {
+    const std::string_view first = WordView(LineStart::Key, replaced.text, SpaceSet);
     const std::string dropped = replaced.lastLine == 0
                                     ? std::string(kThisLineDropped)
                                     : "строки " + std::to_string(replaced.line) + "-" +
                                           std::to_string(replaced.lastLine) +
                                           " при чтении отбрасываются";
-    return {replaced.line, Cp1251ToUtf8(GetWord(LineStart::Key, replaced.text, SpaceSet)),
-            Severity::Warning,
-            RepeatedDefinitionText(RepeatedWhat(skin, replaced), replaced.keptLine, dropped)};
+    return {
+        replaced.line, Cp1251ToUtf8(first), Severity::Warning,
+        RepeatedDefinitionText(RepeatedWhat(skin, replaced, first), replaced.keptLine, dropped)};
 }
 
 // The items that entries are bound to, and of each part the entries bound there by name (upper

@@ -61,12 +61,15 @@ std::optional<std::string> Problem(const WordSlot& slot, int n, const std::strin
 
 } // namespace
 
-std::string Quoted(const std::string& word) {
+std::string Quoted(std::string_view word) {
     // A word of the file may be as long as the file: a message shows its beginning. Code page
     // 1251 has one byte a character.
-    if (word.size() > kQuotedLength)
-        return "\"" + Cp1251ToUtf8(word.substr(0, kQuotedLength)) + "…\"";
-    return "\"" + Cp1251ToUtf8(word) + "\"";
+    const bool cut = word.size() > kQuotedLength;
+    const std::string utf8 = Cp1251ToUtf8(cut ? word.substr(0, kQuotedLength) : word);
+    std::string text;
+    text.reserve(utf8.size() + 5);
+    text.append("\"").append(utf8).append(cut ? "…\"" : "\"");
+    return text;
 }
 
 std::string NotIntegerText(const std::string& role, int n, const std::string& word) {
@@ -79,10 +82,15 @@ std::string MissingWordText(const std::string& role, int n) {
     return "не хватает слова " + std::to_string(n) + " (" + role + ")";
 }
 
-std::string RepeatedDefinitionText(const std::string& what, int keptLine,
-                                   const std::string& dropped) {
-    return "повторное определение " + what + ": действует строка " + std::to_string(keptLine) +
-           ", " + dropped;
+std::string RepeatedDefinitionText(std::string_view what, int keptLine, std::string_view dropped) {
+    // Made for most lines of a file of many repeats: one string, not one for each piece.
+    static constexpr std::string_view kStart = "повторное определение ";
+    static constexpr std::string_view kKept = ": действует строка ";
+    const std::string line = std::to_string(keptLine);
+    std::string text;
+    text.reserve(kStart.size() + what.size() + kKept.size() + line.size() + 2 + dropped.size());
+    text.append(kStart).append(what).append(kKept).append(line).append(", ").append(dropped);
+    return text;
 }
 
 std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& value) {

@@ -3,6 +3,7 @@
 #include "core/model/word_kinds.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelvar {
@@ -12,7 +13,7 @@ inline constexpr size_t kQuotedLength = 80;
 
 // A word of the file (cp1251) for a message: in quotes, UTF-8, cut after kQuotedLength characters
 // with "…".
-std::string Quoted(const std::string& word);
+std::string Quoted(std::string_view word);
 
 // "<role> "<word>" не является целым числом", or the missing word (number n of its value).
 std::string NotIntegerText(const std::string& role, int n, const std::string& word);
@@ -20,8 +21,7 @@ std::string MissingWordText(const std::string& role, int n);
 
 // "повторное определение <what>: действует строка <keptLine>, <dropped>": a line that reading
 // drops for a later one.
-std::string RepeatedDefinitionText(const std::string& what, int keptLine,
-                                   const std::string& dropped);
+std::string RepeatedDefinitionText(std::string_view what, int keptLine, std::string_view dropped);
 // What is said of one dropped line.
 inline constexpr std::string_view kThisLineDropped = "эта при чтении отбрасывается";
 

@@ -1,0 +1,110 @@
+#!/bin/bash
+# pelvar-cli check, and check --all --json, against load+save (pelvar-cli save) on the same
+# generated skins.
+#
+#   bench/check_bench.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR is an optimised build (default: build-release beside this folder) holding
+# bin/pelvar-cli and bin/skin_generator. For every version 1.1 to 1.4 and for 100,000 and
+# 1,000,000 lines, the script generates one skin and runs save, check and check --all --json on it
+# in turn, RUNS times (default 11; twice as many at 100,000 lines, where a moment's load of the
+# machine weighs most), the findings going to /dev/null. It prints the median wall times, the
+# median of the ratios of each check run to the save run right before it, and the peak memory of
+# one more run of each check against the file's size. The goals: a ratio of at most 2 and a peak
+# of at most 4 times the file's size; the script ends with 1 when a figure misses its goal.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-release}
+runs=${2:-11}
+cli=$build/bin/pelvar-cli
+generator=$build/bin/skin_generator
+for program in "$cli" "$generator"; do
+    if [ ! -x "$program" ]; then
+        echo "check_bench.sh: $program is missing; build first:" >&2
+        echo "  cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build" >&2
+        exit 2
+    fi
+done
+if ! /usr/bin/time -f %M true 2> /dev/null; then
+    echo "check_bench.sh: GNU time (/usr/bin/time, Debian package \"time\") measures the peak memory" >&2
+    exit 2
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Wall time of one run of the command, in tenths of a millisecond; what the run before it left to
+# write goes to the disk first, untimed, as save syncs what it writes. check ends with 1 when it
+# finds an error, which the generated skins have.
+run_time() {
+    local start end
+    sync
+    start=$(date +%s%N)
+    "$@" > /dev/null || [ $? = 1 ]
+    end=$(date +%s%N)
+    echo $(((end - start) / 100000))
+}
+
+median() {
+    tr ' ' '\n' <<< "$1" | grep . | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+}
+
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN {printf "%.4f", a / b}'
+}
+
+# Peak resident memory of one run of the command, in kilobytes.
+peak_kb() {
+    /usr/bin/time -f %M -o "$work/peak" "$@" > /dev/null || [ $? = 1 ]
+    tail -n 1 "$work/peak"
+}
+
+save() { "$cli" save "$1" -o "$work/saved.skin"; }
+check() { "$cli" check "$1"; }
+check_json() { "$cli" check --all --json "$1"; }
+
+printf '%-7s %9s %8s %8s %9s %8s %6s %8s %6s %5s %8s %8s %5s\n' version lines "size MB" \
+    "save ms" "check ms" "json ms" ratio "ratio js" goal "" "peak/sz" "json/sz" goal
+failed=0
+missed() { awk -v r="$1" -v g="$2" 'BEGIN {exit !(r > g)}'; }
+for lines in 100000 1000000; do
+    for version in 1.1 1.2 1.3 1.4; do
+        skin=$work/generated-$version-$lines.skin
+        "$generator" "$version" "$lines" "$skin"
+        size=$(stat -c %s "$skin")
+        save "$skin" # the file and the program in the page cache
+        saves="" checks="" jsons="" checkRatios="" jsonRatios=""
+        pairs=$([ "$lines" = 100000 ] && echo $((2 * runs)) || echo "$runs")
+        for _ in $(seq "$pairs"); do
+            saved=$(run_time save "$skin")
+            checked=$(run_time check "$skin")
+            json=$(run_time check_json "$skin")
+            saves+="$saved " checks+="$checked " jsons+="$json "
+            checkRatios+="$(ratio "$checked" "$saved") " jsonRatios+="$(ratio "$json" "$saved") "
+        done
+        checkRatio=$(awk -v r="$(median "$checkRatios")" 'BEGIN {printf "%.2f", r}')
+        jsonRatio=$(awk -v r="$(median "$jsonRatios")" 'BEGIN {printf "%.2f", r}')
+        checkPeak=$(peak_kb "$cli" check "$skin")
+        jsonPeak=$(peak_kb "$cli" check --all --json "$skin")
+        checkSize=$(awk -v p="$checkPeak" -v s="$size" 'BEGIN {printf "%.2f", p * 1024 / s}')
+        jsonSize=$(awk -v p="$jsonPeak" -v s="$size" 'BEGIN {printf "%.2f", p * 1024 / s}')
+        for figure in "$checkRatio 2" "$jsonRatio 2" "$checkSize 4" "$jsonSize 4"; do
+            # shellcheck disable=SC2086 # the figure and its goal, two words
+            missed $figure && failed=1
+        done
+        printf '%-7s %9d %8.1f %8.1f %9.1f %8.1f %6s %8s %6s %5s %8s %8s %5s\n' "$version" \
+            "$lines" "$(awk -v s="$size" 'BEGIN {print s / 1048576}')" \
+            "$(awk -v t="$(median "$saves")" 'BEGIN {print t / 10}')" \
+            "$(awk -v t="$(median "$checks")" 'BEGIN {print t / 10}')" \
+            "$(awk -v t="$(median "$jsons")" 'BEGIN {print t / 10}')" \
+            "$checkRatio" "$jsonRatio" 2.0 "" "$checkSize" "$jsonSize" 4.0
+        rm -f "$skin"
+    done
+done
+echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+if [ "$failed" = 1 ]; then
+    echo "Some figures miss their goal."
+    exit 1
+fi
+echo "All figures within their goals."
