@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace pelvar {
 
@@ -19,20 +20,32 @@ std::pair<bool, int> Place(int line) {
 // Past the place of any finding.
 constexpr std::pair<bool, int> kNoPlace = {true, std::numeric_limits<int>::max()};
 
-// Tells the repeats of a message on one line among findings read out in line order.
+// Tells the repeats of a message on one line among findings read out in line order. Most lines
+// have one finding: the messages of the line in hand are kept in strings that the next line's
+// reuse, instead of a new copy of each.
 class Repeats {
 public:
     bool Repeated(const Finding& finding) {
         if (finding.line != line_) {
             line_ = finding.line;
-            seen_.clear();
+            count_ = 0;
         }
-        return finding.line != 0 && !seen_.emplace(finding.severity, finding.message).second;
+        if (finding.line == 0)
+            return false;
+        for (size_t i = 0; i < count_; ++i)
+            if (seen_[i].first == finding.severity && seen_[i].second == finding.message)
+                return true;
+        if (count_ == seen_.size())
+            seen_.emplace_back();
+        seen_[count_].first = finding.severity;
+        seen_[count_++].second.assign(finding.message);
+        return false;
     }
 
 private:
     int line_ = 0;
-    std::set<std::pair<Severity, std::string>> seen_; // of the line in hand
+    std::vector<std::pair<Severity, std::string>> seen_; // of the line in hand, the first count_
+    size_t count_ = 0;
 };
 
 } // namespace

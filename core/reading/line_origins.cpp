@@ -45,13 +45,18 @@ bool JoinsRun(ReplacedLine& run, int line, std::string_view text) {
 
 std::deque<ReplacedLine> ReplacedLines(const std::vector<int>& kept, const RawLines& rawLines) {
     const std::vector<std::string_view>& lines = rawLines.Lines();
+    // The file line of every line, told in the order of the lines, which is the file's: many
+    // lines are replaced by a few, whose numbers would otherwise be searched for each of them.
+    std::vector<int> numbers(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        numbers[i] = rawLines.FileLine(lines[i]);
     std::deque<ReplacedLine> replaced;
     size_t previous = lines.size(); // the index of the line dropped last
     for (size_t i = 0; i < lines.size(); ++i) {
         if (kept[i] < 0 || kept[i] == static_cast<int>(i))
             continue;
-        const int line = rawLines.FileLine(lines[i]);
-        const int keptLine = rawLines.FileLine(lines[static_cast<size_t>(kept[i])]);
+        const int line = numbers[i];
+        const int keptLine = numbers[static_cast<size_t>(kept[i])];
         const bool follows = previous + 1 == i && replaced.back().keptLine == keptLine;
         previous = i;
         if (follows && JoinsRun(replaced.back(), line, lines[i]))

@@ -9,6 +9,8 @@ namespace pelvar {
 namespace {
 
 constexpr size_t kBlockSize = 64 * 1024;
+// The bytes of text that one entry of the index of the file lines' starts covers.
+constexpr size_t kFileLinePiece = 1024;
 
 bool Holds(const std::string& owner, std::string_view piece) {
     const std::less_equal<const char*> atOrBefore;
@@ -29,9 +31,19 @@ RawLines::RawLines(std::string text, FileLines fileLines) : text_(std::move(text
     LineReader reader(text_);
     for (std::string_view line; reader.Next(line);)
         lines_.push_back(line);
-    if (fileLines == FileLines::Told)
+    if (fileLines == FileLines::Told) {
+        starts_.reserve(lines_.size());
         for (std::string_view line : lines_)
             starts_.push_back(line.data());
+        piecesStarts_.reserve(text_.size() / kFileLinePiece + 2);
+        size_t before = 0;
+        for (size_t piece = 0; piece <= text_.size() / kFileLinePiece + 1; ++piece) {
+            while (before < starts_.size() &&
+                   static_cast<size_t>(starts_[before] - text_.data()) < piece * kFileLinePiece)
+                ++before;
+            piecesStarts_.push_back(static_cast<uint32_t>(before));
+        }
+    }
 }
 
 std::string_view RawLines::Keep(std::initializer_list<std::string_view> pieces,
@@ -76,9 +88,12 @@ int RawLines::FileLine(std::string_view line) const {
         return 0;
     if (!Holds(text_, line))
         return KeptFileLine(line);
-    // A line's view starts within its file line, at or after the line's first byte.
-    const auto after =
-        std::upper_bound(starts_.begin(), starts_.end(), line.data(), std::less<const char*>());
+    // A line's view starts within its file line, at or after the line's first byte: after the
+    // starts before the piece it lies in, and at the latest the first start after the piece.
+    const size_t piece = static_cast<size_t>(line.data() - text_.data()) / kFileLinePiece;
+    const auto after = std::upper_bound(starts_.begin() + piecesStarts_[piece],
+                                        starts_.begin() + piecesStarts_[piece + 1], line.data(),
+                                        std::less<const char*>());
     return static_cast<int>(after - starts_.begin());
 }
 
