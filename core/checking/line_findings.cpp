@@ -44,8 +44,8 @@ std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced,
                          std::string_view first) {
     const EditorState& state = skin.State();
     std::string name = Quoted(first);
-    if (!replaced.lastCode.empty())
-        name = "кодов " + name + "-" + Quoted(replaced.lastCode);
+    if (replaced.lastCodeSize != 0)
+        name = "кодов " + name + "-" + Quoted(replaced.LastCode());
     if (state.SkinVersion != 14 || !InPolylines(skin, replaced.keptLine))
         return name;
     const std::string value = ValuePart(replaced.text);

@@ -3,6 +3,7 @@
 #include "core/model/editor_state.h"
 #include "core/reading/raw_lines.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -17,10 +18,14 @@ namespace pelvar {
 struct ReplacedLine {
     int line = 0;     // number of the dropped line in the file, from 1
     int keptLine = 0; // number of the line kept in its place
-    // Views of the text the origins keep (LineOrigins::text):
-    std::string_view text;     // the dropped line, normalised (cp1251); of a run, its first code's
-    std::string_view lastCode; // of a run of codes, the last one; empty for a single line
+    // A view of the text the origins keep (LineOrigins::text): the dropped line, normalised
+    // (cp1251); of a run of codes, its first code's, the last code following it there.
+    std::string_view text;
     int lastLine = 0; // of a run of equal lines, the number of the last; 0 for a single line
+    // Of a run of codes, the size of the last one; 0 for a single line. Not a view of its own:
+    // a large file may drop most of its lines, and each would be a third larger.
+    uint32_t lastCodeSize = 0;
+    std::string_view LastCode() const { return {text.data() + text.size(), lastCodeSize}; }
     bool operator==(const ReplacedLine&) const = default;
 };
 
