@@ -10,6 +10,8 @@
 #include "core/reading/skin_reader.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace pelvar {
@@ -79,17 +81,40 @@ std::deque<ReplacedLine> ReplacedLines(const std::vector<int>& kept, const RawLi
     return replaced;
 }
 
-// A copy of the texts that the replaced lines show, their views moved to it, each run's last
-// code right after its text: one string each would take several times their bytes, the whole
-// file's text more than they.
-std::shared_ptr<const RawLines> CopiedTexts(std::deque<ReplacedLine>& replaced,
-                                            const LastCodes& lastCodes) {
+// Whether the texts of the replaced lines are worth moving to the front of the file's text: at
+// least half of its bytes, and those in it one after the other in the order of the file, none
+// overlapping the next, so that a move never writes over a text still to move.
+bool WorthMoving(const std::deque<ReplacedLine>& replaced, const RawLines& file, size_t fileBytes) {
+    size_t bytes = 0;
+    const char* end = nullptr; // of the last text in the file's bytes
+    for (const ReplacedLine& line : replaced) {
+        bytes += line.text.size();
+        if (!file.InFileText(line.text))
+            continue;
+        if (end != nullptr && std::less<const char*>()(line.text.data(), end))
+            return false;
+        end = line.text.data() + line.text.size();
+    }
+    return 2 * bytes >= fileBytes;
+}
+
+// Keeps the texts that the replaced lines show, their views moved to where they are kept, each
+// run's last code right after its text: moved to the front of the file's own text (the list's
+// lines are no longer needed) when they are at least half of it, else copied, and copied
+// whatever lies elsewhere. One string each would take several times their bytes; the file's
+// text and a copy of most of it, twice the file.
+void KeepTexts(LineOrigins& origins, const std::shared_ptr<RawLines>& file, size_t fileBytes,
+               const LastCodes& lastCodes) {
     auto copies = std::make_shared<RawLines>(std::string());
+    const bool move = WorthMoving(origins.replaced, *file, fileBytes);
+    size_t front = 0;
     auto code = lastCodes.begin();
-    for (size_t r = 0; r < replaced.size(); ++r) {
-        ReplacedLine& line = replaced[r];
+    for (size_t r = 0; r < origins.replaced.size(); ++r) {
+        ReplacedLine& line = origins.replaced[r];
         if (code == lastCodes.end() || code->first != r) {
-            line.text = copies->Keep({line.text}, {});
+            const std::optional<std::string_view> moved =
+                move ? file->MoveToFront(line.text, front) : std::nullopt;
+            line.text = moved ? *moved : copies->Keep({line.text}, {});
             continue;
         }
         const size_t size = line.text.size();
@@ -97,7 +122,9 @@ std::shared_ptr<const RawLines> CopiedTexts(std::deque<ReplacedLine>& replaced,
         line.lastCodeSize = static_cast<uint32_t>(code->second.size());
         ++code;
     }
-    return copies;
+    if (move)
+        origins.text = file;
+    origins.copies = std::move(copies);
 }
 
 // The file lines of the general part, then of the sections in the order the model keeps them:
@@ -123,14 +150,16 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    RawLines lines(std::move(text), FileLines::Told);
+    const size_t fileBytes = text.size();
+    const auto file = std::make_shared<RawLines>(std::move(text), FileLines::Told);
+    RawLines& lines = *file;
     NormaliseSkinLines(scratch, lines);
     LineOrigins origins;
     LastCodes lastCodes;
     {
-        const std::vector<int> kept = KeptLineIndexes(scratch, lines);
-        origins.replaced = ReplacedLines(kept, lines, lastCodes);
-        RemoveDuplicateLines(scratch, lines, kept);
+        const std::vector<int> keptIndexes = KeptLineIndexes(scratch, lines);
+        origins.replaced = ReplacedLines(keptIndexes, lines, lastCodes);
+        RemoveDuplicateLines(scratch, lines, keptIndexes);
     }
     // Only now, as no line of the list shows the dropped ones' bytes any more.
     for (ReplacedLine& replaced : origins.replaced)
@@ -148,7 +177,7 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     }
     // The views of the lines are no longer needed, only the bytes of the dropped ones.
     std::vector<std::string_view>().swap(lines.Lines());
-    origins.text = CopiedTexts(origins.replaced, lastCodes);
+    KeepTexts(origins, file, fileBytes, lastCodes);
     return origins;
 }
 

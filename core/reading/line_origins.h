@@ -18,7 +18,7 @@ namespace pelvar {
 struct ReplacedLine {
     int line = 0;     // number of the dropped line in the file, from 1
     int keptLine = 0; // number of the line kept in its place
-    // A view of the text the origins keep (LineOrigins::text): the dropped line, normalised
+    // A view of the texts the origins keep (LineOrigins::text): the dropped line, normalised
     // (cp1251); of a run of codes, its first code's, the last code following it there.
     std::string_view text;
     int lastLine = 0; // of a run of equal lines, the number of the last; 0 for a single line
@@ -40,9 +40,12 @@ struct LineOrigins {
     // A deque: a large file may drop most of its lines, and the growth steps of a vector would
     // hold them twice.
     std::deque<ReplacedLine> replaced;
-    // The texts that the replaced lines show, copied from the file, one after the other in a few
-    // large blocks: a large file may drop most of its lines.
+    // The texts that the replaced lines show, one after the other: copied from the file in a few
+    // large blocks (copies); or, when they are most of the file (a large file may drop most of
+    // its lines), moved to the front of the file's own text, which is kept (text), and only those
+    // that lie elsewhere copied, so that the file's bytes are not held twice.
     std::shared_ptr<const RawLines> text;
+    std::shared_ptr<const RawLines> copies;
 };
 
 // Reads text once more as the skin file that was read into state (its version and file name),

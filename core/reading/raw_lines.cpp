@@ -3,6 +3,7 @@
 #include "core/model/line_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace pelvar {
@@ -95,6 +96,19 @@ int RawLines::FileLine(std::string_view line) const {
                                         starts_.begin() + piecesStarts_[piece + 1], line.data(),
                                         std::less<const char*>());
     return static_cast<int>(after - starts_.begin());
+}
+
+bool RawLines::InFileText(std::string_view piece) const {
+    return Holds(text_, piece);
+}
+
+std::optional<std::string_view> RawLines::MoveToFront(std::string_view piece, size_t& front) {
+    if (!Holds(text_, piece) || piece.data() < text_.data() + front)
+        return std::nullopt;
+    char* to = text_.data() + front;
+    std::memmove(to, piece.data(), piece.size());
+    front += piece.size();
+    return std::string_view(to, piece.size());
 }
 
 char* RawLines::Writable(std::string_view line) {

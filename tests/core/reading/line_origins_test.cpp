@@ -54,6 +54,52 @@ TEST(LineOrigins, NameTheFileLineOfEveryValueText) {
     EXPECT_EQ(std::vector(origins.replaced.begin(), origins.replaced.end()), replaced);
 }
 
+// The dropped lines' texts outlive the trace, whether they are most of the file (moved within its
+// text, which the origins keep) or a small part of it (copied): a run of equal lines, lines
+// whose blanks collapse, and a range's codes that a later range takes, the last code after them.
+TEST(LineOrigins, KeepTheDroppedTextsWhateverTheirShareOfTheFile) {
+    struct Case {
+        int keptLines; // distinct lines after the dropped ones, which make them a small part
+        bool fileKept;
+    };
+    for (const Case c : {Case{0, true}, Case{100, false}}) {
+        // 1 header, 2-3 a run, 4-13 one line each, 14-15 blanks to collapse, 16 the kept line,
+        // 17 POLYGONS, 18-19 the ranges.
+        std::string skin = "NAVITEL Skin Version 1.3\r\n";
+        skin += "BackgroundColor 000000\r\nBackgroundColor 000000\r\n";
+        for (int i = 0; i < 10; ++i)
+            skin += "BackgroundColor 10000" + std::to_string(i) + "\r\n";
+        skin += "BackgroundColor\t111111\r\nBackgroundColor  222222\r\nBackgroundColor 333333\r\n"
+                "POLYGONS\r\n01 03 -1 EDE6D6 black white\r\n01 03 -1 F0EAD8 black white\r\n"
+                "POLYLINES\r\nPOINTS\r\n";
+        for (int i = 0; i < c.keptLines; ++i)
+            skin += "2a" + std::to_string(10 + i) + " 0 5\r\n";
+        EditorState state;
+        state.SkinVersion = 13;
+        const LineOrigins origins = TraceLineOrigins(state, skin);
+        std::vector<std::string> texts = {"BackgroundColor 000000"};
+        for (int i = 0; i < 10; ++i)
+            texts.push_back("BackgroundColor 10000" + std::to_string(i));
+        std::vector<ReplacedLine> expected = {{2, 16, texts[0], 3}};
+        for (int i = 0; i < 10; ++i)
+            expected.push_back({4 + i, 16, texts[static_cast<size_t>(i) + 1]});
+        expected.push_back({14, 16, "BackgroundColor 111111"});
+        expected.push_back({15, 16, "BackgroundColor 222222"});
+        expected.push_back({18, 19, "01 0 -1 EDE6D6 black white", 0, 2});
+        ASSERT_EQ(origins.replaced.size(), expected.size()) << c.keptLines;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const ReplacedLine& line = origins.replaced[i];
+            EXPECT_EQ(line.line, expected[i].line) << i;
+            EXPECT_EQ(line.keptLine, expected[i].keptLine) << i;
+            EXPECT_EQ(line.text, expected[i].text) << i;
+            EXPECT_EQ(line.lastLine, expected[i].lastLine) << i;
+            EXPECT_EQ(line.lastCodeSize, expected[i].lastCodeSize) << i;
+        }
+        EXPECT_EQ(origins.replaced.back().LastCode(), "03");
+        EXPECT_EQ(origins.text != nullptr, c.fileKept) << c.keptLines;
+    }
+}
+
 TEST(LineOrigins, FollowTheItemsOfTheRead) {
     EditorState read;
     read.SkinVersion = 14;
