@@ -9,9 +9,11 @@
 # 1,000,000 lines, the script generates one skin and runs save, check and check --all --json on it
 # in turn, RUNS times (default 11; twice as many at 100,000 lines, where a moment's load of the
 # machine weighs most), the findings going to /dev/null. It prints the median wall times, the
-# median of the ratios of each check run to the save run right before it, and the peak memory of
-# one more run of each check against the file's size. The goals: a ratio of at most 2 and a peak
-# of at most 4 times the file's size; the script ends with 1 when a figure misses its goal.
+# median of the ratios of each check run to the save run right before it ("ratio" for check,
+# "json" for check --all --json), and the peak memory of one more run of each check as a multiple
+# of the file's size ("peak", "json"). The goals: a ratio of at most 2 and a peak of at most 4
+# times the file's size; the script ends with 1 when a figure misses its goal. Pinned to one
+# processor (taskset -c N bench/check_bench.sh ...), the pairs meet the same processor's load.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -64,8 +66,8 @@ save() { "$cli" save "$1" -o "$work/saved.skin"; }
 check() { "$cli" check "$1"; }
 check_json() { "$cli" check --all --json "$1"; }
 
-printf '%-7s %9s %8s %8s %9s %8s %6s %8s %6s %5s %8s %8s %5s\n' version lines "size MB" \
-    "save ms" "check ms" "json ms" ratio "ratio js" goal "" "peak/sz" "json/sz" goal
+printf '%-7s %9s %8s %8s %9s %8s %6s %6s %5s %7s %7s %5s\n' version lines "size MB" \
+    "save ms" "check ms" "json ms" ratio "json" goal "peak" "json" goal
 failed=0
 missed() { awk -v r="$1" -v g="$2" 'BEGIN {exit !(r > g)}'; }
 for lines in 100000 1000000; do
@@ -93,12 +95,12 @@ for lines in 100000 1000000; do
             # shellcheck disable=SC2086 # the figure and its goal, two words
             missed $figure && failed=1
         done
-        printf '%-7s %9d %8.1f %8.1f %9.1f %8.1f %6s %8s %6s %5s %8s %8s %5s\n' "$version" \
+        printf '%-7s %9d %8.1f %8.1f %9.1f %8.1f %6s %6s %5s %7s %7s %5s\n' "$version" \
             "$lines" "$(awk -v s="$size" 'BEGIN {print s / 1048576}')" \
             "$(awk -v t="$(median "$saves")" 'BEGIN {print t / 10}')" \
             "$(awk -v t="$(median "$checks")" 'BEGIN {print t / 10}')" \
             "$(awk -v t="$(median "$jsons")" 'BEGIN {print t / 10}')" \
-            "$checkRatio" "$jsonRatio" 2.0 "" "$checkSize" "$jsonSize" 4.0
+            "$checkRatio" "$jsonRatio" 2.0 "$checkSize" "$jsonSize" 4.0
         rm -f "$skin"
     done
 done
