@@ -10,21 +10,27 @@
 #include "core/writing/polyline_window.h"
 #include "core/writing/written_values.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace pelvar {
 
 namespace {
 
-// The polyline item of that key in the checked model, where the line number comes from.
-int PolylineItem(const EditorState& state, const std::string& key) {
+// The first polyline item of each key in the checked model, where the line numbers come from:
+// one table rather than a search of the section for each polyline.
+std::unordered_map<std::string, int> PolylineItems(const EditorState& state) {
+    std::unordered_map<std::string, int> items;
     for (int i = state.PolylinesLine + 1; i < state.PointsLine; ++i)
-        if (state.SkinLines[static_cast<size_t>(i)].key == key)
-            return i;
-    return -1;
+        items.emplace(state.SkinLines[static_cast<size_t>(i)].key, i);
+    return items;
 }
 
-void CheckPolyline(CheckedSkin& skin, const Item& item) {
+void CheckPolyline(CheckedSkin& skin, const Item& item,
+                   const std::unordered_map<std::string, int>& items) {
     const TDefPolyline12 p = ParsePolyline12("0 " + ValuePart(ValueText(item)));
-    const int line = skin.Line(PolylineItem(skin.State(), item.key));
+    const auto found = items.find(item.key);
+    const int line = skin.Line(found != items.end() ? found->second : -1);
     const std::span<const WordSlot> layout = ValueLayout(EditorKindNumber::Polyline12);
     for (const Polyline12::Word width : kConvertedWidths) {
         const std::string& word = p[width];
@@ -47,9 +53,10 @@ void CheckConversion(CheckedSkin& skin) {
     if (state.SkinVersion == 11)
         ReducePolylineVariants(state, lines);
     const ItemWindow window = PolylineWindow(lines);
+    const std::unordered_map<std::string, int> items = PolylineItems(state);
     for (size_t i = window.begin; i < window.end; ++i)
         if (HasValueText(lines[i]))
-            CheckPolyline(skin, lines[i]);
+            CheckPolyline(skin, lines[i], items);
 }
 
 } // namespace pelvar
