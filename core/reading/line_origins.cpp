@@ -122,8 +122,11 @@ void KeepTexts(LineOrigins& origins, const std::shared_ptr<RawLines>& file, size
         line.lastCodeSize = static_cast<uint32_t>(code->second.size());
         ++code;
     }
-    if (move)
+    if (move) {
+        // Every text not moved to the front of the file's bytes was copied.
+        file->ReleaseAllButFileText();
         origins.text = file;
+    }
     origins.copies = std::move(copies);
 }
 

@@ -98,6 +98,16 @@ int RawLines::FileLine(std::string_view line) const {
     return static_cast<int>(after - starts_.begin());
 }
 
+void RawLines::ReleaseAllButFileText() {
+    std::vector<std::string>().swap(kept_);
+    keptCount_ = 0;
+    keptBytes_ = 0;
+    std::vector<std::string_view>().swap(lines_);
+    std::vector<const char*>().swap(starts_);
+    std::vector<uint32_t>().swap(piecesStarts_);
+    std::vector<std::vector<KeptLine>>().swap(keptLines_);
+}
+
 bool RawLines::InFileText(std::string_view piece) const {
     return Holds(text_, piece);
 }

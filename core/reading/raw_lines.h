@@ -39,6 +39,9 @@ public:
     int FileLine(std::string_view line) const;
     // The bytes of line, a view of the list's own text, to rewrite in place.
     char* Writable(std::string_view line);
+    // Gives back all but the file's own bytes: the lines, the texts that Keep made and what tells
+    // the file lines; for a list of which only views of those bytes are kept on.
+    void ReleaseAllButFileText();
     // Whether the piece lies in the file's own bytes (not in a text that Keep made).
     bool InFileText(std::string_view piece) const;
     // Moves a piece of the file's own bytes that lies at or after offset front of them to front,
