@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pelvar::cli {
 
 namespace {
@@ -27,6 +31,20 @@ bool IsSpecial(char c, char a, char b) {
 
 size_t NextSpecialByte(std::string_view text, size_t from, char a, char b) {
     size_t i = from;
+#if defined(__SSE2__)
+    // Sixteen bytes a step where the machine has SSE2, as every x86-64 one does.
+    const __m128i controls = _mm_set1_epi8(0x1F);
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    for (; i + sizeof(__m128i) <= text.size(); i += sizeof(__m128i)) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, controls), bytes);
+        const __m128i either =
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second));
+        if (_mm_movemask_epi8(_mm_or_si128(control, either)) != 0)
+            break;
+    }
+#endif
     for (; i + sizeof(uint64_t) <= text.size(); i += sizeof(uint64_t)) {
         uint64_t word = 0;
         std::memcpy(&word, text.data() + i, sizeof word);

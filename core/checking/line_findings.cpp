@@ -55,11 +55,11 @@ std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced,
 
 Finding ReplacedLineFinding(const CheckedSkin& skin, const ReplacedLine& replaced) {
     const std::string_view first = WordView(LineStart::Key, replaced.text, SpaceSet);
-    const std::string dropped = replaced.lastLine == 0
-                                    ? std::string(kThisLineDropped)
-                                    : "строки " + std::to_string(replaced.line) + "-" +
-                                          std::to_string(replaced.lastLine) +
-                                          " при чтении отбрасываются";
+    const std::string run = replaced.lastLine == 0 ? std::string()
+                                                   : "строки " + std::to_string(replaced.line) +
+                                                         "-" + std::to_string(replaced.lastLine) +
+                                                         " при чтении отбрасываются";
+    const std::string_view dropped = replaced.lastLine == 0 ? kThisLineDropped : run;
     return {
         replaced.line, Cp1251ToUtf8(first), Severity::Warning,
         RepeatedDefinitionText(RepeatedWhat(skin, replaced, first), replaced.keptLine, dropped)};

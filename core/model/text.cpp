@@ -1,5 +1,6 @@
 #include "core/model/text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -103,6 +104,10 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 std::string Cp1251ToUtf8(std::string_view text) {
+    // Most texts of a skin are ASCII, which both encodings write alike: taken as they are.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size() * 2);
     for (char c : text)
