@@ -35,12 +35,11 @@ RawLines::RawLines(std::string text, FileLines fileLines) : text_(std::move(text
     if (fileLines == FileLines::Told) {
         starts_.reserve(lines_.size());
         for (std::string_view line : lines_)
-            starts_.push_back(line.data());
+            starts_.push_back(static_cast<uint32_t>(line.data() - text_.data()));
         piecesStarts_.reserve(text_.size() / kFileLinePiece + 2);
         size_t before = 0;
         for (size_t piece = 0; piece <= text_.size() / kFileLinePiece + 1; ++piece) {
-            while (before < starts_.size() &&
-                   static_cast<size_t>(starts_[before] - text_.data()) < piece * kFileLinePiece)
+            while (before < starts_.size() && starts_[before] < piece * kFileLinePiece)
                 ++before;
             piecesStarts_.push_back(static_cast<uint32_t>(before));
         }
@@ -91,10 +90,10 @@ int RawLines::FileLine(std::string_view line) const {
         return KeptFileLine(line);
     // A line's view starts within its file line, at or after the line's first byte: after the
     // starts before the piece it lies in, and at the latest the first start after the piece.
-    const size_t piece = static_cast<size_t>(line.data() - text_.data()) / kFileLinePiece;
+    const auto offset = static_cast<uint32_t>(line.data() - text_.data());
+    const size_t piece = offset / kFileLinePiece;
     const auto after = std::upper_bound(starts_.begin() + piecesStarts_[piece],
-                                        starts_.begin() + piecesStarts_[piece + 1], line.data(),
-                                        std::less<const char*>());
+                                        starts_.begin() + piecesStarts_[piece + 1], offset);
     return static_cast<int>(after - starts_.begin());
 }
 
@@ -103,7 +102,7 @@ void RawLines::ReleaseAllButFileText() {
     keptCount_ = 0;
     keptBytes_ = 0;
     std::vector<std::string_view>().swap(lines_);
-    std::vector<const char*>().swap(starts_);
+    std::vector<uint32_t>().swap(starts_);
     std::vector<uint32_t>().swap(piecesStarts_);
     std::vector<std::vector<KeptLine>>().swap(keptLines_);
 }

@@ -62,7 +62,7 @@ private:
     std::vector<std::string_view> lines_;
     // With FileLines::Told: where every file line starts, and for each block of kept texts where
     // each of its texts starts in it and its file line, in the order they were kept.
-    std::vector<const char*> starts_;
+    std::vector<uint32_t> starts_; // offsets into text_: a file read is at most 1 GB
     // For each piece of kFileLinePiece bytes of text_ (and one past the end), how many file lines
     // start before it: a search for a line's start reads a few neighbours, not the whole table.
     std::vector<uint32_t> piecesStarts_;
