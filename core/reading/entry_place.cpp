@@ -2,6 +2,8 @@
 
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
+#include "core/model/value_layouts.h"
+#include "core/model/words.h"
 
 namespace pelvar {
 
@@ -37,7 +39,9 @@ std::string EntryTitle(const EditorState& state, int entry) {
 } // namespace
 
 int DefinitionRow(const std::string& valueText) {
-    const std::string scale = ParsePolyline13("0 " + valueText)[Polyline13::Scale];
+    // The scale word alone: the rows of a polyline are told for each of its lines, and a parse of
+    // the whole definition would make a string of every word.
+    const std::string_view scale = WordView(Polyline13::Scale, valueText, BlankSet);
     return scale.empty() ? kValueCount : ParseInteger(scale).value_or(kValueCount);
 }
 
