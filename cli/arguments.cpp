@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "core/model/editor_state.h"
+#include "core/model/tables.h"
 #include "core/model/text.h"
 
 #include <map>
@@ -17,7 +18,8 @@ const std::map<std::string, Command> kCommands = {
 
 const std::map<std::string, int> kTargetVersions = {{"1.1", 11}, {"1.2", 12}, {"1.3", 13}};
 
-const std::map<std::string, int> kPages = {{"map", 1}, {"route", 2}, {"satellites", 3}};
+const std::map<std::string_view, int, std::less<>> kPages = {
+    {PreviewPageWords[1], 1}, {PreviewPageWords[2], 2}, {PreviewPageWords[3], 3}};
 constexpr int kLastScale = 29;
 
 // Walks the arguments; options may stand before or after the command.

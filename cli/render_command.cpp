@@ -8,11 +8,10 @@
 #include "core/writing/atomic_file.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
+#include "render/png_bytes.h"
 #include "render/preview_pages.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,16 +74,13 @@ std::unique_ptr<QGuiApplication> StartGui() {
 // The PNG is made in memory and written as the editor saves a skin: the whole image or nothing,
 // with the writer's refusals and messages.
 void WritePng(const QImage& image, const std::string& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const bool encoded = [&image, &buffer] {
+    const std::optional<std::string> bytes = [&image] {
         const QuietStderr quiet;
-        return QImageWriter(&buffer, "png").write(image);
+        return PngBytes(image);
     }();
-    if (!encoded)
-        throw PelvarError(SaveFailureText(path, "рисунок не удалось записать в формате PNG"));
-    WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!bytes)
+        throw PelvarError(SaveFailureText(path, kPngNotEncoded));
+    WriteOutput(path, *bytes);
 }
 
 // The standard brush patterns, or those of the strip, checked as the editor's options check it.

@@ -33,10 +33,12 @@ void DrawSatellitePage(const EditorState& state, QImage& surface) {
 }
 
 void DrawPreviewPage(const EditorState& state, PreviewPage page,
-                     const std::vector<QImage>& brushImages, QImage& surface) {
+                     const std::vector<QImage>& brushImages, QImage& surface, DrawnObjects* drawn) {
+    if (drawn)
+        drawn->clear();
     switch (page) {
     case PreviewPage::Map:
-        DrawMapPage(state, brushImages, surface);
+        DrawMapPage(state, brushImages, surface, drawn);
         break;
     case PreviewPage::Route:
         DrawRoutePage(state, surface);

@@ -62,5 +62,8 @@ inline constexpr std::array<std::string_view, 5> StyleNamesRu = {"нет", "не
 // Rows 1..3 (index 0 unused).
 inline constexpr std::array<std::string_view, 4> PreviewPageNames = {"", "Карта", "Маршрут",
                                                                      "Спутники"};
+// The same pages in the words of `pelvar-cli render --page`, which also name saved page images.
+inline constexpr std::array<std::string_view, 4> PreviewPageWords = {"", "map", "route",
+                                                                     "satellites"};
 
 } // namespace pelvar
