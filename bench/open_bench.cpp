@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -29,8 +32,11 @@ public:
 
     int unexpected = 0;
 
-    std::optional<QString> ChooseOpenFile(QWidget*) override { return path_; }
+    std::optional<QString> ChooseOpenFile(QWidget*, const QString&) override { return path_; }
     std::optional<QString> ChooseSaveFile(QWidget*, const QString&, const QString&) override {
+        return Unexpected<std::optional<QString>>();
+    }
+    std::optional<QString> ChooseImageFile(QWidget*, const QString&, const QString&) override {
         return Unexpected<std::optional<QString>>();
     }
     Answer AskYesNoCancel(QWidget*, const QString&) override {
@@ -129,6 +135,10 @@ int main(int argc, char** argv) {
     // No window is shown; the offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // The editor keeps its recent files in the user's settings: the runs keep theirs apart.
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

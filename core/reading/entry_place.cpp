@@ -17,14 +17,6 @@ const char* KindWord(const TRecItem& entry) {
     return "Параметр";
 }
 
-// The caption of the entry's node in the tree; empty when the tree does not show it.
-std::string TreeCaption(const EditorState& state, int entry) {
-    for (size_t k = 0; k < state.TreeNodes.size() && k < state.TreeItemIndex.size(); ++k)
-        if (state.TreeItemIndex[k] == entry)
-            return state.TreeNodes[k].caption;
-    return {};
-}
-
 std::string EntryTitle(const EditorState& state, int entry) {
     const TRecItem& item = state.ItemsForEditing[static_cast<size_t>(entry)];
     std::string title = std::string(KindWord(item)) + " \"" + Cp1251ToUtf8(item.NAME) + "\"";
@@ -35,6 +27,13 @@ std::string EntryTitle(const EditorState& state, int entry) {
 }
 
 } // namespace
+
+std::string TreeCaption(const EditorState& state, int entry) {
+    for (size_t k = 0; k < state.TreeNodes.size() && k < state.TreeItemIndex.size(); ++k)
+        if (state.TreeItemIndex[k] == entry)
+            return state.TreeNodes[k].caption;
+    return {};
+}
 
 int DefinitionRow(const std::string& valueText) {
     const std::string scale = ParsePolyline13("0 " + valueText)[Polyline13::Scale];

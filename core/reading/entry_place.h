@@ -7,6 +7,9 @@
 
 namespace pelvar {
 
+// The caption of the entry's node in the tree (cp1251); empty when the tree does not show it.
+std::string TreeCaption(const EditorState& state, int entry);
+
 // The row of Values that a version-1.4 definition line fills, as binding places it: its scale
 // number, the default row 30 for a line without one.
 int DefinitionRow(const std::string& valueText);

@@ -135,6 +135,9 @@ void MainForm::BuildMenu() {
         saveAs->popup(menuBar()->mapToGlobal(title.bottomLeft()));
     });
 
+    recentMenu_ = NamedMenu(file->addMenu(QStringLiteral("&Последние файлы")), "RecentMenu");
+    UpdateRecentMenu();
+
     NamedAction(file->addSeparator(), "N5");
     QAction* exit = NamedAction(file->addAction(QStringLiteral("&Выход")), "N6");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -150,6 +153,10 @@ void MainForm::BuildMenu() {
     NamedAction(help->addSeparator(), "N9");
     QAction* about = NamedAction(help->addAction(QStringLiteral("&О программе")), "N10");
     connect(about, &QAction::triggered, this, &MainForm::OnAboutChosen);
+    QAction* contents = NamedAction(help->addAction(QStringLiteral("&Справка")), "HelpContents");
+    contents->setShortcut(QKeySequence::HelpContents);
+    contents->setShortcutContext(Qt::ApplicationShortcut); // from the preview window as well
+    connect(contents, &QAction::triggered, this, &MainForm::OnHelpChosen);
 }
 
 // "Правка", after "Файл": undo and redo of the applied edits.

@@ -6,6 +6,7 @@
 #include "core/model/editor_state.h"
 #include "core/reading/line_origins.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/recent_files.h"
 #include "ui/panel_kit/panel_host.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
+class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -65,6 +67,13 @@ public:
     void OnSaveAs13Chosen(); // N131 ... 1.3
     void OnUndoChosen();     // "Правка", "Отменить"
     void OnRedoChosen();     // "Правка", "Повторить"
+    void OnHelpChosen();     // "Помощь", "Справка" (F1)
+    // "Файл", "Последние файлы": a file that is no longer there leaves the list with a message.
+    void OnRecentFileChosen(const QString& path);
+    // The preview's "Сохранить изображение…": the page showing as `pelvar-cli render` writes it.
+    void OnSaveImageChosen();
+    // Selects the tree entry of a catalogue entry (a click on the preview's map).
+    void SelectEntryInTree(int entry);
 
     void UpdateSaveAsMenu();
     void FillBrushCombo();
@@ -80,6 +89,7 @@ protected:
 private:
     void BuildMenu();
     void BuildEditMenu();
+    void UpdateRecentMenu();
     void BuildPanels();
     void BuildFrame();
 
@@ -152,6 +162,7 @@ private:
     QString saveFolder_;
     QString saveName_;
     std::unique_ptr<PreviewForm> preview_;
+    RecentFiles recent_;
     // Per page, the drawing error last reported, empty after a clean redraw of that page.
     std::array<std::string, 3> previewErrors_;
     // Where the items of the loaded file stand in it, traced at the first error that names a
@@ -169,6 +180,7 @@ private:
     QAction* saveAs11_ = nullptr;
     QAction* saveAs12_ = nullptr;
     QAction* saveAs13_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };

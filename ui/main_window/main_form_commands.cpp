@@ -7,6 +7,7 @@
 #include "core/writing/skin_writer.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dialog_prompts.h"
+#include "ui/dialogs/help_dlg.h"
 #include "ui/main_window/tree_builder.h"
 
 #include <QApplication>
@@ -56,6 +57,11 @@ void MainForm::OnAboutChosen() {
     dialogs_->RunModal(about);
 }
 
+void MainForm::OnHelpChosen() {
+    HelpDlg help(this, QString::fromStdString(state_.DataDir) + QStringLiteral("help.html"));
+    dialogs_->RunModal(help);
+}
+
 void MainForm::OnSaveAs11Chosen() {
     SaveAsCommand(&SaveAsVersion11);
 }
@@ -86,7 +92,8 @@ void MainForm::LoadCommand(const std::optional<QString>& chosen) {
             return;
         }
     }
-    if (const std::optional<QString> path = chosen ? chosen : dialogs_->ChooseOpenFile(this))
+    if (const std::optional<QString> path =
+            chosen ? chosen : dialogs_->ChooseOpenFile(this, recent_.LastFolder()))
         LoadFile(*path);
     else
         ShowEntryOfCurrentItem();
@@ -94,8 +101,12 @@ void MainForm::LoadCommand(const std::optional<QString>& chosen) {
 
 void MainForm::LoadFile(const QString& path) {
     DialogPrompts prompts(*dialogs_, this);
+    const QFileInfo file(path);
+    recent_.SetLastFolder(file.absolutePath());
     // A refused file leaves the editor as it was, the shown entry and the preview included.
     if (OpenSkinFile(state_, prompts, path.toStdString())) {
+        recent_.Add(file.absoluteFilePath());
+        UpdateRecentMenu();
         ShowLoadedFile();
         CreatePreview();
     }

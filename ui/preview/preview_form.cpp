@@ -4,9 +4,15 @@
 #include "ui/preview/preview_surface.h"
 #include "ui/widgets/look.h"
 
+#include "ui/preview/preview_placement.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -18,6 +24,10 @@ constexpr int kTopBarHeight = 25;
 constexpr int kSideMargin = 5;
 constexpr int kBottomMargin = 7;
 constexpr int kLastScale = 29; // the zoom stops before row 30, "и меньше"
+constexpr int kMostZoom = 3;
+constexpr int kScaleLabelLeft = 204;
+constexpr int kButtonWidth = 25;
+constexpr int kButtonHeight = 23;
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -40,21 +50,24 @@ PreviewForm::PreviewForm(QWidget* owner, bool vga, int& scale)
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Просмотр"));
     setFont(EditorFont());
-    const QSize surfaceSize = PageSize(vga);
-    setFixedSize(surfaceSize.width() + 2 * kSideMargin,
-                 kTopBarHeight + surfaceSize.height() + kBottomMargin);
+    pageSize_ = PageSize(vga);
+    setFixedSize(WindowSize(1));
     BuildTopBar();
     const std::array<const char*, 3> names = {"pMap", "pRoute", "pSatell"};
     for (size_t k = 0; k < names.size(); ++k) {
-        surfaces_[k] = new PreviewSurface(this, QString::fromLatin1(names[k]), surfaceSize);
+        surfaces_[k] = new PreviewSurface(this, QString::fromLatin1(names[k]), pageSize_);
         surfaces_[k]->move(kSideMargin, kTopBarHeight);
         surfaces_[k]->setVisible(k == 0);
     }
+    connect(surfaces_[0], &PreviewSurface::ObjectClicked, this, &PreviewForm::ObjectClicked);
+    BuildZoomControls();
     UpdateScaleLabel();
+    LayOut();
 }
 
 void PreviewForm::BuildTopBar() {
     auto* bar = new QWidget(this);
+    bar_ = bar;
     bar->setObjectName(QStringLiteral("Panel1"));
     bar->setGeometry(0, 0, width(), kTopBarHeight);
     QFont bold = font();
@@ -82,6 +95,112 @@ void PreviewForm::BuildTopBar() {
     connect(back, &QPushButton::clicked, this, &PreviewForm::OnPreviousPageClicked);
     connect(plus_, &QPushButton::clicked, this, &PreviewForm::OnLargerScaleClicked);
     connect(minus_, &QPushButton::clicked, this, &PreviewForm::OnSmallerScaleClicked);
+}
+
+void PreviewForm::BuildZoomControls() {
+    zoomBox_ = new QWidget(bar_);
+    zoomBox_->setObjectName(QStringLiteral("ZoomBox"));
+    auto* saveAction = new QAction(QStringLiteral("Сохранить изображение…"), this);
+    saveAction->setObjectName(QStringLiteral("SaveImageAction"));
+    connect(saveAction, &QAction::triggered, this, &PreviewForm::SaveImageRequested);
+    for (int zoom = 1; zoom <= kMostZoom; ++zoom) {
+        const QString text = QStringLiteral("×%1").arg(zoom);
+        auto* button = new QPushButton(text, zoomBox_);
+        button->setObjectName(QStringLiteral("Zoom%1").arg(zoom));
+        button->setGeometry((zoom - 1) * (kButtonWidth + 1), 0, kButtonWidth, kButtonHeight);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCheckable(true);
+        button->setToolTip(QStringLiteral("Масштаб %1").arg(text));
+        connect(button, &QPushButton::clicked, this, [this, zoom] { SetZoom(zoom); });
+        zoomButtons_[size_t(zoom - 1)] = button;
+        auto* action = new QAction(QStringLiteral("Масштаб %1").arg(text), this);
+        action->setObjectName(QStringLiteral("ZoomAction%1").arg(zoom));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, zoom] { SetZoom(zoom); });
+        zoomActions_[size_t(zoom - 1)] = action;
+    }
+    auto* save = new QPushButton(zoomBox_);
+    save->setObjectName(QStringLiteral("SaveImage"));
+    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    save->setToolTip(saveAction->text());
+    save->setFocusPolicy(Qt::NoFocus);
+    save->setGeometry(kMostZoom * (kButtonWidth + 1) + 3, 0, kButtonWidth, kButtonHeight);
+    connect(save, &QPushButton::clicked, this, &PreviewForm::SaveImageRequested);
+    zoomBox_->setFixedSize(save->geometry().right() + 1, kButtonHeight);
+
+    // The keys work wherever the window has the focus, the menu on every page.
+    auto* in = new QAction(QStringLiteral("Крупнее"), this);
+    in->setObjectName(QStringLiteral("ZoomIn"));
+    in->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(in, &QAction::triggered, this, [this] { StepZoom(1); });
+    auto* out = new QAction(QStringLiteral("Мельче"), this);
+    out->setObjectName(QStringLiteral("ZoomOut"));
+    out->setShortcuts({QKeySequence::ZoomOut});
+    connect(out, &QAction::triggered, this, [this] { StepZoom(-1); });
+    addActions({in, out});
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    for (PreviewSurface* surface : surfaces_) {
+        surface->setContextMenuPolicy(Qt::ActionsContextMenu);
+        surface->addActions({zoomActions_.begin(), zoomActions_.end()});
+        surface->addActions({separator, saveAction});
+    }
+}
+
+QSize PreviewForm::WindowSize(int zoom) const {
+    return {pageSize_.width() * zoom + 2 * kSideMargin,
+            kTopBarHeight + pageSize_.height() * zoom + kBottomMargin};
+}
+
+bool PreviewForm::ZoomFits(int zoom) const {
+    if (zoom < 1 || zoom > kMostZoom)
+        return false;
+    if (zoom == 1 || !screen())
+        return true;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize available = screen()->availableGeometry().size();
+    const QSize needed = WindowSize(zoom) + frame;
+    return needed.width() <= available.width() && needed.height() <= available.height();
+}
+
+bool PreviewForm::SetZoom(int zoom) {
+    if (!ZoomFits(zoom)) {
+        LayOut(); // a button clicked stays as it was
+        return false;
+    }
+    zoom_ = zoom;
+    LayOut();
+    if (isVisible() && parentWidget())
+        PlaceBesidePreview(*parentWidget(), *this);
+    return true;
+}
+
+void PreviewForm::StepZoom(int step) {
+    for (int zoom = zoom_ + step; zoom >= 1 && zoom <= kMostZoom; zoom += step)
+        if (SetZoom(zoom))
+            return;
+}
+
+void PreviewForm::LayOut() {
+    setFixedSize(WindowSize(zoom_));
+    bar_->setGeometry(0, 0, width(), kTopBarHeight);
+    for (PreviewSurface* surface : surfaces_)
+        surface->SetZoom(zoom_);
+    // The zoom buttons stand right of the widest scale name, where the bar has room for them.
+    int widest = 0;
+    const QFontMetrics metrics(bar_->font());
+    for (size_t k = 1; k <= kLastScale; ++k)
+        widest = std::max(widest, metrics.horizontalAdvance(Text(ScaleNames[k])));
+    const int left = width() - kSideMargin - zoomBox_->width();
+    zoomBox_->move(left, 1);
+    zoomBox_->setVisible(left >= kScaleLabelLeft + widest + kSideMargin);
+    for (int zoom = 1; zoom <= kMostZoom; ++zoom) {
+        const bool fits = zoom == zoom_ || ZoomFits(zoom);
+        zoomButtons_[size_t(zoom - 1)]->setChecked(zoom == zoom_);
+        zoomButtons_[size_t(zoom - 1)]->setEnabled(fits);
+        zoomActions_[size_t(zoom - 1)]->setChecked(zoom == zoom_);
+        zoomActions_[size_t(zoom - 1)]->setEnabled(fits);
+    }
 }
 
 PreviewSurface& PreviewForm::Surface(pelvar::PreviewPage page) const {
