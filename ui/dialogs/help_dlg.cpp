@@ -16,7 +16,6 @@ HelpDlg::HelpDlg(QWidget* parent, const QString& helpFile) : QDialog(parent) {
     resize(560, 600);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("HelpText"));
-    text_->setOpenExternalLinks(false);
     std::string reason;
     if (const std::optional<std::string> html = ReadFileBytes(helpFile.toStdString(), &reason))
         text_->setHtml(QString::fromStdString(*html));
