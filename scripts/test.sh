@@ -26,7 +26,7 @@ run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Debug
 
 # An install into a fresh prefix: the installed pelvar-cli finds its data files there and reads a
 # fixture, hands render to its drawing program in libexec, which draws a PNG, both programs tell
-# their version, the editor its usage, and the desktop entry is valid and registers Pelvar for
+# their version, the editor its usage, the help lies with the data files, and the desktop entry is valid and registers Pelvar for
 # skins.
 check_install() (
     prefix=$(mktemp -d)
@@ -40,6 +40,7 @@ check_install() (
     grep -qx 'pelvar [0-9.]*' <<<"$("$prefix/bin/pelvar" --version)"
     grep -q '^Использование: pelvar \[FILE.skin\]$' <<<"$("$prefix/bin/pelvar" --help)"
     test -f "$prefix/share/pelvar/12.ini"
+    grep -q '<h3>Окно просмотра</h3>' "$prefix/share/pelvar/help.html"
     test -f "$prefix/share/icons/hicolor/scalable/apps/pelvar.svg"
     test -f "$prefix/share/mime/packages/pelvar-skin.xml"
     desktop-file-validate "$prefix/share/applications/pelvar.desktop"
