@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -214,6 +215,23 @@ private slots:
         const int before = editor.form().CurrentItem();
         QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(470, 630) * 3); // the bare background
         QCOMPARE(editor.form().CurrentItem(), before);
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    // Road 1 of v14.skin at scale 1 draws row 3, at scale 6 the default row 30.
+    void ClickShowsTheScaleRowDrawn() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v14.skin"));
+        auto* rows = editor.Find<QListWidget>("CheckListBox1");
+        const QString road = CaptionOf(editor, "l1");
+        for (const auto [scale, row] : {std::pair{1, 3}, std::pair{6, 30}}) {
+            Click(editor, "Button4", scale - editor.state().PreviewScale);
+            QTest::mouseClick(Map(editor), Qt::LeftButton, {}, QPoint(150, 320));
+            QCOMPARE(editor.NodeAt(editor.form().CurrentItem())->text(0), road);
+            QCOMPARE(rows->currentRow(), row - 1);
+            QVERIFY(rows->isVisible());
+        }
+        QVERIFY(!editor.state().FileModified);
         QVERIFY(editor.dialogs().Quiet());
     }
 

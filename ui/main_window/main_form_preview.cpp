@@ -3,6 +3,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/tables.h"
+#include "core/preview/polyline_record.h"
 #include "core/preview/preview_values.h"
 #include "core/reading/entry_place.h"
 #include "core/writing/atomic_file.h"
@@ -114,6 +115,10 @@ void MainForm::SelectEntryInTree(int entry) {
                 tree_->setCurrentItem(node);
                 tree_->scrollToItem(node);
             }
+            // A 1.4 polyline shows the scale row whose definition the page draws.
+            const int row = PreviewRow(state_, state_.ItemsForEditing[size_t(entry)]);
+            if (HasScaleRows(visibleKind_) && row > 0)
+                ScaleRowSelected(row - 1);
             return;
         }
 }
