@@ -171,6 +171,22 @@ private slots:
         QVERIFY(editor.dialogs().Quiet());
     }
 
+    // The next file's preview starts at the zoom the last one ended with, where the screen holds
+    // it; else at x1.
+    void ZoomOutlivesTheWindow() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"), false);
+        QVERIFY(PreviewOf(editor)->SetZoom(3));
+        editor.LoadFixture(QStringLiteral("v12.skin"), false);
+        QCOMPARE(PreviewOf(editor)->Zoom(), 3);
+        QCOMPARE(PreviewOf(editor)->size(), QSize(730, 992));
+        QCOMPARE(InPreview<PreviewSurface>(editor, "pMap")->size(), QSize(720, 960));
+        editor.LoadFixture(QStringLiteral("v12.skin"), true);
+        QCOMPARE(PreviewOf(editor)->Zoom(), 1);
+        QCOMPARE(PreviewOf(editor)->size(), QSize(490, 672));
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
     void WithoutShowPreviewTheWindowIsMadeButStaysHidden() {
         EditorFixture editor;
         const QPoint place = editor.form().pos();

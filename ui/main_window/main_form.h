@@ -162,6 +162,7 @@ private:
     QString saveFolder_;
     QString saveName_;
     std::unique_ptr<PreviewForm> preview_;
+    int previewZoom_ = 1; // kept for the preview of the next file
     RecentFiles recent_;
     // Per page, the drawing error last reported, empty after a clean redraw of that page.
     std::array<std::string, 3> previewErrors_;

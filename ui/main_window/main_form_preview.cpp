@@ -20,7 +20,8 @@ namespace pelvar {
 
 void MainForm::CreatePreview() {
     StartPreviewReports();
-    preview_ = std::make_unique<PreviewForm>(this, state_.UseVGA, state_.PreviewScale);
+    preview_ =
+        std::make_unique<PreviewForm>(this, state_.UseVGA, state_.PreviewScale, previewZoom_);
     connect(preview_.get(), &PreviewForm::RedrawRequested, this, &MainForm::RedrawPreview);
     connect(preview_.get(), &PreviewForm::ObjectClicked, this, &MainForm::SelectEntryInTree);
     connect(preview_.get(), &PreviewForm::SaveImageRequested, this, &MainForm::OnSaveImageChosen);

@@ -43,10 +43,11 @@ pelvar::PreviewPage PageAfter(pelvar::PreviewPage page, int step) {
 
 } // namespace
 
-PreviewForm::PreviewForm(QWidget* owner, bool vga, int& scale)
+PreviewForm::PreviewForm(QWidget* owner, bool vga, int& scale, int& zoom)
     // A tool window of the main window: a title and no buttons, and window managers that draw a
     // minimise button anyway (openbox) minimise and restore it with the main window.
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), scale_(scale) {
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), scale_(scale),
+      zoom_(zoom) {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Просмотр"));
     setFont(EditorFont());
@@ -62,6 +63,8 @@ PreviewForm::PreviewForm(QWidget* owner, bool vga, int& scale)
     connect(surfaces_[0], &PreviewSurface::ObjectClicked, this, &PreviewForm::ObjectClicked);
     BuildZoomControls();
     UpdateScaleLabel();
+    if (!ZoomFits(zoom_))
+        zoom_ = 1;
     LayOut();
 }
 

@@ -24,8 +24,9 @@ class PreviewSurface;
 class PreviewForm : public QWidget {
     Q_OBJECT
 public:
-    // scale is the editor's PreviewScale, which outlives the window.
-    PreviewForm(QWidget* owner, bool vga, int& scale);
+    // scale is the editor's PreviewScale and zoom the editor's zoom of the pages, which outlive
+    // the window; a zoom the screen cannot hold for this window's pages starts it at x1.
+    PreviewForm(QWidget* owner, bool vga, int& scale, int& zoom);
 
     pelvar::PreviewPage PreviewPage() const { return page_; }
     PreviewSurface& Surface(pelvar::PreviewPage page) const;
@@ -63,7 +64,7 @@ private:
     void LayOut();
 
     int& scale_;
-    int zoom_ = 1;
+    int& zoom_;
     QSize pageSize_;
     pelvar::PreviewPage page_ = pelvar::PreviewPage::Map;
     std::array<PreviewSurface*, 3> surfaces_{};
