@@ -1,10 +1,9 @@
 #include "ui/preview/preview_form.h"
 
 #include "core/model/tables.h"
+#include "ui/preview/preview_placement.h"
 #include "ui/preview/preview_surface.h"
 #include "ui/widgets/look.h"
-
-#include "ui/preview/preview_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,7 +92,7 @@ void PreviewForm::BuildTopBar() {
     minus_ = button("Button4", QStringLiteral("-"), QRect(174, 1, 25, 23));
     scaleLabel_ = new QLabel(bar);
     scaleLabel_->setObjectName(QStringLiteral("Label2"));
-    scaleLabel_->move(204, 6);
+    scaleLabel_->move(kScaleLabelLeft, 6);
     connect(forward, &QPushButton::clicked, this, &PreviewForm::OnNextPageClicked);
     connect(back, &QPushButton::clicked, this, &PreviewForm::OnPreviousPageClicked);
     connect(plus_, &QPushButton::clicked, this, &PreviewForm::OnLargerScaleClicked);
@@ -101,36 +100,17 @@ void PreviewForm::BuildTopBar() {
 }
 
 void PreviewForm::BuildZoomControls() {
-    zoomBox_ = new QWidget(bar_);
-    zoomBox_->setObjectName(QStringLiteral("ZoomBox"));
     auto* saveAction = new QAction(QStringLiteral("Сохранить изображение…"), this);
     saveAction->setObjectName(QStringLiteral("SaveImageAction"));
     connect(saveAction, &QAction::triggered, this, &PreviewForm::SaveImageRequested);
+    BuildZoomButtons(saveAction->text());
     for (int zoom = 1; zoom <= kMostZoom; ++zoom) {
-        const QString text = QStringLiteral("×%1").arg(zoom);
-        auto* button = new QPushButton(text, zoomBox_);
-        button->setObjectName(QStringLiteral("Zoom%1").arg(zoom));
-        button->setGeometry((zoom - 1) * (kButtonWidth + 1), 0, kButtonWidth, kButtonHeight);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCheckable(true);
-        button->setToolTip(QStringLiteral("Масштаб %1").arg(text));
-        connect(button, &QPushButton::clicked, this, [this, zoom] { SetZoom(zoom); });
-        zoomButtons_[size_t(zoom - 1)] = button;
-        auto* action = new QAction(QStringLiteral("Масштаб %1").arg(text), this);
+        auto* action = new QAction(QStringLiteral("Масштаб ×%1").arg(zoom), this);
         action->setObjectName(QStringLiteral("ZoomAction%1").arg(zoom));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, zoom] { SetZoom(zoom); });
         zoomActions_[size_t(zoom - 1)] = action;
     }
-    auto* save = new QPushButton(zoomBox_);
-    save->setObjectName(QStringLiteral("SaveImage"));
-    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    save->setToolTip(saveAction->text());
-    save->setFocusPolicy(Qt::NoFocus);
-    save->setGeometry(kMostZoom * (kButtonWidth + 1) + 3, 0, kButtonWidth, kButtonHeight);
-    connect(save, &QPushButton::clicked, this, &PreviewForm::SaveImageRequested);
-    zoomBox_->setFixedSize(save->geometry().right() + 1, kButtonHeight);
-
     // The keys work wherever the window has the focus, the menu on every page.
     auto* in = new QAction(QStringLiteral("Крупнее"), this);
     in->setObjectName(QStringLiteral("ZoomIn"));
@@ -148,6 +128,33 @@ void PreviewForm::BuildZoomControls() {
         surface->addActions({zoomActions_.begin(), zoomActions_.end()});
         surface->addActions({separator, saveAction});
     }
+}
+
+void PreviewForm::BuildZoomButtons(const QString& saveText) {
+    zoomBox_ = new QWidget(bar_);
+    zoomBox_->setObjectName(QStringLiteral("ZoomBox"));
+    auto button = [this](const QString& name, QRect place) {
+        auto* b = new QPushButton(zoomBox_);
+        b->setObjectName(name);
+        b->setGeometry(place);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    for (int zoom = 1; zoom <= kMostZoom; ++zoom) {
+        QPushButton* b = button(QStringLiteral("Zoom%1").arg(zoom),
+                                {(zoom - 1) * (kButtonWidth + 1), 0, kButtonWidth, kButtonHeight});
+        b->setText(QStringLiteral("×%1").arg(zoom));
+        b->setToolTip(QStringLiteral("Масштаб ×%1").arg(zoom));
+        b->setCheckable(true);
+        connect(b, &QPushButton::clicked, this, [this, zoom] { SetZoom(zoom); });
+        zoomButtons_[size_t(zoom - 1)] = b;
+    }
+    QPushButton* save = button(QStringLiteral("SaveImage"), {kMostZoom * (kButtonWidth + 1) + 3, 0,
+                                                             kButtonWidth, kButtonHeight});
+    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    save->setToolTip(saveText);
+    connect(save, &QPushButton::clicked, this, &PreviewForm::SaveImageRequested);
+    zoomBox_->setFixedSize(save->geometry().right() + 1, kButtonHeight);
 }
 
 QSize PreviewForm::WindowSize(int zoom) const {

@@ -56,6 +56,8 @@ protected:
 private:
     void BuildTopBar();
     void BuildZoomControls();
+    // Zoom1 to Zoom3 and SaveImage, in the box at the bar's right end.
+    void BuildZoomButtons(const QString& saveText);
     void ShowPage(pelvar::PreviewPage page);
     void ChangeScale(int step);
     // The next zoom in that direction that fits the screen.
