@@ -189,6 +189,12 @@ TEST(Render, AWordThePreviewCannotReadIsToldWithItsFileLineAndObject) {
          {"--scale", "2"},
          "FILE:6: Линия \"2\" (Основная дорога (2)): \"maybe\" не является логическим "
          "значением\n"},
+        // The sheet reaches the row of scale 20 only from its sixth tile on.
+        {"NAVITEL Skin Version 1.4\r\nNAVITELSKINVERSION 1.4\r\nPOLYGONS\r\nPOLYLINES\r\n" + road +
+             "false none 5\r\n" + road + "maybe none 20\r\nPOINTS\r\n",
+         {"--all-scales"},
+         "FILE:6: Линия \"2\" (Основная дорога (2)): \"maybe\" не является логическим "
+         "значением\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
