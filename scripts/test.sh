@@ -93,6 +93,7 @@ check_package() (
         share/doc/pelvar/copyright; do
         test -f "$unpacked/usr/$file"
     done
+    grep -qx "pelvar $version" <<<"$("$unpacked/usr/bin/pelvar" --version)"
     grep -qx 'version: 1.2' <<<"$("$unpacked/usr/bin/pelvar-cli" info "$root/tests/fixtures/v12.skin")"
     "$unpacked/usr/bin/pelvar-cli" render "$root/tests/fixtures/v14.skin" -o "$unpacked/page.png"
     [ "$(head -c 8 "$unpacked/page.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]
