@@ -20,7 +20,7 @@ const std::map<std::string, int> kTargetVersions = {{"1.1", 11}, {"1.2", 12}, {"
 
 const std::map<std::string_view, int, std::less<>> kPages = {
     {PreviewPageWords[1], 1}, {PreviewPageWords[2], 2}, {PreviewPageWords[3], 3}};
-constexpr int kLastScale = 29;
+constexpr int kLastScale = kLastPreviewScale;
 
 // Walks the arguments; options may stand before or after the command.
 class Parser {
@@ -64,6 +64,8 @@ private:
             SetPage(Value(arg));
         else if (arg == "--scale")
             SetScale(Value(arg));
+        else if (arg == "--all-scales")
+            result_.allScales = true;
         else if (arg == "--brushes")
             SetOnce(result_.brushes, Value(arg), arg);
         else if (arg.size() > 1 && arg.front() == '-')
@@ -180,6 +182,11 @@ private:
             throw UsageError("команда " + positional_[0] + " не принимает --page и --scale");
         if (!renders && !result_.brushes.empty())
             throw UsageError("команда " + positional_[0] + " не принимает --brushes");
+        if (!renders && result_.allScales)
+            throw UsageError("команда " + positional_[0] + " не принимает --all-scales");
+        if (result_.allScales && (result_.scale != 0 || result_.page > 1))
+            throw UsageError("ключ --all-scales рисует карту во всех масштабах и не принимает "
+                             "--scale и --page route|satellites");
         const bool converts = result_.command == Command::Convert;
         if (converts && result_.targetVersion == 0)
             throw UsageError("команде convert нужен --to 1.1, 1.2 или 1.3");
@@ -221,6 +228,9 @@ std::string UsageText() {
                                    редактора (по умолчанию карта в масштабе 1, 5 м; N от 1
                                    до 29); --brushes: шаблоны кистей полигонов из полосы PNG
                                    квадратных плиток, как их берут настройки редактора
+  render FILE --all-scales -o SHEET.png [--brushes STRIP.png]
+                                   для версии 1.4: карта во всех 29 масштабах на одном листе,
+                                   каждая с названием своего масштаба
 
 Ключи:
   --data DIR   папка файлов каталога и дерева параметров

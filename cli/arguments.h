@@ -34,10 +34,11 @@ struct Arguments {
     std::string output;
     int targetVersion = 0; // 11, 12 or 13 for convert
     std::vector<Edit> edits;
-    bool json = false; // check: the findings as JSON
-    bool all = false;  // check: also the parameters the file lacks
-    int page = 0;      // render: 1 map, 2 route, 3 satellites; 0 when not given (the map)
-    int scale = 0;     // render: PreviewScale 1..29; 0 when not given (1)
+    bool json = false;      // check: the findings as JSON
+    bool all = false;       // check: also the parameters the file lacks
+    int page = 0;           // render: 1 map, 2 route, 3 satellites; 0 when not given (the map)
+    int scale = 0;          // render: PreviewScale 1..29; 0 when not given (1)
+    bool allScales = false; // render: the map at every scale in one sheet
     // render: the PNG strip of the brush patterns; empty for the standard ones
     std::string brushes;
 };

@@ -10,6 +10,7 @@
 #include "render/brush_strip.h"
 #include "render/png_bytes.h"
 #include "render/preview_pages.h"
+#include "render/scale_sheet.h"
 
 #include <QGuiApplication>
 
@@ -104,20 +105,37 @@ std::string ValueErrorText(const EditorState& state, const std::string& file,
     return file + ":" + line + " " + place.title + ": " + error.what();
 }
 
+// Only 1.4 files define lines by scale; a sheet of any other would be 29 copies of one page.
+void RequireScaleDefinitions(const EditorState& state, const std::string& file) {
+    if (state.SkinVersion != 14)
+        throw PelvarError("Файл \"" + file + "\" версии " + std::to_string(state.SkinVersion / 10) +
+                          "." + std::to_string(state.SkinVersion % 10) +
+                          ": лист всех масштабов строится только для файлов версии 1.4.");
+}
+
+QImage DrawRequested(EditorState& state, const Arguments& args,
+                     const std::vector<QImage>& brushes) {
+    if (args.allScales)
+        return DrawScaleSheet(state, brushes);
+    state.PreviewScale = args.scale == 0 ? 1 : args.scale;
+    const PreviewPage page = args.page == 0 ? PreviewPage::Map : PreviewPage(args.page);
+    QImage surface = NewSurface(state);
+    DrawPreviewPage(state, page, brushes, surface);
+    return surface;
+}
+
 } // namespace
 
 void RenderPreview(EditorState& state, const Arguments& args) {
     const std::unique_ptr<QGuiApplication> gui = StartGui();
-    state.PreviewScale = args.scale == 0 ? 1 : args.scale;
-    const PreviewPage page = args.page == 0 ? PreviewPage::Map : PreviewPage(args.page);
+    if (args.allScales)
+        RequireScaleDefinitions(state, args.file);
     const std::vector<QImage> brushes = BrushImages(args.brushes);
-    QImage surface = NewSurface(state);
     try {
-        DrawPreviewPage(state, page, brushes, surface);
+        WritePng(DrawRequested(state, args, brushes), args.output);
     } catch (const PreviewValueError& error) {
         throw PelvarError(ValueErrorText(state, args.file, error));
     }
-    WritePng(surface, args.output);
 }
 
 } // namespace pelvar::cli

@@ -22,7 +22,6 @@ namespace {
 constexpr int kTopBarHeight = 25;
 constexpr int kSideMargin = 5;
 constexpr int kBottomMargin = 7;
-constexpr int kLastScale = 29; // the zoom stops before row 30, "и меньше"
 constexpr int kMostZoom = 3;
 constexpr int kScaleLabelLeft = 204;
 constexpr int kButtonWidth = 25;
@@ -199,7 +198,7 @@ void PreviewForm::LayOut() {
     // The zoom buttons stand right of the widest scale name, where the bar has room for them.
     int widest = 0;
     const QFontMetrics metrics(bar_->font());
-    for (size_t k = 1; k <= kLastScale; ++k)
+    for (size_t k = 1; k <= size_t(kLastPreviewScale); ++k)
         widest = std::max(widest, metrics.horizontalAdvance(Text(ScaleNames[k])));
     const int left = width() - kSideMargin - zoomBox_->width();
     zoomBox_->move(left, 1);
@@ -242,16 +241,16 @@ void PreviewForm::ShowPage(pelvar::PreviewPage page) {
 }
 
 void PreviewForm::ChangeScale(int step) {
-    scale_ = std::clamp(scale_ + step, 1, kLastScale);
+    scale_ = std::clamp(scale_ + step, 1, kLastPreviewScale);
     UpdateScaleLabel();
     emit RedrawRequested();
 }
 
 void PreviewForm::UpdateScaleLabel() {
-    scaleLabel_->setText(Text(ScaleNames[size_t(std::clamp(scale_, 1, kLastScale))]));
+    scaleLabel_->setText(Text(ScaleNames[size_t(std::clamp(scale_, 1, kLastPreviewScale))]));
     scaleLabel_->adjustSize();
     plus_->setEnabled(scale_ != 1);
-    minus_->setEnabled(scale_ != kLastScale);
+    minus_->setEnabled(scale_ != kLastPreviewScale);
 }
 
 void PreviewForm::ShowRestored() {
