@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/editor_state.h"
+#include "core/model/item_insertion.h" // ShiftLineIndexes, which the insertions here use
 
 namespace pelvar {
 
@@ -11,8 +12,5 @@ namespace pelvar {
 void ApplyEntriesToLines(EditorState& state);
 void ApplyPolygonEntries(EditorState& state);
 void ApplyPolylineEntries(EditorState& state);
-
-// Every entry whose LineIndex is at or after position moves one item down.
-void ShiftLineIndexes(EditorState& state, int position);
 
 } // namespace pelvar
