@@ -48,8 +48,10 @@ bool TreeFilter::eventFilter(QObject* watched, QEvent* event) {
         box_.clear();
         return true;
     }
-    if (watched == &tree_ && event->type() == QEvent::Resize)
-        box_.setFixedWidth(tree_.width()); // the box stands as wide as the tree below it
+    // The box stands as wide as the tree below it, also while the tree is hidden.
+    if ((watched == &tree_ && event->type() == QEvent::Resize) ||
+        (watched == &box_ && event->type() == QEvent::Show))
+        box_.setFixedWidth(tree_.geometry().width());
     return QObject::eventFilter(watched, event);
 }
 
