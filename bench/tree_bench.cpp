@@ -1,6 +1,6 @@
 // The editor's parameter tree on synthetic skins of 100,000 lines: one keystroke in the filter
 // box (the nodes shown and hidden in place), and adding a parameter with its undo (the tree built
-// twice, with the marks). The main window is built but never shown.
+// twice, with the marks), each painted in the window shown offscreen.
 #include "bench/synthetic_skin.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_form.h"
@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,16 +65,32 @@ private:
     QString path_;
 };
 
+// The synthetic skin without the lines of the dialogs' parameters, which can then be added.
+std::string SkinLackingDialogParameters(int version) {
+    const std::string skin = bench::SyntheticSkin(version, 100000, PELVAR_DATA_DIR);
+    std::string kept;
+    kept.reserve(skin.size());
+    for (size_t start = 0; start < skin.size();) {
+        const size_t end = std::min(skin.find('\n', start), skin.size() - 1) + 1;
+        if (skin.compare(start, 3, "Dlg") != 0)
+            kept.append(skin, start, end - start);
+        start = end;
+    }
+    return kept;
+}
+
+// The editor shown (offscreen) with the skin loaded; each step is painted before the next.
 struct Editor {
     explicit Editor(int version) {
         path = std::filesystem::temp_directory_path() /
                ("pelvar-tree-bench-" + std::to_string(version) + ".skin");
-        std::ofstream(path, std::ios::binary)
-            << bench::SyntheticSkin(version, 100000, PELVAR_DATA_DIR);
+        std::ofstream(path, std::ios::binary) << SkinLackingDialogParameters(version);
         auto owned = std::make_unique<TreeDialogs>(QString::fromStdString(path.string()));
         dialogs = owned.get();
         form = std::make_unique<MainForm>(std::move(owned));
+        form->show();
         form->OnLoadChosen();
+        QApplication::processEvents();
     }
     ~Editor() { std::filesystem::remove(path); }
     bool Fine() const { return dialogs->unexpected == 0 && form->State().FileLoaded; }
@@ -92,6 +109,7 @@ void FilterKeystroke(benchmark::State& bench) {
     for (auto _ : bench) {
         typed = (typed + 1) % (word.size() + 1);
         box->setText(word.left(typed));
+        QApplication::processEvents();
     }
     if (!editor.Fine())
         bench.SkipWithError("the editor asked something unexpected");
@@ -101,7 +119,9 @@ void AddParameterAndUndo(benchmark::State& bench) {
     Editor editor(static_cast<int>(bench.range(0)));
     for (auto _ : bench) {
         editor.form->OnAddParameterChosen();
+        QApplication::processEvents();
         editor.form->OnUndoChosen();
+        QApplication::processEvents();
     }
     if (!editor.Fine())
         bench.SkipWithError("the editor asked something unexpected");
