@@ -46,6 +46,8 @@ void MainForm::BuildTreeFilter() {
     auto* box = new QLineEdit(bar);
     bar->addWidget(box);
     treeFilter_ = new TreeFilter(*box, *tree_);
+    // Undo, redo and dropped files go to the window, as from the panels' edits.
+    box->installEventFilter(this);
 
     auto* find = new QAction(this);
     find->setObjectName(QStringLiteral("FindInTree"));
