@@ -91,6 +91,15 @@ private slots:
             dialog.findChild<QLineEdit*>(QStringLiteral("ParameterFilter"))
                 ->setText(QStringLiteral("МЕЛКИЙ ШРИФТ"));
             filtered = ShownRows(dialog);
+            // The arrow keys choose from the filter box: down to the second row and back.
+            auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("ParameterFilter"));
+            auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("ParameterList"));
+            filter->setText(QStringLiteral("font"));
+            QCOMPARE(list->currentItem()->text(1), QStringLiteral("SmallFont"));
+            QTest::keyClick(filter, Qt::Key_Down);
+            QCOMPARE(list->currentItem()->text(1), QStringLiteral("MediumFont"));
+            QTest::keyClick(filter, Qt::Key_Up);
+            QCOMPARE(list->currentItem()->text(1), QStringLiteral("SmallFont"));
             dialog.findChild<QLineEdit*>(QStringLiteral("ParameterFilter"))
                 ->setText(QStringLiteral("нет такого"));
             QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("AddButton"))->isEnabled());

@@ -4,8 +4,10 @@
 #include "ui/widgets/find_text.h"
 #include "ui/widgets/look.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -56,6 +58,7 @@ AddParameterDlg::AddParameterDlg(QWidget* parent, const std::vector<OfferedParam
     layout->addWidget(buttons_);
     resize(520, 420);
 
+    filter_->installEventFilter(this);
     connect(filter_, &QLineEdit::textChanged, this, &AddParameterDlg::Filter);
     connect(list_, &QTreeWidget::currentItemChanged, this, &AddParameterDlg::UpdateButton);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
@@ -65,6 +68,23 @@ AddParameterDlg::AddParameterDlg(QWidget* parent, const std::vector<OfferedParam
         list_->setCurrentItem(list_->topLevelItem(0));
     UpdateButton();
     filter_->setFocus();
+}
+
+// The arrow and page keys move through the list while the keyboard stays in the filter box.
+bool AddParameterDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == filter_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(list_, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<int> AddParameterDlg::Chosen() const {
