@@ -51,6 +51,8 @@ std::vector<OfferedParameter> OfferedParameters(const EditorState& state) {
 
 void AddParameter(EditorState& state, int entry) {
     TRecItem& added = state.ItemsForEditing[static_cast<size_t>(entry)];
+    if (!IsAbsentParameter(added))
+        return;
     added.Values[1] = added.DefaultValue;
     if (added.SpecFor11) {
         added.ValueQVGA = Alternative(added.DefaultValueQVGA);

@@ -27,7 +27,7 @@ std::vector<OfferedParameter> OfferedParameters(const EditorState& state);
 // Gives an absent parameter its default for the screen variant (both alternatives in a
 // two-variant file) and a line: in the general part right after the line of the nearest
 // preceding catalogue entry that has one there, else just before the first section header.
-// Sets Edited and FileModified.
+// Sets Edited and FileModified. Does nothing for any other entry.
 void AddParameter(EditorState& state, int entry);
 
 // Puts the line of a parameter added before back in its place, as the entry's value says: a redo.

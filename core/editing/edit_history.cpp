@@ -64,7 +64,8 @@ void EditHistory::AddParameter(EditorState& state, int entry) {
     EditStep step{entry, -1, ContentOf(added), {}, true, true};
     pelvar::AddParameter(state, entry);
     step.after = ContentOf(added);
-    Record(std::move(step));
+    if (step.after != step.before)
+        Record(std::move(step));
 }
 
 void EditHistory::RenumberNodes(const std::function<int(int)>& renumber) {

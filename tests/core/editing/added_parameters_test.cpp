@@ -93,6 +93,20 @@ TEST(AddParameter, GivesATwoVariantParameterBothAlternatives) {
     }
 }
 
+TEST(AddParameter, LeavesAnEntryThatIsNoAbsentParameterAlone) {
+    EditorState state = BoundState(Catalogue(), kLines);
+    EditHistory history;
+    for (const char* key : {"Bg", "p02"}) {
+        const TRecItem before = EntryOf(state, key);
+        history.AddParameter(state, FindEntryByKey(state, key));
+        EXPECT_EQ(EntryOf(state, key).Values, before.Values) << key;
+        EXPECT_EQ(EntryOf(state, key).LineIndex, before.LineIndex) << key;
+    }
+    EXPECT_EQ(KeysOf(state.SkinLines).size(), kLines.size());
+    EXPECT_FALSE(state.FileModified);
+    EXPECT_FALSE(history.CanUndo());
+}
+
 TEST(IsAbsentParameter, IsAGeneralParameterWithoutALine) {
     EditorState state = BoundState(Catalogue(), kLines);
     EXPECT_TRUE(IsAbsentParameter(EntryOf(state, "Edge")));
