@@ -148,6 +148,21 @@ private slots:
         QVERIFY(!LeafOf(editor, "TinyFont")->parent()->isExpanded());
     }
 
+    // Ctrl+Z typed in the box undoes the last edit, as it does from a panel's edit.
+    void UndoKeyInTheBoxUndoesTheEdit() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v12.skin"));
+        const int entry = editor.SelectEntry("TinyFont");
+        editor.Find<QCheckBox>("CheckBox1")->click();
+        QVERIFY(editor.Entry(entry).Edited);
+        auto* box = editor.Find<QLineEdit>("TreeFilter");
+        QTest::keyClick(Tree(editor), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("font"));
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!editor.Entry(entry).Edited);
+        QCOMPARE(box->text(), QStringLiteral("font"));
+    }
+
     void FilterWaitsForAFile() {
         EditorFixture editor;
         QVERIFY(!editor.Find<QLineEdit>("TreeFilter")->isEnabled());
