@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/model/editor_state.h"
-#include "core/model/item_insertion.h" // ShiftLineIndexes, which the insertions here use
 
 namespace pelvar {
 
