@@ -8,6 +8,7 @@
 #include "core/model/text_file.h"
 #include "core/model/tree_layout.h"
 #include "core/reading/open_skin.h"
+#include "core/writing/apply_entries.h"
 #include "core/writing/skin_writer.h"
 #include "tests/core/support/recording_prompts.h"
 #include "tests/core/support/writer_state.h"
@@ -195,6 +196,28 @@ TEST(EditHistoryAddParameter, UndoRemovesTheLineAndRedoAddsItBack) {
     EXPECT_EQ(KeysOf(state.SkinLines), added);
     EXPECT_EQ(EntryOf(state, "Edge").Values[1], "8C7864 2");
     EXPECT_EQ(state.SkinLines[size_t(EntryOf(state, "Edge").LineIndex)].key, "Edge");
+    EXPECT_TRUE(state.FileModified);
+}
+
+// A save between the add and its undo inserted an edited object: every entry still names its
+// own item after the undo.
+TEST(EditHistoryAddParameter, UndoAfterASaveThatInsertedAnObject) {
+    EditorState state = BoundState(Catalogue(), kLines);
+    EditHistory history;
+    history.AddParameter(state, FindEntryByKey(state, "Edge"));
+    testing::Edit(state, "p02", "-1 F0EAD8 black white");
+    ApplyEntriesToLines(state);
+    history.MarkSaved();
+    ASSERT_GE(EntryOf(state, "p02").LineIndex, 0);
+    ASSERT_TRUE(history.Undo(state));
+    EXPECT_EQ(KeysOf(state.SkinLines),
+              (Keys{"NAVITEL", "Bg", "POLYGONS", "01", "02", "POLYLINES", "POINTS"}));
+    for (const char* key : {"Bg", "polygons", "p01", "p02", "polylines", "points"})
+        EXPECT_TRUE(SameText(state.SkinLines[size_t(EntryOf(state, key).LineIndex)].key,
+                             state.ItemsForEditing[size_t(FindEntryByKey(state, key))].NAME))
+            << key;
+    EXPECT_EQ(state.PolygonsLine, 2);
+    EXPECT_EQ(state.PointsLine, 6);
     EXPECT_TRUE(state.FileModified);
 }
 
