@@ -1,6 +1,7 @@
 // The editor's open command without a window: from the open dialog's answer to the tree filled,
 // for synthetic skins of every version. The main window is built but never shown; its dialogs
 // answer the open dialog with the skin and keep the offered screen variant.
+#include "bench/separate_settings.h"
 #include "bench/synthetic_skin.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_form.h"
@@ -9,9 +10,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -135,10 +133,7 @@ int main(int argc, char** argv) {
     // No window is shown; the offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    // The editor keeps its recent files in the user's settings: the runs keep theirs apart.
-    QStandardPaths::setTestModeEnabled(true);
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const SeparateSettings settings;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,8 +5,8 @@
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
 #include "core/model/value_layouts.h"
+#include "core/model/version_parameters.h"
 #include "core/model/words.h"
-#include "core/writing/conversion_tables.h"
 
 #include <algorithm>
 #include <set>
@@ -139,14 +139,6 @@ void CheckUnboundLines(CheckedSkin& skin) {
     }
 }
 
-// A version-1.1 catalogue also holds what version 1.2 adds, for the conversion.
-bool BelongsToVersion(const EditorState& state, const TRecItem& entry) {
-    if (state.SkinVersion != 11)
-        return true;
-    const auto added = [&entry](std::string_view key) { return SameText(key, entry.NAME); };
-    return !added("LogPixel") && std::none_of(NewKeys12.begin(), NewKeys12.end(), added);
-}
-
 std::string AbsentText(const TRecItem& entry) {
     const std::string name = Quoted(entry.NAME);
     const std::string shownDefault = " нет в файле: редактор показывает определение по умолчанию";
@@ -166,7 +158,7 @@ void CheckAbsentEntries(CheckedSkin& skin) {
         const bool isOffered =
             std::any_of(offered.begin(), offered.end(),
                         [&entry](const auto& key) { return SameText(key, entry.NAMECFG); });
-        if (entry.LineIndex < 0 && isOffered && BelongsToVersion(state, entry))
+        if (entry.LineIndex < 0 && isOffered && IsParameterOfVersion(state, entry))
             skin.AddForEntry(entry, 0, Severity::Warning, AbsentText(entry));
     }
 }

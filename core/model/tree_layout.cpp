@@ -120,6 +120,12 @@ std::vector<std::string> ReadCleanLayout(const EditorState& state) {
     return lines;
 }
 
+// A leaf's caption: the trimmed text before the separator.
+std::string LeafCaption(const std::string& line) {
+    const std::string text = TrimSpaces(line);
+    return text.substr(0, text.find(TreeKeySeparator));
+}
+
 // A node indented deeper than one level below the node before it hangs at the next possible level.
 TreeNode MakeNode(const std::string& treeLine, int previousDepth) {
     const int tabs = Depth(treeLine);
@@ -155,10 +161,8 @@ void BuildTree(EditorState& state) {
     int previousDepth = -1;
     for (const std::string& line : ReadCleanLayout(state)) {
         std::string treeLine = line;
-        if (HasSeparator(line)) {
-            const std::string text = TrimSpaces(line);
-            treeLine = text.substr(0, text.find(TreeKeySeparator));
-        }
+        if (HasSeparator(line))
+            treeLine = LeafCaption(line);
         nodes.push_back(MakeNode(treeLine, previousDepth));
         previousDepth = nodes.back().depth;
     }
@@ -184,6 +188,18 @@ std::vector<std::string> TreeLayoutKeys(const EditorState& state) {
         if (HasSeparator(line))
             keys.push_back(LeafKey(line));
     return keys;
+}
+
+std::vector<LayoutLeaf> TreeLayoutLeaves(const EditorState& state) {
+    std::vector<LayoutLeaf> leaves;
+    for (const std::string& line : ReadLayoutLines(state)) {
+        const std::string text = TrimSpaces(line);
+        if (HasSeparator(text) && text.front() != '#') {
+            const std::string caption = LeafCaption(text);
+            leaves.push_back({caption.substr(static_cast<size_t>(Depth(caption))), LeafKey(text)});
+        }
+    }
+    return leaves;
 }
 
 } // namespace pelvar

@@ -86,6 +86,7 @@ void MainForm::BuildFrame() {
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->hide();
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MainForm::OnTreeSelectionChanged);
+    BuildTreeFilter();
 
     title_ = new QLabel(client_);
     title_->setObjectName(QStringLiteral("Label2"));
@@ -159,7 +160,7 @@ void MainForm::BuildMenu() {
     connect(contents, &QAction::triggered, this, &MainForm::OnHelpChosen);
 }
 
-// "Правка", after "Файл": undo and redo of the applied edits.
+// "Правка", after "Файл": undo and redo of the applied edits, adding a parameter the file lacks.
 void MainForm::BuildEditMenu() {
     QMenu* edit = NamedMenu(menuBar()->addMenu(QStringLiteral("П&равка")), "EditMenu");
     undo_ = NamedAction(edit->addAction(QStringLiteral("&Отменить")), "Undo");
@@ -169,6 +170,10 @@ void MainForm::BuildEditMenu() {
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo_, &QAction::triggered, this, &MainForm::OnRedoChosen);
+    edit->addSeparator();
+    addParameter_ =
+        NamedAction(edit->addAction(QStringLiteral("&Добавить параметр…")), "AddParameter");
+    connect(addParameter_, &QAction::triggered, this, &MainForm::OnAddParameterChosen);
 }
 
 void MainForm::BuildPanels() {

@@ -7,6 +7,7 @@
 #include "core/reading/line_origins.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/recent_files.h"
+#include "ui/main_window/tree_marks.h"
 #include "ui/panel_kit/panel_host.h"
 
 #include <QImage>
@@ -33,6 +34,7 @@ class EditPanel;
 class PolygonPanel;
 class PreviewForm;
 class PreviewValueError;
+class TreeFilter;
 
 // The editor's main window: the parameter tree, the nine editing panels and the menu commands.
 // It owns the editor state and the dialogs every command goes through.
@@ -57,17 +59,18 @@ public:
     void OpenFile(const QString& path);
 
     // The menu commands, by the entries' documented names.
-    void OnLoadChosen();     // N3 "Загрузить"
-    void OnSaveChosen();     // N4 "Сохранить"
-    void OnExitChosen();     // N6 "Выход"
-    void OnAboutChosen();    // N10 "О программе"
-    void OnOptionsChosen();  // N2 "Настройки"
-    void OnSaveAs11Chosen(); // N111 "Сохранить как", "Файл версии 1.1"
-    void OnSaveAs12Chosen(); // N121 ... 1.2
-    void OnSaveAs13Chosen(); // N131 ... 1.3
-    void OnUndoChosen();     // "Правка", "Отменить"
-    void OnRedoChosen();     // "Правка", "Повторить"
-    void OnHelpChosen();     // "Помощь", "Справка" (F1)
+    void OnLoadChosen();         // N3 "Загрузить"
+    void OnSaveChosen();         // N4 "Сохранить"
+    void OnExitChosen();         // N6 "Выход"
+    void OnAboutChosen();        // N10 "О программе"
+    void OnOptionsChosen();      // N2 "Настройки"
+    void OnSaveAs11Chosen();     // N111 "Сохранить как", "Файл версии 1.1"
+    void OnSaveAs12Chosen();     // N121 ... 1.2
+    void OnSaveAs13Chosen();     // N131 ... 1.3
+    void OnUndoChosen();         // "Правка", "Отменить"
+    void OnRedoChosen();         // "Правка", "Повторить"
+    void OnAddParameterChosen(); // "Правка", "Добавить параметр…"
+    void OnHelpChosen();         // "Помощь", "Справка" (F1)
     // "Файл", "Последние файлы": a file that is no longer there leaves the list with a message.
     void OnRecentFileChosen(const QString& path);
     // The preview's "Сохранить изображение…": the page showing as `pelvar-cli render` writes it.
@@ -125,6 +128,18 @@ private:
     void RebuildBrushPicker();
     void ApplyShowPreview(bool show);
 
+    // The tree's filter box, its marks, and the parameters added to the file (main_form_tree).
+    void BuildTreeFilter();
+    // Fills the tree from the state's nodes, the folders open as they were.
+    void FillTreeNodes();
+    // Builds the tree again after a line came or went; the panel's and the history's nodes follow.
+    void RebuildTreeKeepingNodes();
+    void SelectAddedParameter(int entry);
+    void AddParameterCommand();
+    void ShowAddedParameterStep(const EditStep& step);
+    // The first node that shows the entry; -1 for none.
+    int FirstNodeOf(int entry) const;
+
     void OnTreeSelectionChanged();
     void ShowEntryOfCurrentItem();
     void ApplyVisiblePanel();
@@ -173,6 +188,8 @@ private:
     ClientArea* client_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     std::vector<QTreeWidgetItem*> treeNodes_; // node of each absolute index
+    TreeFilter* treeFilter_ = nullptr;
+    TreeMarks treeMarks_;
     QLabel* title_ = nullptr;
     std::array<EditPanel*, kEditorKindCount> panels_{};
     std::vector<QWidget*> tabStops_; // the tree, then every panel's controls as laid out
@@ -184,6 +201,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* addParameter_ = nullptr;
 };
 
 } // namespace pelvar

@@ -8,12 +8,10 @@
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dialog_prompts.h"
 #include "ui/dialogs/help_dlg.h"
-#include "ui/main_window/tree_builder.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <tuple>
@@ -119,10 +117,8 @@ void MainForm::ShowLoadedFile() {
     currentItem_ = -1;
     HidePanels();
     title_->clear();
-    {
-        const QSignalBlocker blocker(tree_);
-        treeNodes_ = FillTree(*tree_, state_.TreeNodes);
-    }
+    treeNodes_.clear(); // a new file's tree opens with its folders closed
+    FillTreeNodes();
     tree_->show();
     tree_->setFocus(); // the keyboard goes on from the tree
     UpdateSaveAsMenu();

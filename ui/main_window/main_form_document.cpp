@@ -45,6 +45,8 @@ void MainForm::ShowFileState() {
     setWindowModified(state_.FileLoaded && state_.FileModified);
     undo_->setEnabled(history_.CanUndo());
     redo_->setEnabled(history_.CanRedo());
+    addParameter_->setEnabled(state_.FileLoaded);
+    treeMarks_.Show(state_); // the command may have edited, undone or saved an entry
 }
 
 void MainForm::KeepKeysAndDropsForTheWindow() {

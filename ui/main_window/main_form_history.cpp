@@ -1,6 +1,8 @@
 // Undo and redo of the applied edits in the main window.
 #include "ui/main_window/main_form.h"
 
+#include "core/editing/shown_entry.h"
+
 #include <QTreeWidget>
 
 namespace pelvar {
@@ -22,11 +24,18 @@ void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorSt
     const std::optional<EditStep> stepped = (history_.*step)(state_);
     if (!stepped)
         return;
-    ShowStepEntry(*stepped);
+    if (stepped->addsLine)
+        ShowAddedParameterStep(*stepped);
+    else
+        ShowStepEntry(*stepped);
     RedrawPreview();
 }
 
-void MainForm::ShowStepEntry(const EditStep& step) {
+void MainForm::ShowStepEntry(const EditStep& original) {
+    EditStep step = original;
+    // A step made before its parameter's line came back has no node of the tree now standing.
+    if (EntryOfNode(state_, step.node) != step.entry)
+        step.node = FirstNodeOf(step.entry);
     if (step.node == currentItem_) {
         ShowEntryOfCurrentItem();
     } else {
