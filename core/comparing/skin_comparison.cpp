@@ -1,0 +1,80 @@
+#include "core/comparing/skin_comparison.h"
+
+#include "core/comparing/compared_text.h"
+#include "core/comparing/entry_pairs.h"
+#include "core/comparing/unbound_lines.h"
+#include "core/model/editor_kind_numbers.h"
+#include "core/model/scale_rows.h"
+
+#include <map>
+
+namespace pelvar {
+
+namespace {
+
+std::string VersionText(int version) {
+    return std::to_string(version / 10) + "." + std::to_string(version % 10);
+}
+
+// The definitions of an entry by row: 1 to 30 for a polyline of scale rows; one in row 0 for any
+// other entry, or in the default row when compared with one of scale rows. None when the file
+// lacks the entry.
+std::map<int, ComparedText> RowsOf(const TRecItem& entry, bool asRows) {
+    std::map<int, ComparedText> rows;
+    if (entry.LineIndex < 0)
+        return rows;
+    if (!HasScaleRows(entry.TYPEITEM)) {
+        rows.emplace(asRows ? kValueCount : 0, MakeComparedText(entry.Values[1], entry.Comment));
+        return rows;
+    }
+    for (int row = 1; row <= kValueCount; ++row) {
+        const std::string& value = entry.Values[static_cast<size_t>(row)];
+        if (!value.empty())
+            rows.emplace(row, MakeComparedText(value, ScaleRowComment(entry, row)));
+    }
+    return rows;
+}
+
+void AddEntryDifferences(std::vector<Difference>& differences, const TRecItem& a, const TRecItem& b,
+                         const std::string& caption) {
+    const bool asRows = HasScaleRows(a.TYPEITEM) || HasScaleRows(b.TYPEITEM);
+    const std::map<int, ComparedText> rowsA = RowsOf(a, asRows);
+    const std::map<int, ComparedText> rowsB = RowsOf(b, asRows);
+    std::map<int, std::pair<const ComparedText*, const ComparedText*>> rows;
+    for (const auto& [row, text] : rowsA)
+        rows[row].first = &text;
+    for (const auto& [row, text] : rowsB)
+        rows[row].second = &text;
+    for (const auto& [row, texts] : rows) {
+        const auto& [textA, textB] = texts;
+        if (textA && textB && SameComparedText(*textA, *textB))
+            continue;
+        Difference difference{Difference::Kind::Entry, a.NAMECFG, caption, row, {}, {}};
+        if (textA)
+            difference.a = ShownText(*textA);
+        if (textB)
+            difference.b = ShownText(*textB);
+        differences.push_back(std::move(difference));
+    }
+}
+
+} // namespace
+
+std::vector<Difference> CompareSkins(const EditorState& a, const EditorState& b) {
+    std::vector<Difference> differences;
+    if (a.SkinVersion != b.SkinVersion)
+        differences.push_back({Difference::Kind::Versions,
+                               {},
+                               {},
+                               0,
+                               VersionText(a.SkinVersion),
+                               VersionText(b.SkinVersion)});
+    for (const EntryPair& pair : PairEntries(a, b))
+        AddEntryDifferences(differences, a.ItemsForEditing[static_cast<size_t>(pair.a)],
+                            b.ItemsForEditing[static_cast<size_t>(pair.b)], pair.caption);
+    for (Difference& line : UnboundLineDifferences(a, b))
+        differences.push_back(std::move(line));
+    return differences;
+}
+
+} // namespace pelvar
