@@ -14,10 +14,10 @@ struct EntryPair {
     std::string caption;
 };
 
-// The entries of the keys both catalogues hold (letter case ignored), in the order of the trees:
-// the leaves of A's tree, with those only B's tree shows where B's tree has them, then the
-// entries no tree shows (the sections, the parameters both files lack) in A's catalogue order,
-// captioned by their NAME. Each key once.
+// The entries of the keys both catalogues hold (letter case ignored), each once, in the order of
+// the tree layout files (a key only B's layout has where B's has it), then those no layout has
+// (the sections) in A's catalogue order. Captioned as A's tree shows them, else B's, else by their
+// NAME. Fails as TreeLayoutKeys does.
 std::vector<EntryPair> PairEntries(const EditorState& a, const EditorState& b);
 
 } // namespace pelvar

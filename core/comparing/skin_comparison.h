@@ -14,7 +14,8 @@ namespace pelvar {
 // Values are compared as the models hold them (ComparedText): two saves of one file, or a file and
 // its save, have none. A polyline of a file before 1.4 compared with one of a 1.4 file holds its
 // definition in the default row, where a 1.4 file puts a line without scale number. A two-variant
-// 1.1 value is compared for the screen variant the files were loaded for.
+// 1.1 value is compared for the screen variant the files were loaded for. Reads the tree layout
+// files again for their order (PairEntries).
 std::vector<Difference> CompareSkins(const EditorState& a, const EditorState& b);
 
 } // namespace pelvar
