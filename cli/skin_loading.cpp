@@ -26,7 +26,7 @@ bool LoadSkin(EditorState& state, const Arguments& args, const std::string& file
     state.DataDir = args.dataDir.empty() ? DefaultDataDir() : AsDataDir(args.dataDir);
     state.ParamSeparator = args.tab ? "\t" : " ";
     state.UseVGA = args.vga;
-    CliPrompts prompts(args.vga);
+    CliPrompts prompts(args.vga, args.files.size() > 1 ? file : "");
     if (!OpenSkinFile(state, prompts, file))
         return false;
     ApplyEdits(state, args.edits);

@@ -18,8 +18,9 @@ using LoadedCommand = std::function<int(EditorState&, const Arguments&)>;
 EditorState& KeptState(size_t slot = 0);
 
 // Loads file into state as the editor's open command does, with the options of args, and applies
-// their edits. False when the file was refused (the message already printed); a failed step
-// throws PelvarError with the message for the user.
+// their edits. False when the file was refused (the message already printed, beginning with the
+// file's name for a command of several files); a failed step throws PelvarError with the message
+// for the user.
 bool LoadSkin(EditorState& state, const Arguments& args, const std::string& file);
 
 } // namespace pelvar::cli
