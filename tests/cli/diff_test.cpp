@@ -21,7 +21,8 @@ std::string WriteSkin(const TempDir& dir, const std::string& name, const std::st
 
 // What a save writes differently, and what reading drops: letter case of keys and codes, TABs
 // and runs of spaces, a comment without its space, a comment of spaces only, a line repeated, a
-// code range and a run of equal objects that the save joins, an object line out of order.
+// code range and a run of objects equal but for letter case that the save joins (the later one
+// takes the first one's letters), object lines out of order.
 constexpr const char* kUntidy12 = "NAVITEL Skin Version 1.2\n"
                                   "NAVITELSKINVERSION 1.2\n"
                                   "backgroundcolor\tFFFFFF   #фон\n"
@@ -29,6 +30,7 @@ constexpr const char* kUntidy12 = "NAVITEL Skin Version 1.2\n"
                                   "HouseEdgeColor 8C7864 #   \n"
                                   "UnknownParam  7\n"
                                   "POLYGONS\n"
+                                  "04 0 -1 e0e0e0 BLACK white\n"
                                   "03 0 -1 E0E0E0 black white\n"
                                   "01 02 -1 EDE6D6 000000 FFFFFF # посёлки\n"
                                   "POLYLINES\n"
