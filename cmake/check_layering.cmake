@@ -6,7 +6,7 @@ set(allowed_reading model reading)
 set(allowed_writing model writing)
 set(allowed_editing model editing)
 set(allowed_preview model preview)
-set(allowed_comparing model comparing)
+set(allowed_comparing model writing comparing)
 set(allowed_checking model reading writing preview checking)
 set(allowed_render model preview render)
 

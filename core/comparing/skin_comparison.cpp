@@ -5,8 +5,10 @@
 #include "core/comparing/unbound_lines.h"
 #include "core/model/editor_kind_numbers.h"
 #include "core/model/scale_rows.h"
+#include "core/writing/run_compaction.h"
 
 #include <map>
+#include <vector>
 
 namespace pelvar {
 
@@ -27,11 +29,22 @@ std::map<int, ComparedText> RowsOf(const TRecItem& entry, bool asRows) {
         rows.emplace(asRows ? kValueCount : 0, MakeComparedText(entry.Values[1], entry.Comment));
         return rows;
     }
-    for (int row = 1; row <= kValueCount; ++row) {
+    std::vector<int> defined;
+    for (int row = 1; row <= kValueCount; ++row)
+        if (!entry.Values[static_cast<size_t>(row)].empty())
+            defined.push_back(row);
+    const auto lineText = [&entry](int row) {
+        const std::string& comment = ScaleRowComment(entry, row);
         const std::string& value = entry.Values[static_cast<size_t>(row)];
-        if (!value.empty())
-            rows.emplace(row, MakeComparedText(value, ScaleRowComment(entry, row)));
-    }
+        return comment.empty() ? value : value + "#" + comment;
+    };
+    // A save drops a line that the next one repeats but for its scale mark, and the preview draws
+    // the next one at its scales then: such a row is no definition of its own.
+    for (size_t i = 0; i < defined.size(); ++i)
+        if (i + 1 == defined.size() ||
+            !IsRedundantScaleLine(lineText(defined[i]), lineText(defined[i + 1])))
+            rows.emplace(defined[i], MakeComparedText(entry.Values[static_cast<size_t>(defined[i])],
+                                                      ScaleRowComment(entry, defined[i])));
     return rows;
 }
 

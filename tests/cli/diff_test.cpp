@@ -39,6 +39,21 @@ constexpr const char* kUntidy12 = "NAVITEL Skin Version 1.2\n"
                                   "2F00 0 7 000000 FFFFFF\n"
                                   "2F01 0 7 000000 FFFFFF\n";
 
+// A 1.4 polyline whose row 3 the next row repeats but for its scale mark and letter case, which
+// a save drops; one whose repeated row has a comment, which a save keeps.
+constexpr const char* kUntidy14 =
+    "NAVITEL Skin Version 1.4\n"
+    "NAVITELSKINVERSION 1.4\n"
+    "BackgroundColor FFFFFF\n"
+    "POLYGONS\n"
+    "POLYLINES\n"
+    "1 0 solid 4 FF0000 1 000000 medium black white false none 5\n"
+    "1 0 solid 4 ff0000 1 000000 medium black white false none 3\n"
+    "1 0 solid 6 FF0000 1 000000 medium black white false # главная\n"
+    "2 0 solid 4 FF0000 1 000000 medium black white false none 7 # своя\n"
+    "2 0 solid 4 FF0000 1 000000 medium black white false none 9\n"
+    "POINTS\n";
+
 // A 1.4 skin with a polyline of two scale rows and a line no entry takes.
 constexpr const char* kSkin14 = "NAVITEL Skin Version 1.4\n"
                                 "NAVITELSKINVERSION 1.4\n"
@@ -64,7 +79,8 @@ constexpr const char* kSkin14Changed =
 
 struct SaveCase {
     const char* name;
-    const char* fixture; // a file of tests/fixtures; null: kUntidy12
+    const char* fixture; // a file of tests/fixtures, or null
+    const char* text;    // else the skin
 };
 void PrintTo(const SaveCase& c, std::ostream* os) {
     *os << c.name;
@@ -79,7 +95,7 @@ TEST_P(DiffOfASave, ShowsNoDifference) {
     const auto& [skin, options] = GetParam();
     TempDir dir;
     const std::string in =
-        skin.fixture ? Fixture(skin.fixture) : WriteSkin(dir, "in.skin", kUntidy12);
+        skin.fixture ? Fixture(skin.fixture) : WriteSkin(dir, "in.skin", skin.text);
     const std::string first = dir.File("first.skin");
     const std::string second = dir.File("second.skin");
     const auto run = [&options](std::vector<std::string> args) {
@@ -89,7 +105,7 @@ TEST_P(DiffOfASave, ShowsNoDifference) {
     ASSERT_EQ(run({"save", in, "-o", first}).status, 0);
     ASSERT_EQ(run({"save", first, "-o", second}).status, 0);
     if (!skin.fixture)
-        ASSERT_NE(ReadBytes(first), Utf8ToCp1251(kUntidy12)); // the save did change the text
+        ASSERT_NE(ReadBytes(first), Utf8ToCp1251(skin.text)); // the save did change the text
     for (const auto& [a, b] : {std::pair(in, first), std::pair(first, second)}) {
         const CliResult text = run({"diff", a, b});
         EXPECT_EQ(text.status, 0) << text.out << text.err;
@@ -103,7 +119,9 @@ TEST_P(DiffOfASave, ShowsNoDifference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DiffOfASave,
-    testing::Combine(testing::Values(SaveCase{"Untidy12", nullptr}, SaveCase{"v11", "v11.skin"},
+    testing::Combine(testing::Values(SaveCase{"Untidy12", nullptr, kUntidy12},
+                                     SaveCase{"Untidy14", nullptr, kUntidy14},
+                                     SaveCase{"v11", "v11.skin"},
                                      SaveCase{"v11_single", "v11_single.skin"},
                                      SaveCase{"v12", "v12.skin"}, SaveCase{"v13", "v13.skin"},
                                      SaveCase{"v14", "v14.skin"},

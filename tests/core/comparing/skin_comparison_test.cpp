@@ -181,6 +181,20 @@ INSTANTIATE_TEST_SUITE_P(
                        kSkin14,
                        {{"none 3", "none 3 # узкая"}},
                        {{Kind::Entry, "l1", 3, kRow3, std::string(kRow3) + " # узкая"}}},
+        // A save drops a row that the next one repeats but for its scale mark, unless it has a
+        // comment: the preview draws the next one at its scales.
+        ComparisonCase{
+            "RepeatedScaleRow",
+            kSkin14,
+            {{"none 3\n", "none 3\n1 0 solid 4 ff0000 1 000000 medium black white false none 2\n"}},
+            {}},
+        ComparisonCase{
+            "RepeatedScaleRowWithComment",
+            kSkin14,
+            {{"none 3\n",
+              "none 3\n1 0 solid 4 FF0000 1 000000 medium black white false none 2 # своя\n"}},
+            {{Kind::Entry, "l1", 2, std::nullopt,
+              "solid 4 FF0000 1 000000 medium black white false none 2 # своя"}}},
         ComparisonCase{"PolylineOnlyInA14",
                        kSkin14,
                        {{"1 0 solid 4", "1f 0 solid 4"}},
