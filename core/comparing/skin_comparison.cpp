@@ -5,7 +5,9 @@
 #include "core/comparing/unbound_lines.h"
 #include "core/model/editor_kind_numbers.h"
 #include "core/model/scale_rows.h"
+#include "core/model/value_grammar.h"
 #include "core/writing/run_compaction.h"
+#include "core/writing/written_values.h"
 
 #include <map>
 #include <vector>
@@ -18,15 +20,25 @@ std::string VersionText(int version) {
     return std::to_string(version / 10) + "." + std::to_string(version % 10);
 }
 
+// The value and comment of an entry held in Values[1]. A two-variant 1.1 value as a save writes
+// it, both variants: the one not loaded for is no less the file's.
+ComparedText SingleDefinition(const EditorState& state, const TRecItem& entry) {
+    if (!entry.SpecFor11)
+        return MakeComparedText(entry.Values[1], entry.Comment);
+    const std::string text = entry.ItsPolyline ? PolylineValueTexts(state, entry).front()
+                                               : GenericValueText(state, entry);
+    return MakeComparedText(ValuePart(text), CommentPart(text));
+}
+
 // The definitions of an entry by row: 1 to 30 for a polyline of scale rows; one in row 0 for any
 // other entry, or in the default row when compared with one of scale rows. None when the file
 // lacks the entry.
-std::map<int, ComparedText> RowsOf(const TRecItem& entry, bool asRows) {
+std::map<int, ComparedText> RowsOf(const EditorState& state, const TRecItem& entry, bool asRows) {
     std::map<int, ComparedText> rows;
     if (entry.LineIndex < 0)
         return rows;
     if (!HasScaleRows(entry.TYPEITEM)) {
-        rows.emplace(asRows ? kValueCount : 0, MakeComparedText(entry.Values[1], entry.Comment));
+        rows.emplace(asRows ? kValueCount : 0, SingleDefinition(state, entry));
         return rows;
     }
     std::vector<int> defined;
@@ -48,11 +60,17 @@ std::map<int, ComparedText> RowsOf(const TRecItem& entry, bool asRows) {
     return rows;
 }
 
-void AddEntryDifferences(std::vector<Difference>& differences, const TRecItem& a, const TRecItem& b,
+// An entry of one file.
+struct Side {
+    const EditorState& state;
+    const TRecItem& entry;
+};
+
+void AddEntryDifferences(std::vector<Difference>& differences, const Side& a, const Side& b,
                          const std::string& caption) {
-    const bool asRows = HasScaleRows(a.TYPEITEM) || HasScaleRows(b.TYPEITEM);
-    const std::map<int, ComparedText> rowsA = RowsOf(a, asRows);
-    const std::map<int, ComparedText> rowsB = RowsOf(b, asRows);
+    const bool asRows = HasScaleRows(a.entry.TYPEITEM) || HasScaleRows(b.entry.TYPEITEM);
+    const std::map<int, ComparedText> rowsA = RowsOf(a.state, a.entry, asRows);
+    const std::map<int, ComparedText> rowsB = RowsOf(b.state, b.entry, asRows);
     std::map<int, std::pair<const ComparedText*, const ComparedText*>> rows;
     for (const auto& [row, text] : rowsA)
         rows[row].first = &text;
@@ -62,7 +80,7 @@ void AddEntryDifferences(std::vector<Difference>& differences, const TRecItem& a
         const auto& [textA, textB] = texts;
         if (textA && textB && SameComparedText(*textA, *textB))
             continue;
-        Difference difference{Difference::Kind::Entry, a.NAMECFG, caption, row, {}, {}};
+        Difference difference{Difference::Kind::Entry, a.entry.NAMECFG, caption, row, {}, {}};
         if (textA)
             difference.a = ShownText(*textA);
         if (textB)
@@ -76,15 +94,12 @@ void AddEntryDifferences(std::vector<Difference>& differences, const TRecItem& a
 std::vector<Difference> CompareSkins(const EditorState& a, const EditorState& b) {
     std::vector<Difference> differences;
     if (a.SkinVersion != b.SkinVersion)
-        differences.push_back({Difference::Kind::Versions,
-                               {},
-                               {},
-                               0,
-                               VersionText(a.SkinVersion),
-                               VersionText(b.SkinVersion)});
+        differences.push_back({.kind = Difference::Kind::Versions,
+                               .a = VersionText(a.SkinVersion),
+                               .b = VersionText(b.SkinVersion)});
     for (const EntryPair& pair : PairEntries(a, b))
-        AddEntryDifferences(differences, a.ItemsForEditing[static_cast<size_t>(pair.a)],
-                            b.ItemsForEditing[static_cast<size_t>(pair.b)], pair.caption);
+        AddEntryDifferences(differences, {a, a.ItemsForEditing[static_cast<size_t>(pair.a)]},
+                            {b, b.ItemsForEditing[static_cast<size_t>(pair.b)]}, pair.caption);
     for (Difference& line : UnboundLineDifferences(a, b))
         differences.push_back(std::move(line));
     return differences;

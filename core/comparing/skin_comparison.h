@@ -14,8 +14,8 @@ namespace pelvar {
 // one file has and the other not (UnboundLineDifferences). Values are compared as the models hold
 // them (ComparedText): two saves of one file, or a file and its save, have none. A polyline of a
 // file before 1.4 compared with one of a 1.4 file holds its definition in the default row, where
-// a 1.4 file puts a line without scale number. A two-variant 1.1 value is compared for the screen
-// variant the files were loaded for. Reads the tree layout files again for their order
+// a 1.4 file puts a line without scale number. A two-variant 1.1 value is compared as a save writes
+// it, both variants. Reads the tree layout files again for their order
 // (PairEntries).
 std::vector<Difference> CompareSkins(const EditorState& a, const EditorState& b);
 

@@ -1,9 +1,12 @@
 #include "core/comparing/unbound_lines.h"
 
 #include "core/comparing/compared_text.h"
+#include "core/model/editor_kind_numbers.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <unordered_map>
 
@@ -47,24 +50,33 @@ void AddLine(std::vector<UnboundLine>& lines, const Item& item, char section,
     lines.push_back(std::move(line));
 }
 
-std::vector<UnboundLine> UnboundLines(const EditorState& state) {
-    std::vector<bool> bound(state.SkinLines.size(), false);
+// How many definition lines of each item its entries hold: none of a line no entry is bound to;
+// every one of a polyline of scale rows; else the first (before 1.4, a second line of the same
+// code that reading keeps is written back as it was read, no entry's).
+std::vector<size_t> HeldLines(const EditorState& state) {
+    std::vector<size_t> held(state.SkinLines.size(), 0);
     const int count = CatalogueCount(state);
     for (int i = 1; i <= count; ++i) {
-        const int line = state.ItemsForEditing[static_cast<size_t>(i)].LineIndex;
-        if (line >= 0 && static_cast<size_t>(line) < bound.size())
-            bound[static_cast<size_t>(line)] = true;
+        const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
+        if (entry.LineIndex >= 0 && static_cast<size_t>(entry.LineIndex) < held.size()) {
+            size_t& lines = held[static_cast<size_t>(entry.LineIndex)];
+            lines = std::max(lines, HasScaleRows(entry.TYPEITEM) ? SIZE_MAX : size_t{1});
+        }
     }
+    return held;
+}
+
+std::vector<UnboundLine> UnboundLines(const EditorState& state) {
+    const std::vector<size_t> held = HeldLines(state);
     std::vector<UnboundLine> lines;
     for (size_t i = 0; i < state.SkinLines.size(); ++i) {
-        if (bound[i])
-            continue;
         const Item& item = state.SkinLines[i];
         const char section = SectionOf(state, i);
-        if (!item.parts || item.parts->size() < 2)
+        const size_t parts = item.parts ? item.parts->size() : 0;
+        if (held[i] == 0 && parts < 2)
             AddLine(lines, item, section, "");
-        else
-            for (size_t g = 1; g < item.parts->size(); ++g)
+        for (size_t g = 1; g < parts; ++g)
+            if (g > held[i])
                 AddLine(lines, item, section, (*item.parts)[g]);
     }
     return lines;

@@ -7,7 +7,8 @@
 
 namespace pelvar {
 
-// The lines that no entry of their file is bound to and that one file has and the other has not.
+// The lines that no entry of their file holds and that one file has and the other has not: the
+// lines no entry is bound to, and before 1.4 a second line of an object's code.
 // A line is its section, its key (letter case ignored; an object's code without leading zeros, as
 // a save may write it after joining a run) and its text (ComparedText); each definition line of a
 // polyline item counts alone. A line that only A has and one that only B has of the same section

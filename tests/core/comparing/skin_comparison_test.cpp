@@ -205,6 +205,21 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// Before 1.4 an entry holds the first line of its object; a second line of the code, which
+// reading keeps when only one of the two has a comment and a save writes back, is compared as a
+// line of its own.
+TEST(ComparisonOfLines, ASecondLineOfACodeIsALineOfItsOwn) {
+    const std::string skin =
+        Changed(kSkin12, {{"false\n", "false\n1f 0 solid 5 FF0000 solid 3 00FF00 medium black "
+                                      "white false\n1f 0 solid 6 FF0000 solid 3 00FF00 medium "
+                                      "black white false # two\n"}});
+    const std::vector<Shown> expected = {
+        {Kind::Line, "1f", 0, "solid 6 FF0000 solid 3 00FF00 medium black white false # two",
+         "solid 7 FF0000 solid 3 00FF00 medium black white false # two"}};
+    EXPECT_EQ(ShownDifferences(Loaded(skin), Loaded(Changed(skin, {{"solid 6", "solid 7"}}))),
+              expected);
+}
+
 // Entries come in the order of the trees: one that only B has stands where B's tree shows it.
 TEST(ComparisonOrder, FollowsTheTreesWithEntriesOfOneFileInTheirPlace) {
     const EditorState a = Loaded(
@@ -255,8 +270,9 @@ TEST(ComparisonOfVersions, AnEarlierPolylineIsTheDefaultRowOfA14One) {
     EXPECT_EQ(ShownDifferences(Loaded(skin13), Loaded(kSkin14)), expected);
 }
 
-// A two-variant 1.1 value is compared for the screen variant the files were loaded for.
-TEST(ComparisonOfVariants, TwoVariantValuesCompareForTheChosenVariant) {
+// A two-variant 1.1 value is compared as the file holds it, both variants, whichever the files
+// were loaded for: a change of the other variant is a change of the file.
+TEST(ComparisonOfVariants, TwoVariantValuesCompareWithBothVariants) {
     const std::string skin = "NAVITEL Skin Version 1.1\n"
                              "NAVITELSKINVERSION 1.1\n"
                              "JamNo 00C000 4 7\n"
@@ -264,10 +280,17 @@ TEST(ComparisonOfVariants, TwoVariantValuesCompareForTheChosenVariant) {
                              "POLYLINES\n"
                              "1 0 solid 6 12 A05000 solid 5 10 FFA040 medium 000000 FFFFFF false\n"
                              "POINTS\n";
-    const std::string changed = Changed(skin, {{"00C000 4 7", "00C000 3 7"}});
-    EXPECT_EQ(ShownDifferences(Loaded(skin, true), Loaded(changed, true)), std::vector<Shown>{});
-    const std::vector<Shown> qvga = {{Kind::Entry, "JamNo", 0, "00C000 4", "00C000 3"}};
-    EXPECT_EQ(ShownDifferences(Loaded(skin, false), Loaded(changed, false)), qvga);
+    const std::string changed =
+        Changed(skin, {{"00C000 4 7", "00C000 3 7"}, {"solid 6", "solid 8"}});
+    const std::vector<Shown> expected = {
+        {Kind::Entry, "JamNo", 0, "00C000 4 7", "00C000 3 7"},
+        {Kind::Entry, "l1", 0, "solid 6 12 A05000 solid 5 10 FFA040 medium 000000 FFFFFF false",
+         "solid 8 12 A05000 solid 5 10 FFA040 medium 000000 FFFFFF false"}};
+    for (const bool vga : {true, false}) {
+        SCOPED_TRACE(vga ? "VGA" : "QVGA");
+        EXPECT_EQ(ShownDifferences(Loaded(skin, vga), Loaded(changed, vga)), expected);
+        EXPECT_EQ(ShownDifferences(Loaded(skin, vga), Loaded(skin, vga)), std::vector<Shown>{});
+    }
 }
 
 } // namespace
