@@ -30,34 +30,38 @@ ComparedText SingleDefinition(const EditorState& state, const TRecItem& entry) {
     return MakeComparedText(ValuePart(text), CommentPart(text));
 }
 
-// The definitions of an entry by row: 1 to 30 for a polyline of scale rows; one in row 0 for any
-// other entry, or in the default row when compared with one of scale rows. None when the file
-// lacks the entry.
-std::map<int, ComparedText> RowsOf(const EditorState& state, const TRecItem& entry, bool asRows) {
-    std::map<int, ComparedText> rows;
-    if (entry.LineIndex < 0)
-        return rows;
-    if (!HasScaleRows(entry.TYPEITEM)) {
-        rows.emplace(asRows ? kValueCount : 0, SingleDefinition(state, entry));
-        return rows;
-    }
+// The rows of a polyline of scale rows that have a definition of their own. A save drops a line
+// that the next one repeats but for its scale mark, and the preview draws the next one at its
+// scales then: such a row has none.
+std::map<int, ComparedText> ScaleRowDefinitions(const TRecItem& entry) {
     std::vector<int> defined;
     for (int row = 1; row <= kValueCount; ++row)
         if (!entry.Values[static_cast<size_t>(row)].empty())
             defined.push_back(row);
+    // The row's line as the save compares it: the value and, after a "#", the comment.
     const auto lineText = [&entry](int row) {
         const std::string& comment = ScaleRowComment(entry, row);
         const std::string& value = entry.Values[static_cast<size_t>(row)];
         return comment.empty() ? value : value + "#" + comment;
     };
-    // A save drops a line that the next one repeats but for its scale mark, and the preview draws
-    // the next one at its scales then: such a row is no definition of its own.
+    std::map<int, ComparedText> rows;
     for (size_t i = 0; i < defined.size(); ++i)
         if (i + 1 == defined.size() ||
             !IsRedundantScaleLine(lineText(defined[i]), lineText(defined[i + 1])))
             rows.emplace(defined[i], MakeComparedText(entry.Values[static_cast<size_t>(defined[i])],
                                                       ScaleRowComment(entry, defined[i])));
     return rows;
+}
+
+// The definitions of an entry by row: those of its scale rows for a polyline that has them; else
+// one, in row 0, or in the default row when compared with a polyline of scale rows. None when the
+// file lacks the entry.
+std::map<int, ComparedText> RowsOf(const EditorState& state, const TRecItem& entry, bool asRows) {
+    if (entry.LineIndex < 0)
+        return {};
+    if (HasScaleRows(entry.TYPEITEM))
+        return ScaleRowDefinitions(entry);
+    return {{asRows ? kValueCount : 0, SingleDefinition(state, entry)}};
 }
 
 // An entry of one file.
