@@ -4,6 +4,7 @@
 #include "core/model/tables.h"
 #include "core/model/text.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace {
 const std::map<std::string, Command> kCommands = {
     {"dump", Command::Dump},       {"info", Command::Info},   {"save", Command::Save},
     {"convert", Command::Convert}, {"check", Command::Check}, {"render", Command::Render},
+    {"diff", Command::Diff},
 };
 
 const std::map<std::string, int> kTargetVersions = {{"1.1", 11}, {"1.2", 12}, {"1.3", 13}};
@@ -161,12 +163,26 @@ private:
         if (command == kCommands.end())
             throw UsageError("неизвестная команда: " + positional_[0]);
         result_.command = command->second;
-        if (positional_.size() < 2 || positional_[1].empty())
-            throw UsageError("команде " + positional_[0] + " нужен FILE");
-        if (positional_.size() > 2)
-            throw UsageError("лишний аргумент: " + positional_[2]);
-        result_.file = positional_[1];
+        result_.files.assign(positional_.begin() + 1, positional_.end());
+        CheckFileCount();
+        result_.file = result_.files.front();
         CheckCommandOptions();
+    }
+
+    // diff takes two files, check and info one or more, every other command one.
+    void CheckFileCount() const {
+        const bool diff = result_.command == Command::Diff;
+        const bool several = result_.command == Command::Check || result_.command == Command::Info;
+        const std::vector<std::string>& files = result_.files;
+        const bool empty = std::any_of(files.begin(), files.end(),
+                                       [](const std::string& file) { return file.empty(); });
+        if (diff && (files.size() != 2 || empty))
+            throw UsageError("команде diff нужны два файла: A B");
+        if (files.empty() || empty)
+            throw UsageError("команде " + positional_[0] + " нужен FILE");
+        if (!diff && !several && files.size() > 1)
+            throw UsageError("лишний аргумент: " + files[1] + " (команда " + positional_[0] +
+                             " работает с одним файлом)");
     }
 
     void CheckCommandOptions() const {
@@ -192,8 +208,11 @@ private:
             throw UsageError("команде convert нужен --to 1.1, 1.2 или 1.3");
         if (!converts && result_.targetVersion != 0)
             throw UsageError("команда " + positional_[0] + " не принимает --to");
-        if (result_.command != Command::Check && (result_.json || result_.all))
+        const bool json = result_.command == Command::Check || result_.command == Command::Diff;
+        if (!json && (result_.json || result_.all))
             throw UsageError("команда " + positional_[0] + " не принимает --json и --all");
+        if (result_.command == Command::Diff && result_.all)
+            throw UsageError("команда diff не принимает --all");
     }
 
     const std::vector<std::string>& args_;
@@ -214,15 +233,21 @@ std::string UsageText() {
 
 Команды:
   dump FILE                        модель после загрузки FILE, в JSON на стандартный вывод
-  info FILE                        версия, число объектов, строки без записи каталога
+  info FILE...                     версия, число объектов, строки без записи каталога
+                                   (несколько файлов: каждый под заголовком ==> FILE <==)
   save FILE -o OUT [EDITS]         загрузить, применить EDITS, записать OUT, как сохраняет
                                    редактор
   convert FILE --to V -o OUT [EDITS]
                                    загрузить, применить EDITS, записать OUT в версии V
                                    (1.1, 1.2 или 1.3)
-  check FILE [--json] [--all]      что пойдёт не так: строки FILE:LINE: error|warning: сообщение
-                                   (--json: массив JSON; --all: также параметры, которых
-                                   нет в файле); код выхода 1, если есть ошибка
+  check FILE... [--json] [--all]   что пойдёт не так: строки FILE:LINE: error|warning: сообщение
+                                   (--json: массив JSON, для нескольких файлов массив
+                                   {file, findings}; --all: также параметры, которых нет
+                                   в файле); код выхода 1, если есть ошибка
+  diff A B [--json]                различия параметров двух файлов: подпись, ключ, масштаб
+                                   1.4, значения в A (<) и в B (>); строки без параметра
+                                   (--json: массив {key, caption, row, a, b}); код выхода
+                                   0 файлы одинаковы, 1 различаются, 2 файл не прочитан
   render FILE -o OUT.png [--page map|route|satellites] [--scale N] [--brushes STRIP.png]
                                    одна страница просмотра, как её показывает окно просмотра
                                    редактора (по умолчанию карта в масштабе 1, 5 м; N от 1

@@ -129,6 +129,11 @@ void MergeCodeRuns(ItemList& list, size_t section) {
         list.end());
 }
 
+bool IsRedundantScaleLine(std::string_view text, std::string_view next) {
+    return SameUnmarked(WithoutScaleMark(text), WithoutScaleMark(next)) &&
+           !HasComment(std::string(text));
+}
+
 void DropRedundantScaleLines(ItemList& list, size_t section) {
     for (size_t i = section + 1; i < list.size(); ++i)
         if (PartCount(list[i]) > 2)

@@ -3,6 +3,7 @@
 #include "core/model/item.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace pelvar {
 
@@ -20,5 +21,9 @@ void MergeCodeRuns(ItemList& list, size_t section);
 // the earlier one unless it has a comment, among the items of list from index section on, the
 // header first. An item that loses lines gets parts of its own.
 void DropRedundantScaleLines(ItemList& list, size_t section);
+
+// Whether DropRedundantScaleLines drops the definition line text (a value text, its comment
+// included) that next follows.
+bool IsRedundantScaleLine(std::string_view text, std::string_view next);
 
 } // namespace pelvar
