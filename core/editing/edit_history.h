@@ -44,8 +44,8 @@ public:
     // Runs change, an edit of the entry of tree node node, and records what it changed of that
     // entry. Records nothing when the entry stays as it was. Typing into a comment goes on in the
     // step of the previous keystroke, so one undo takes back the whole text typed; a checked scale
-    // row and the apply that completes it are one step too.
-    void Track(EditorState& state, int node, const std::function<void()>& change);
+    // row and the apply that completes it are one step too. Returns whether the entry changed.
+    bool Track(EditorState& state, int node, const std::function<void()>& change);
 
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ < steps_.size(); }

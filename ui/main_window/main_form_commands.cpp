@@ -7,6 +7,8 @@
 #include "core/writing/skin_writer.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dialog_prompts.h"
+#include "ui/main_window/problems_dock.h"
+#include "ui/main_window/status_line.h"
 #include "ui/main_window/tree_builder.h"
 
 #include <QApplication>
@@ -96,6 +98,7 @@ void MainForm::LoadFile(const QString& path) {
     DialogPrompts prompts(*dialogs_, this);
     // A refused file leaves the editor as it was, the shown entry and the preview included.
     if (OpenSkinFile(state_, prompts, path.toStdString())) {
+        problems_->FileRead(state_.OpenFileName);
         ShowLoadedFile();
         CreatePreview();
     }
@@ -131,7 +134,10 @@ bool MainForm::SaveCommand() {
     if (!path)
         return false;
     state_.SaveFileName = path->toStdString();
-    SaveSkinFile(state_);
+    problems_->Settle(); // the save writes the entries into the items the check reads
+    const SaveOmissions omissions = SaveSkinFile(state_);
+    problems_->FileRead(state_.SaveFileName);
+    status_->Tell(SavedText(omissions));
     state_.FileModified = false;
     history_.MarkSaved();
     // What the editor holds is now that file: the next Ctrl+S must not overwrite the opened one.
@@ -147,7 +153,9 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
         if (!path)
             return;
         state_.SaveFileName = path->toStdString();
+        problems_->Settle();
         saveAs(state_);
+        problems_->ModelChanged();
         state_.FileModified = false;
         history_.MarkSaved();
         ForgetFileLines();

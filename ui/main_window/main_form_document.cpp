@@ -3,6 +3,7 @@
 #include "ui/main_window/main_form.h"
 
 #include "ui/main_window/client_area.h"
+#include "ui/main_window/status_line.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -45,6 +46,7 @@ void MainForm::ShowFileState() {
     setWindowModified(state_.FileLoaded && state_.FileModified);
     undo_->setEnabled(history_.CanUndo());
     redo_->setEnabled(history_.CanRedo());
+    status_->ShowFile(state_, saveName_);
 }
 
 void MainForm::KeepKeysAndDropsForTheWindow() {

@@ -1,6 +1,8 @@
 // Undo and redo of the applied edits in the main window.
 #include "ui/main_window/main_form.h"
 
+#include "ui/main_window/problems_dock.h"
+
 #include <QTreeWidget>
 
 namespace pelvar {
@@ -14,7 +16,8 @@ void MainForm::OnRedoChosen() {
 }
 
 void MainForm::TrackEdit(const std::function<void()>& change) {
-    history_.Track(state_, currentItem_, change);
+    if (history_.Track(state_, currentItem_, change))
+        problems_->ModelChanged();
 }
 
 void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&)) {
@@ -22,6 +25,7 @@ void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorSt
     const std::optional<EditStep> stepped = (history_.*step)(state_);
     if (!stepped)
         return;
+    problems_->ModelChanged();
     ShowStepEntry(*stepped);
     RedrawPreview();
 }
