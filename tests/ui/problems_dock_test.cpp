@@ -171,6 +171,19 @@ private slots:
         QVERIFY(editor.dialogs().Quiet());
     }
 
+    // The list waits for no check: a change made while one runs is checked after it.
+    void AChangeWhileACheckRunsIsCheckedAfterIt() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("problems_14.skin"));
+        const QStringList loaded = Rows(editor);
+        editor.SelectEntry("BackgroundColor");
+        TypeInto(editor.Find<QLineEdit>("Edit2"), QStringLiteral("00ff00"));
+        QTest::qWait(150); // the pause after a change is over: its check starts
+        editor.form().OnUndoChosen();
+        QCOMPARE(Rows(editor), loaded);
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
     void AfterASaveNamesTheLinesOfTheSavedFile() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("problems_14.skin"));

@@ -51,7 +51,8 @@ private slots:
     void ShowsTheOpenFilesState() {
         EditorFixture editor;
         QVERIFY(editor.Find<QStatusBar>("StatusBar")->isVisible());
-        for (const char* field : {"StatusFile", "StatusVersion", "StatusVariant", "StatusModified"})
+        for (const char* field :
+             {"StatusFile", "StatusVersion", "StatusVariant", "StatusSeparator", "StatusModified"})
             QCOMPARE(Field(editor, field), QString());
 
         struct Case {

@@ -81,10 +81,11 @@ void StatusLine::ShowFile(const EditorState& state, const QString& fileName) {
             : QString());
     variant_->setText(loaded ? (state.UseVGA ? QStringLiteral("VGA") : QStringLiteral("QVGA"))
                              : QString());
-    separator_->setText(state.ParamSeparator == "\t" ? QStringLiteral("разделитель: TAB")
-                                                     : QStringLiteral("разделитель: пробел"));
+    separator_->setText(!loaded                        ? QString()
+                        : state.ParamSeparator == "\t" ? QStringLiteral("разделитель: TAB")
+                                                       : QStringLiteral("разделитель: пробел"));
     modified_->setText(loaded && state.FileModified ? QStringLiteral("изменён") : QString());
-    for (QLabel* field : {file_, version_, variant_, modified_})
+    for (QLabel* field : {file_, version_, variant_, separator_, modified_})
         field->setVisible(!field->text().isEmpty());
 }
 
