@@ -34,11 +34,11 @@ std::optional<int> ChangedScaleRow(const EditStep& step) {
     return std::nullopt;
 }
 
-void EditHistory::Track(EditorState& state, int node, const std::function<void()>& change) {
+bool EditHistory::Track(EditorState& state, int node, const std::function<void()>& change) {
     const int entry = EntryOfNode(state, node);
     if (entry == 0) {
         change();
-        return;
+        return false;
     }
     TRecItem& edited = state.ItemsForEditing[static_cast<size_t>(entry)];
     EditStep step{entry, node, ContentOf(edited), {}, false};
@@ -53,10 +53,12 @@ void EditHistory::Track(EditorState& state, int node, const std::function<void()
     step.marksModified = state.FileModified;
     state.FileModified = state.FileModified || wasModified;
     step.after = ContentOf(edited);
-    if (step.after != step.before)
+    const bool changed = step.after != step.before;
+    if (changed)
         Record(std::move(step));
     if (failure)
         std::rethrow_exception(failure);
+    return changed;
 }
 
 void EditHistory::AddParameter(EditorState& state, int entry) {

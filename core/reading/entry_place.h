@@ -17,8 +17,11 @@ int DefinitionRow(const std::string& valueText);
 // The file line of value text `text` (from 1) of SkinLines item `item`; 0 when there is none.
 int ItemFileLine(const LineOrigins& origins, int item, size_t text = 1);
 
-// The line of a version-1.4 polyline that fills Values[row]: of several, the last, as binding
-// reads them; 0 when none does.
+// The value text (from 1) of a version-1.4 polyline's item that fills Values[row]: of several,
+// the last, as binding reads them; 0 when none does.
+int ScaleRowText(const EditorState& state, const TRecItem& entry, int row);
+
+// The line of that value text; 0 when none fills the row.
 int ScaleRowLine(const EditorState& state, const LineOrigins& origins, const TRecItem& entry,
                  int row);
 

@@ -54,6 +54,7 @@ MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
     BuildFrame();
     BuildMenu();
     BuildPanels();
+    BuildProblemsAndStatus();
 
     brushImages_ = StandardBrushImages();
     FillBrushCombo();

@@ -31,6 +31,8 @@ namespace pelvar {
 
 class ClientArea;
 class EditPanel;
+class ProblemsDock;
+class StatusLine;
 class PolygonPanel;
 class PreviewForm;
 class PreviewValueError;
@@ -148,6 +150,9 @@ private:
     // Undo or redo: the step's entry changes back or again and is shown.
     void StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&));
     void ShowStepEntry(const EditStep& step);
+    // The problems list and the status bar, and what they show of the model.
+    void BuildProblemsAndStatus();
+    void ShowProblemEntry(int node, int row);
     // The window title names the open file and marks unsaved changes; undo and redo are
     // enabled as the history allows.
     void ShowFileState();
@@ -191,6 +196,8 @@ private:
     TreeFilter* treeFilter_ = nullptr;
     TreeMarks treeMarks_;
     QLabel* title_ = nullptr;
+    ProblemsDock* problems_ = nullptr;
+    StatusLine* status_ = nullptr;
     std::array<EditPanel*, kEditorKindCount> panels_{};
     std::vector<QWidget*> tabStops_; // the tree, then every panel's controls as laid out
     PolygonPanel* polygonPanel_ = nullptr;

@@ -8,6 +8,8 @@
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dialog_prompts.h"
 #include "ui/dialogs/help_dlg.h"
+#include "ui/main_window/problems_dock.h"
+#include "ui/main_window/status_line.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -105,6 +107,7 @@ void MainForm::LoadFile(const QString& path) {
     if (OpenSkinFile(state_, prompts, path.toStdString())) {
         recent_.Add(file.absoluteFilePath());
         UpdateRecentMenu();
+        problems_->FileRead(state_.OpenFileName);
         ShowLoadedFile();
         CreatePreview();
     }
@@ -138,7 +141,10 @@ bool MainForm::SaveCommand() {
     if (!path)
         return false;
     state_.SaveFileName = path->toStdString();
-    SaveSkinFile(state_);
+    problems_->Settle(); // the save writes the entries into the items the check reads
+    const SaveOmissions omissions = SaveSkinFile(state_);
+    problems_->FileRead(state_.SaveFileName);
+    status_->Tell(SavedText(omissions));
     state_.FileModified = false;
     history_.MarkSaved();
     // What the editor holds is now that file: the next Ctrl+S must not overwrite the opened one.
@@ -154,7 +160,9 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
         if (!path)
             return;
         state_.SaveFileName = path->toStdString();
+        problems_->Settle();
         saveAs(state_);
+        problems_->ModelChanged();
         state_.FileModified = false;
         history_.MarkSaved();
         ForgetFileLines();

@@ -3,6 +3,7 @@
 #include "ui/main_window/main_form.h"
 
 #include "ui/main_window/client_area.h"
+#include "ui/main_window/status_line.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -47,6 +48,7 @@ void MainForm::ShowFileState() {
     redo_->setEnabled(history_.CanRedo());
     addParameter_->setEnabled(state_.FileLoaded);
     treeMarks_.Show(state_); // the command may have edited, undone or saved an entry
+    status_->ShowFile(state_, saveName_);
 }
 
 void MainForm::KeepKeysAndDropsForTheWindow() {

@@ -2,6 +2,7 @@
 #include "ui/main_window/main_form.h"
 
 #include "core/editing/shown_entry.h"
+#include "ui/main_window/problems_dock.h"
 
 #include <QTreeWidget>
 
@@ -16,7 +17,8 @@ void MainForm::OnRedoChosen() {
 }
 
 void MainForm::TrackEdit(const std::function<void()>& change) {
-    history_.Track(state_, currentItem_, change);
+    if (history_.Track(state_, currentItem_, change))
+        problems_->ModelChanged();
 }
 
 void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&)) {
@@ -24,6 +26,7 @@ void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorSt
     const std::optional<EditStep> stepped = (history_.*step)(state_);
     if (!stepped)
         return;
+    problems_->ModelChanged();
     if (stepped->addsLine)
         ShowAddedParameterStep(*stepped);
     else

@@ -7,6 +7,7 @@
 #include "core/editing/tree_rebuild.h"
 #include "core/model/text.h"
 #include "ui/dialogs/add_parameter_dlg.h"
+#include "ui/main_window/problems_dock.h"
 #include "ui/main_window/tree_builder.h"
 #include "ui/main_window/tree_filter.h"
 
@@ -135,6 +136,7 @@ void MainForm::AddParameterCommand() {
     if (dialog.result() != QDialog::Accepted || !chosen)
         return;
     history_.AddParameter(state_, *chosen);
+    problems_->ModelChanged();
     RebuildTreeKeepingNodes();
     SelectAddedParameter(*chosen);
     RedrawPreview();
