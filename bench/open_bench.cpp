@@ -129,6 +129,7 @@ void OpenIntoNewEditor(benchmark::State& bench) {
         editor->form->OnLoadChosen();
         bench.PauseTiming();
         peakKb = std::max(peakKb, StatusKb("VmHWM") - beforeKb);
+        fprintf(stderr, "held %ld peak %ld\n", StatusKb("VmRSS") - beforeKb, StatusKb("VmHWM") - beforeKb);
         if (!editor->Opened())
             bench.SkipWithError("the load command did not show the file");
         editor.reset();
