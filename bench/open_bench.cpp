@@ -2,7 +2,8 @@
 // for synthetic skins of every version, and for skins of a million distinct lines, each of which
 // stays an item. The main window is built but never shown; its dialogs answer the open dialog
 // with the skin and keep the offered screen variant. Besides the time, each run of a new editor
-// counts the file's size and the peak memory the open took beyond what the editor held before.
+// counts the file's size, the peak memory the open took beyond what the editor held before, and
+// what it holds once the file is shown.
 #include "bench/synthetic_skin.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_form.h"
@@ -121,6 +122,7 @@ void OpenOverAnotherFile(benchmark::State& bench) {
 void OpenIntoNewEditor(benchmark::State& bench) {
     const std::string path = WriteSkin(bench);
     long peakKb = 0;
+    long heldKb = 0; // what the editor holds once the file is shown
     for (auto _ : bench) {
         bench.PauseTiming();
         auto editor = std::make_unique<Editor>(path);
@@ -129,7 +131,7 @@ void OpenIntoNewEditor(benchmark::State& bench) {
         editor->form->OnLoadChosen();
         bench.PauseTiming();
         peakKb = std::max(peakKb, StatusKb("VmHWM") - beforeKb);
-        fprintf(stderr, "held %ld peak %ld\n", StatusKb("VmRSS") - beforeKb, StatusKb("VmHWM") - beforeKb);
+        heldKb = std::max(heldKb, StatusKb("VmRSS") - beforeKb);
         if (!editor->Opened())
             bench.SkipWithError("the load command did not show the file");
         editor.reset();
@@ -139,6 +141,7 @@ void OpenIntoNewEditor(benchmark::State& bench) {
     bench.counters["file_MB"] = fileMb;
     bench.counters["peak_MB"] = static_cast<double>(peakKb) / 1024;
     bench.counters["peak/file"] = static_cast<double>(peakKb) / 1024 / fileMb;
+    bench.counters["held_MB"] = static_cast<double>(heldKb) / 1024;
     std::filesystem::remove(path);
 }
 
