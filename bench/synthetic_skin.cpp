@@ -102,12 +102,26 @@ public:
     }
 
     int Count() const { return count_; }
+
+    // Whether a range may make that many lines more.
+    bool TakeRangeLines(int lines) {
+        if (rangeLines_ + lines > kMostRangeLines)
+            return false;
+        rangeLines_ += lines;
+        return true;
+    }
     std::string Take() { return std::move(text_); }
 
 private:
     std::mt19937 random_;
+    // The lines all ranges of a file make, well within what reading accepts (it refuses ranges
+    // that would make more than 32 MB of lines): a skin of ten million lines would otherwise be
+    // refused, while one of a million lines makes some 76,000.
+    static constexpr int kMostRangeLines = 150000;
+
     std::string text_;
     int count_ = 0;
+    int rangeLines_ = 0;
 };
 
 std::string Width(SkinText& skin) {
@@ -135,9 +149,12 @@ void AddGeneralPart(SkinText& skin, const std::vector<Parameter>& parameters, in
     }
 }
 
-// An object line's code and end code: now and then a range of up to three more codes.
+// An object line's code and end code: now and then a range of up to three more codes, as long as
+// the file's ranges make fewer lines than reading takes from them.
 std::vector<std::string> Codes(SkinText& skin, int code, int digits, int maxCode, int rangeOneIn) {
-    const int last = skin.OneIn(rangeOneIn) ? std::min(maxCode, code + 1 + skin.Pick(3)) : code;
+    int last = skin.OneIn(rangeOneIn) ? std::min(maxCode, code + 1 + skin.Pick(3)) : code;
+    if (last > code && !skin.TakeRangeLines(last - code + 1))
+        last = code;
     const std::string text = Hex(code, digits);
     return {skin.OneIn(50) ? UpperCase(text) : text, last > code ? Hex(last, digits) : "0"};
 }
