@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -85,8 +86,11 @@ long StatusKb(const std::string& name) {
     return -1;
 }
 
-// The resident memory now, and the peak from here on (the kernel's peak mark is reset).
+// The resident memory now, and the peak from here on (the kernel's peak mark is reset). What the
+// heap holds free goes back to the system first: the next open would otherwise take its memory
+// without raising the resident size, and seem to need none.
 long ResetPeakKb() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     return StatusKb("VmRSS");
 }
