@@ -82,6 +82,16 @@ int RawLines::FileLine(std::string_view line) const {
     return static_cast<int>(after - starts_.begin());
 }
 
+void RawLines::Release() {
+    std::string().swap(text_);
+    std::vector<std::string>().swap(kept_);
+    std::vector<std::string_view>().swap(lines_);
+    std::vector<const char*>().swap(starts_);
+    std::vector<std::vector<KeptLine>>().swap(keptLines_);
+    keptCount_ = 0;
+    keptBytes_ = 0;
+}
+
 char* RawLines::Writable(std::string_view line) {
     if (char* bytes = WritableIn(text_, line))
         return bytes;

@@ -38,6 +38,9 @@ public:
     int FileLine(std::string_view line) const;
     // The bytes of line, a view of the list's own text, to rewrite in place.
     char* Writable(std::string_view line);
+    // Gives back the text and the lines once the items hold copies of what they need; the list
+    // is empty afterwards.
+    void Release();
 
 private:
     // The file line of a kept text; 0 for a view of the file's own bytes.

@@ -191,7 +191,14 @@ std::vector<int> ItemTextCounts(const EditorState& state, const RawLines& rawLin
 }
 
 void RebuildSkinLines(EditorState& state) {
-    state.SkinLines = state.ParamsList;
+    // Sized once: grown list by list, the copy of a large file's items would move them all again
+    // and for a moment take their room twice.
+    size_t count = state.ParamsList.size();
+    for (const Section& section : kSections)
+        count += (state.*section.list).size();
+    state.SkinLines.clear();
+    state.SkinLines.reserve(count);
+    state.SkinLines.insert(state.SkinLines.end(), state.ParamsList.begin(), state.ParamsList.end());
     // The header items are the first items of their lists; a list without one adds nothing.
     for (const Section& section : kSections) {
         const ItemList& list = state.*section.list;

@@ -67,6 +67,9 @@ void ReadInto(EditorState& state, std::string text) {
     RemoveDuplicateLines(state, lines);
     OrderKeptSkinLines(state, lines);
     SplitSections(state, lines);
+    // The items hold copies of their texts: the file's bytes go before SkinLines is built, which
+    // then takes their place instead of memory of its own.
+    lines.Release();
     RebuildSkinLines(state);
     RequireVersionKept(state, version);
 }
