@@ -16,7 +16,7 @@ const std::string& GeneralValue(const EditorState& state, const std::string& key
 std::optional<int32_t> ConvertedValue(PreviewConversion conversion, std::string_view word) {
     switch (conversion) {
     case PreviewConversion::WidthPixels:
-        return ParseInteger(WidthPixels(word));
+        return ParseInteger(SplitWidth(word).pixels);
     case PreviewConversion::Integer:
         return ParseInteger(word);
     case PreviewConversion::Boolean:
@@ -30,7 +30,7 @@ std::optional<int32_t> ConvertedValue(PreviewConversion conversion, std::string_
 int32_t ReadConverted(PreviewConversion conversion, std::string_view word) {
     switch (conversion) {
     case PreviewConversion::WidthPixels:
-        return ToInteger(WidthPixels(word));
+        return ToInteger(SplitWidth(word).pixels);
     case PreviewConversion::Integer:
         return ToInteger(word);
     case PreviewConversion::Boolean:

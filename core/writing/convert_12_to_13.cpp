@@ -215,7 +215,7 @@ std::vector<std::string_view> InsertNewObjects(EditorState& state, const ItemWin
 } // namespace
 
 std::optional<int32_t> ConvertedWidthPixels(std::string_view word) {
-    return ParseDecimal(WidthPixels(word));
+    return ParseDecimal(SplitWidth(word).pixels);
 }
 
 void Convert12To13(EditorState& state) {

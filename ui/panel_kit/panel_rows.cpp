@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pelvar {
 
 namespace {
@@ -46,12 +48,17 @@ SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* ed
     auto* arrows = new SpinButton(parent);
     arrows->setObjectName(name);
     arrows->TakeArrowKeysOf(edit);
-    QObject::connect(arrows, &SpinButton::TopClick, parent, [&host, metres] {
-        host.React([metres](PanelStates& states) { return MetresStep(metres(states), true); });
-    });
-    QObject::connect(arrows, &SpinButton::BottomClick, parent, [&host, metres] {
-        host.React([metres](PanelStates& states) { return MetresStep(metres(states), false); });
-    });
+    const auto step = [&host, metres](StepDirection direction) {
+        host.React([metres, direction](PanelStates& states) {
+            std::optional<std::string> stepped = MetresStep(metres(states), direction);
+            if (stepped)
+                metres(states) = std::move(*stepped);
+            return stepped.has_value();
+        });
+    };
+    QObject::connect(arrows, &SpinButton::TopClick, parent, [step] { step(StepDirection::Up); });
+    QObject::connect(arrows, &SpinButton::BottomClick, parent,
+                     [step] { step(StepDirection::Down); });
     return arrows;
 }
 

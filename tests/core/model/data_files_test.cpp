@@ -7,6 +7,7 @@
 #include "core/model/text_file.h"
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
+#include "core/model/word_kinds.h"
 #include "core/model/words.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/convert_12_to_13.h"
@@ -61,12 +62,9 @@ bool IsNumber(const std::string& word) {
 }
 
 bool IsWidth(const std::string& word) {
-    if (word.find('/') == std::string::npos)
-        return IsNumber(word);
-    const std::string metres = GetWord(2, word, SlashSet);
-    return CountWords(word, SlashSet) == 2 && IsNumber(GetWord(1, word, SlashSet)) &&
-           metres.size() > 1 && metres.back() == 'm' &&
-           IsNumber(metres.substr(0, metres.size() - 1));
+    const WidthParts parts = SplitWidth(word);
+    return IsWidthWord(word) && IsNumber(std::string(parts.pixels)) &&
+           (parts.metres.empty() || IsNumber(std::string(parts.metres)));
 }
 
 bool IsStyle(const std::string& word) {

@@ -58,12 +58,5 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"WrittenFlag", IsWrittenFlag, {"true", "FALSE"}, {"", "1", "0", "yes"}}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
-TEST(WidthPixels, IsTheTextBeforeTheFirstSlash) {
-    EXPECT_EQ(WidthPixels("3/10m"), "3");
-    EXPECT_EQ(WidthPixels("12"), "12");
-    EXPECT_EQ(WidthPixels("/10m"), "");
-    EXPECT_EQ(WidthPixels("7x/1/2"), "7x");
-}
-
 } // namespace
 } // namespace pelvar
