@@ -9,6 +9,7 @@
 #include "core/model/value_grammar.h"
 #include "core/model/word_kinds.h"
 #include "core/model/words.h"
+#include "core/preview/general_parameters.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/convert_12_to_13.h"
 #include "tests/core/support/data_keys.h"
@@ -267,6 +268,14 @@ INSTANTIATE_TEST_SUITE_P(Versions, DataFiles, ::testing::ValuesIn(kVersions),
                              return "v" + std::to_string(info.param);
                          });
 
+// The keys of the general parameters the preview reads.
+std::vector<std::string_view> PreviewKeys() {
+    std::vector<std::string_view> keys;
+    for (const GeneralParameterKey& parameter : kGeneralParameters)
+        keys.push_back(parameter.key);
+    return keys;
+}
+
 template <class Keys>
 void ExpectHeld(const Keys& keys, std::initializer_list<int> versions, bool held) {
     for (int version : versions) {
@@ -279,10 +288,7 @@ void ExpectHeld(const Keys& keys, std::initializer_list<int> versions, bool held
 
 TEST(DataKeys, EachCatalogueHoldsTheKeysReadFromIt) {
     ExpectHeld(data_keys::kSectionNames, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kPreviewKeys, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kPreviewKeys11, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kPreviewKeys12To14, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kPreviewArrowKeys, {11, 12, 13, 14}, true);
+    ExpectHeld(PreviewKeys(), {11, 12, 13, 14}, true);
     ExpectHeld(data_keys::kDefaultArrowPolylines, {11, 12, 13, 14}, true);
     ExpectHeld(TwoVariantKeys11, {11}, true);
     ExpectHeld(DroppedKeys12, {11}, true);
