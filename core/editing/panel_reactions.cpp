@@ -3,6 +3,7 @@
 #include "core/editing/caption.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
+#include "core/model/value_grammar.h"
 #include "core/model/word_kinds.h"
 
 #include <algorithm>
@@ -46,7 +47,9 @@ bool ColorKeyAccepted(char c) {
 }
 
 bool ColorTextAccepted(std::string_view text, ColorUse use) {
-    return IsColorWord(text, use != ColorUse::Color) || (use == ColorUse::Arrow && text.empty());
+    if (use == ColorUse::Color)
+        return IsValidColor(text);
+    return IsColorOrNoneWord(text) || (use == ColorUse::Arrow && text.empty());
 }
 
 std::string SpinStep(std::string_view text, int delta) {

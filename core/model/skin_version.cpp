@@ -25,6 +25,10 @@ int VersionNumber(std::string_view text, size_t lineNumber, const std::string& p
 
 } // namespace
 
+std::string VersionName(int version) {
+    return std::to_string(version / 10) + "." + std::to_string(version % 10);
+}
+
 std::optional<std::string> VersionKeywordText(std::string_view text) {
     std::string converted;
     for (char c : text)

@@ -102,9 +102,9 @@ bool WordFits(WordKind kind, std::string_view word) {
     case WordKind::Number:
         return IsNumberWord(word);
     case WordKind::Color:
-        return IsColorWord(word, false);
+        return IsValidColor(word);
     case WordKind::ColorOrNone:
-        return IsColorWord(word, true);
+        return IsColorOrNoneWord(word);
     case WordKind::Width:
         return IsWidthWord(word);
     case WordKind::Style:
@@ -140,8 +140,8 @@ std::string_view NeutralWord(WordKind kind) {
     return {};
 }
 
-bool IsColorWord(std::string_view word, bool noneAllowed) {
-    return IsValidColor(word) || (noneAllowed && SameText(word, "none"));
+bool IsColorOrNoneWord(std::string_view word) {
+    return IsValidColor(word) || SameText(word, "none");
 }
 
 bool IsNumberWord(std::string_view word) {

@@ -8,9 +8,8 @@ namespace pelvar {
 
 // Whether a word of a value is of the kind its place asks for, as skin files write them.
 
-// Six hexadecimal digits or a colour name of the colour table, either letter case; "none" as
-// well where the place allows no colour.
-bool IsColorWord(std::string_view word, bool noneAllowed);
+// A colour word (IsValidColor), or "none" in either letter case, where the place allows no colour.
+bool IsColorOrNoneWord(std::string_view word);
 // A decimal integer.
 bool IsNumberWord(std::string_view word);
 // Pixels ("3"), or pixels, "/", metres and "m" ("3/10m"), both decimal (SplitWidth).

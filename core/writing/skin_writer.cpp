@@ -43,11 +43,6 @@ ItemList CompactedLines(EditorState& state) {
     return lines;
 }
 
-// "1.3" for 13.
-std::string VersionName(int version) {
-    return std::to_string(version / 10) + "." + std::to_string(version % 10);
-}
-
 } // namespace
 
 void RequireReadsAsVersion(const EditorState& state, std::string_view text, int version) {

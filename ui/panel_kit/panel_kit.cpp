@@ -48,9 +48,9 @@ QLayout* Row(const std::vector<QWidget*>& widgets) {
 
 } // namespace
 
-QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold) {
+QLabel* MakeCaption(QWidget* parent, const QString& text, CaptionWeight weight) {
     auto* label = new QLabel(text, parent);
-    if (bold) {
+    if (weight == CaptionWeight::Bold) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);

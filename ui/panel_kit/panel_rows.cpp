@@ -74,9 +74,9 @@ QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& color)
 }
 
 // A captioned line label, with its swatch to the right when it has one.
-void AddLine(QVBoxLayout& column, const QString& caption, bool bold, QLabel* line,
+void AddLine(QVBoxLayout& column, const QString& caption, CaptionWeight weight, QLabel* line,
              QLabel* swatch = nullptr) {
-    column.addWidget(MakeCaption(column.parentWidget(), caption, bold));
+    column.addWidget(MakeCaption(column.parentWidget(), caption, weight));
     auto* row = new QHBoxLayout;
     row->setSpacing(3);
     row->addWidget(line, 1);
@@ -100,9 +100,9 @@ ValueLines AddColoredValueLines(QVBoxLayout& column, const ValueLineNames& names
     const ValueLines lines = {MakeLineLabel(panel, names.defaultLine, Qt::blue),
                               MakeLineLabel(panel, names.fileLine, QColor(0x00, 0xFF, 0x00)),
                               MakeLineLabel(panel, names.editedLine, QColor(0x80, 0x00, 0x80))};
-    AddLine(column, kDefaultLineCaption, false, lines.defaultLine);
-    AddLine(column, kFileLineCaption, false, lines.fileLine);
-    AddLine(column, kEditedLineCaption, false, lines.editedLine);
+    AddLine(column, kDefaultLineCaption, CaptionWeight::Plain, lines.defaultLine);
+    AddLine(column, kFileLineCaption, CaptionWeight::Plain, lines.fileLine);
+    AddLine(column, kEditedLineCaption, CaptionWeight::Plain, lines.editedLine);
     return lines;
 }
 
@@ -112,9 +112,9 @@ ValueLines AddValueLinesWithSwatches(QVBoxLayout& column, const ValueLineNames& 
     const ValueLines lines = {MakeLineLabel(panel, names.defaultLine, Qt::black),
                               MakeLineLabel(panel, names.fileLine, Qt::black),
                               MakeLineLabel(panel, names.editedLine, Qt::black)};
-    AddLine(column, kDefaultLineCaption, true, lines.defaultLine, swatches[0]);
-    AddLine(column, kFileLineCaption, true, lines.fileLine, swatches[1]);
-    AddLine(column, kEditedLineCaption, true, lines.editedLine, swatches[2]);
+    AddLine(column, kDefaultLineCaption, CaptionWeight::Bold, lines.defaultLine, swatches[0]);
+    AddLine(column, kFileLineCaption, CaptionWeight::Bold, lines.fileLine, swatches[1]);
+    AddLine(column, kEditedLineCaption, CaptionWeight::Bold, lines.editedLine, swatches[2]);
     return lines;
 }
 
