@@ -32,8 +32,8 @@ struct ShownChoice {
     std::string box;
     int list = -1;
 };
-// A style word: its Russian name in the box, the list at that style; an unknown word shows as
-// "нет" and its list index.
+// A style word: its Russian name in the box, the list at that style; a word that is no style
+// shows as "нет", in the box and in the list.
 ShownChoice ShowStyle(std::string_view word);
 // A font-size word: itself in the box, the list at that size (FontSizeListIndex).
 ShownChoice ShowFontSize(std::string_view word);
