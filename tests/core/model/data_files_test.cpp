@@ -1,6 +1,7 @@
 // Walks the delivered catalogue and tree layout files: they must parse, agree with each other and
 // hold what the conversions, the preview and the editing panels read from them.
 #include "core/model/catalogue.h"
+#include "core/model/entry_ranges.h"
 #include "core/model/ini_file.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
@@ -153,9 +154,9 @@ TEST_P(DataFiles, TheCatalogueParsesWithUniqueKeys) {
 }
 
 TEST_P(DataFiles, ObjectEntriesLieBetweenTheSectionEntries) {
-    const int polygons = SectionEntry(state, "polygons");
-    const int polylines = SectionEntry(state, "polylines");
-    const int points = SectionEntry(state, "points");
+    const int polygons = SectionEntry(state, std::string(kPolygonsEntry));
+    const int polylines = SectionEntry(state, std::string(kPolylinesEntry));
+    const int points = SectionEntry(state, std::string(kPointsEntry));
     ASSERT_TRUE(polygons > 0 && polygons < polylines && polylines < points)
         << polygons << " " << polylines << " " << points;
     EXPECT_EQ(points, CatalogueCount(state)) << "no point entries follow";
@@ -287,7 +288,7 @@ void ExpectHeld(const Keys& keys, std::initializer_list<int> versions, bool held
 }
 
 TEST(DataKeys, EachCatalogueHoldsTheKeysReadFromIt) {
-    ExpectHeld(data_keys::kSectionNames, {11, 12, 13, 14}, true);
+    ExpectHeld(kSectionEntries, {11, 12, 13, 14}, true);
     ExpectHeld(PreviewKeys(), {11, 12, 13, 14}, true);
     ExpectHeld(data_keys::kDefaultArrowPolylines, {11, 12, 13, 14}, true);
     ExpectHeld(TwoVariantKeys11, {11}, true);
@@ -303,8 +304,9 @@ TEST(DataKeys, EachCatalogueHoldsTheKeysReadFromIt) {
 TEST(DataKeys, SectionEntriesAreLowerCaseAndHaveNoEditor) {
     for (int version : kVersions) {
         const EditorState state = CatalogueOf(version);
-        for (const char* key : data_keys::kSectionNames) {
-            const TRecItem* entry = FindEntry(state, key);
+        // NAME in lower case: the 1.2 -> 1.3 conversion compares them with letter case.
+        for (const std::string_view key : kSectionEntries) {
+            const TRecItem* entry = FindEntry(state, std::string(key));
             ASSERT_NE(entry, nullptr) << key;
             EXPECT_EQ(entry->NAME, key) << version;
             EXPECT_EQ(entry->TYPEITEM, 0) << key << " " << version;
