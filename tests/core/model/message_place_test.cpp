@@ -22,6 +22,10 @@ TEST(FilePlace, NamesTheFileAndTheLineWhenGiven) {
         EXPECT_EQ(FilePlace(file, line), place) << file;
 }
 
+TEST(FilePlaceOfKind, NamesTheKindBeforeTheFile) {
+    EXPECT_EQ(FilePlaceOfKind("кистей", "/d/brush.bmp"), "Файл кистей \"/d/brush.bmp\"");
+}
+
 TEST(FileSentence, PutsThePlaceBeforeWhatIsSaid) {
     EXPECT_EQ(FileSentence("/s/a.skin", "нет раздела POINTS"),
               "Файл \"/s/a.skin\": нет раздела POINTS.");
