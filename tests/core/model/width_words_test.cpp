@@ -39,6 +39,7 @@ const std::vector<WidthCase> kWidthCases = {
     {"8/12M", "8", "12M", false, "8/12M", "", 8, 8},
     {"8/12mm", "8", "12m", false, "8", "12m", 8, 8},
     {"3//10m", "3", "/10", false, "3", "/10", 3, 3},
+    {"7x/1/2", "7x", "1/2", false, "7x/1/2", "", {}, {}},
     // A tab-separated value may hold spaces inside a word.
     {"8 /12m", "8 ", "12", false, "8 ", "12", {}, {}},
     {" 8", " 8", "", false, " 8", "", {}, {}},
