@@ -1,4 +1,5 @@
 // The map page: background, the six area objects and the 22 line objects of the scene.
+#include "core/preview/general_parameters.h"
 #include "core/preview/map_scene.h"
 #include "core/preview/polygon_record.h"
 #include "core/preview/polyline_record.h"
@@ -56,7 +57,7 @@ void DrawMapPage(const EditorState& state, const std::vector<QImage>& brushImage
                  DrawnObjects* drawn) {
     if (drawn)
         drawn->clear();
-    surface.fill(SurfaceColor(GeneralValue(state, "BackgroundColor")));
+    surface.fill(SurfaceColor(GeneralValue(state, GeneralParameter::BackgroundColor)));
     QPainter painter(&surface);
     const std::vector<SceneRow>& scene = MapScene();
     for (size_t row = 0; row < scene.size(); ++row) {

@@ -58,7 +58,8 @@ void PaintCurvedPolygon(QPainter& painter, const std::vector<QPoint>& points,
                         Coverage* covered) {
     if (points.empty())
         return;
-    const QPainterPath path = SplinePath(CardinalSpline(points, true), true);
+    const QPainterPath path =
+        SplinePath(CardinalSpline(points, SplineShape::Closed), SplineShape::Closed);
     PaintArea(painter, path, points.front(), look, brushImages, covered);
 }
 

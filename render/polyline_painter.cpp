@@ -118,12 +118,12 @@ void PaintArrow(QPainter& painter, const GuideLine& guide, int total, const TPai
 
 void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const TPaintPolyline& r,
                    bool vga, Coverage* covered) {
-    const std::vector<CubicSegment> spline = CardinalSpline(points, false);
+    const std::vector<CubicSegment> spline = CardinalSpline(points, SplineShape::Open);
     if (spline.empty())
         return;
     const int size = r.FontSize;
     painter.save();
-    const QPainterPath path = SplinePath(spline, false);
+    const QPainterPath path = SplinePath(spline, SplineShape::Open);
     const int w1 = DrawnWidth(r.Width1, r.Style1);
     const int w2 = DrawnWidth(r.Width2, r.Style2);
     if (r.SecondUnder) {

@@ -82,15 +82,12 @@ const TRecItem* BoundNamesake(const EditorState& state, int item) {
     return nullptr;
 }
 
-std::string VersionText(const EditorState& state) {
-    return std::to_string(state.SkinVersion / 10) + "." + std::to_string(state.SkinVersion % 10);
-}
-
 // The two header lines of the version and the points, which no editor kind describes, are no
 // parameters to edit.
 bool IsEditableLine(const EditorState& state, int item) {
     const std::string& key = state.SkinLines[static_cast<size_t>(item)].key;
-    return !SameText(key, "NAVITEL") && !SameText(key, kVersionKeyword) && PartOf(state, item) != 3;
+    return !SameText(key, kHeaderKeyword) && !SameText(key, kVersionKeyword) &&
+           PartOf(state, item) != 3;
 }
 
 // An item no entry is bound to, and not because an entry of its name took another.
@@ -133,7 +130,7 @@ void CheckUnboundLines(CheckedSkin& skin) {
                                      : "кодов " + Quoted(name) + "-" +
                                            Quoted(state.SkinLines[static_cast<size_t>(last)].key);
         skin.Add(line, key, Severity::Warning,
-                 what + " нет в каталоге версии " + VersionText(state) +
+                 what + " нет в каталоге версии " + VersionName(state.SkinVersion) +
                      ": строка остаётся в файле без изменений, редактор её не показывает");
         i = last;
     }

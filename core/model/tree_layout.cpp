@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
+#include "core/model/message_place.h"
 #include "core/model/screen_variants.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
@@ -114,9 +115,10 @@ std::vector<std::string> ReadCleanLayout(const EditorState& state) {
     CleanTreeLayout(state, lines);
     // Surplus nodes would have no place in the tree map.
     if (lines.size() > static_cast<size_t>(kTreeSize))
-        throw PelvarError("Файл дерева параметров \"" + TreeLayoutFileName(state) + "\" содержит " +
-                          std::to_string(lines.size()) + " узлов, а программа допускает не более " +
-                          std::to_string(kTreeSize) + ".");
+        throw PelvarError(FilePlaceOfKind("дерева параметров", TreeLayoutFileName(state)) +
+                          " содержит " + std::to_string(lines.size()) +
+                          " узлов, а программа допускает не более " + std::to_string(kTreeSize) +
+                          ".");
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "core/reading/code_ranges.h"
 
 #include "core/model/errors.h"
+#include "core/model/message_place.h"
 #include "core/model/text.h"
 #include "core/model/value_layouts.h"
 #include "core/model/words.h"
@@ -44,21 +45,19 @@ std::string FormatCode(int code, const CodeFormat& format) {
 constexpr int64_t kMaxAddedBytes = 32 << 20;
 constexpr int64_t kLineOverhead = 96;
 
-std::string FileWhere(const EditorState& state) {
-    return state.OpenFileName.empty() ? "В файле" : "Файл \"" + state.OpenFileName + "\":";
-}
-
 std::string RangeError(const EditorState& state, std::string_view line, const CodeFormat& format) {
     const std::string codes =
         GetWord(LineStart::Key, line, BlankSet) + " " + GetWord(LineStart::EndCode, line, BlankSet);
-    return FileWhere(state) + " диапазон кодов \"" + Cp1251ToUtf8(codes) + "\" в разделе " +
-           format.section + " выходит за пределы кодов раздела (0-" +
-           FormatCode(format.maxCode, format) + ").";
+    return FileSentence(state.OpenFileName, "диапазон кодов \"" + Cp1251ToUtf8(codes) +
+                                                "\" в разделе " + format.section +
+                                                " выходит за пределы кодов раздела (0-" +
+                                                FormatCode(format.maxCode, format) + ")");
 }
 
 std::string SizeError(const EditorState& state, const CodeFormat& format) {
-    return FileWhere(state) + " диапазоны кодов раздела " + format.section + " дают больше " +
-           std::to_string(kMaxAddedBytes >> 20) + " МБ строк.";
+    return FileSentence(state.OpenFileName, "диапазоны кодов раздела " +
+                                                std::string(format.section) + " дают больше " +
+                                                std::to_string(kMaxAddedBytes >> 20) + " МБ строк");
 }
 
 // An object line's first two words over blanks and the text from its third word on.

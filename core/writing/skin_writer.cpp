@@ -54,11 +54,6 @@ std::string CheckedText(EditorState& state, SaveOmissions& omissions) {
     return text;
 }
 
-// "1.3" for 13.
-std::string VersionName(int version) {
-    return std::to_string(version / 10) + "." + std::to_string(version % 10);
-}
-
 } // namespace
 
 void RequireReadsAsVersion(const EditorState& state, std::string_view text, int version) {

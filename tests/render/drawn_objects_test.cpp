@@ -83,7 +83,7 @@ TEST_P(DrawnObjectsOfFixtures, EveryPaintedPixelLiesOnAShape) {
     const Drawing d = Draw(state);
     ASSERT_GT(d.drawn.size(), 10u);
     const QImage mask = ReachMask(d);
-    const QColor background = SurfaceColor(GeneralValue(state, "BackgroundColor"));
+    const QColor background = SurfaceColor(GeneralValue(state, GeneralParameter::BackgroundColor));
     int painted = 0;
     for (int y = 0; y < d.image.height(); ++y)
         for (int x = 0; x < d.image.width(); ++x) {
