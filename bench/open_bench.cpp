@@ -4,9 +4,9 @@
 // with the skin and keep the offered screen variant. Besides the time, each run of a new editor
 // counts the file's size, the peak memory the open took beyond what the editor held before, and
 // what it holds once the file is shown.
+#include "bench/open_dialogs.h"
 #include "bench/separate_settings.h"
 #include "bench/synthetic_skin.h"
-#include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_form.h"
 
 #include <benchmark/benchmark.h>
@@ -26,51 +26,11 @@ namespace {
 
 using namespace pelvar;
 
-// Answers the open dialog with one file and counts every other dialog, which the load of a
-// well-formed skin never opens.
-class OpenDialogs : public Dialogs {
-public:
-    explicit OpenDialogs(QString path) : path_(std::move(path)) {}
-
-    int unexpected = 0;
-
-    std::optional<QString> ChooseOpenFile(QWidget*, const QString&) override { return path_; }
-    std::optional<QString> ChooseSaveFile(QWidget*, const QString&, const QString&) override {
-        return Unexpected<std::optional<QString>>();
-    }
-    std::optional<QString> ChooseImageFile(QWidget*, const QString&, const QString&) override {
-        return Unexpected<std::optional<QString>>();
-    }
-    Answer AskYesNoCancel(QWidget*, const QString&) override {
-        return Unexpected<Answer>(Answer::Cancel);
-    }
-    void ShowInformation(QWidget*, const QString&) override { ++unexpected; }
-    void ShowWarning(QWidget*, const QString&) override { ++unexpected; }
-    void ShowError(QWidget*, const QString&) override { ++unexpected; }
-    void ShowMessage(QWidget*, const QString&) override { ++unexpected; }
-    std::optional<QString> ChooseBrushesFile(QWidget*, const QString&) override {
-        return Unexpected<std::optional<QString>>();
-    }
-    std::optional<QColor> ChooseColor(QWidget*, const QString&, const QColor&) override {
-        return Unexpected<std::optional<QColor>>();
-    }
-    bool ChooseVGA(QWidget*, bool currentVGA) override { return currentVGA; }
-    void RunModal(QDialog&) override { ++unexpected; }
-
-private:
-    template <typename T> T Unexpected(T answer = {}) {
-        ++unexpected;
-        return answer;
-    }
-
-    QString path_;
-};
-
 // The skin of the benchmark's arguments: version, lines, and 1 for distinct lines.
-std::string WriteSkin(const benchmark::State& bench) {
-    const int version = static_cast<int>(bench.range(0));
-    const int lines = static_cast<int>(bench.range(1));
-    const bool distinct = bench.range(2) != 0;
+std::string WriteSkin(const benchmark::State& run) {
+    const int version = static_cast<int>(run.range(0));
+    const int lines = static_cast<int>(run.range(1));
+    const bool distinct = run.range(2) != 0;
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() /
         ("pelvar-open-bench-" + std::to_string(version) + "-" + std::to_string(lines) +
@@ -101,7 +61,7 @@ long ResetPeakKb() {
 
 struct Editor {
     explicit Editor(const std::string& path) {
-        auto owned = std::make_unique<OpenDialogs>(QString::fromStdString(path));
+        auto owned = std::make_unique<bench::OpenDialogs>(QString::fromStdString(path));
         dialogs = owned.get();
         form = std::make_unique<MainForm>(std::move(owned));
     }
@@ -110,7 +70,7 @@ struct Editor {
                form->findChild<QTreeWidget*>()->topLevelItemCount() > 0;
     }
 
-    OpenDialogs* dialogs;
+    bench::OpenDialogs* dialogs;
     std::unique_ptr<MainForm> form;
 };
 

@@ -1,9 +1,9 @@
 // The editor's parameter tree on synthetic skins of 100,000 lines: one keystroke in the filter
 // box (the nodes shown and hidden in place), and adding a parameter with its undo (the tree built
 // twice, with the marks), each painted in the window shown offscreen.
+#include "bench/open_dialogs.h"
 #include "bench/separate_settings.h"
 #include "bench/synthetic_skin.h"
-#include "ui/dialogs/dialogs.h"
 #include "ui/main_window/main_form.h"
 
 #include <benchmark/benchmark.h>
@@ -27,47 +27,16 @@ using namespace pelvar;
 
 // Answers the open dialog with the skin, keeps the offered screen variant, and in the dialog of
 // parameters to add presses "Добавить" on the first row; every other dialog counts as a failure.
-class TreeDialogs : public Dialogs {
+class TreeDialogs : public bench::OpenDialogs {
 public:
-    explicit TreeDialogs(QString path) : path_(std::move(path)) {}
+    using OpenDialogs::OpenDialogs;
 
-    int unexpected = 0;
-
-    std::optional<QString> ChooseOpenFile(QWidget*, const QString&) override { return path_; }
-    std::optional<QString> ChooseSaveFile(QWidget*, const QString&, const QString&) override {
-        ++unexpected;
-        return std::nullopt;
-    }
-    std::optional<QString> ChooseImageFile(QWidget*, const QString&, const QString&) override {
-        ++unexpected;
-        return std::nullopt;
-    }
-    Answer AskYesNoCancel(QWidget*, const QString&) override {
-        ++unexpected;
-        return Answer::Cancel;
-    }
-    void ShowInformation(QWidget*, const QString&) override { ++unexpected; }
-    void ShowWarning(QWidget*, const QString&) override { ++unexpected; }
-    void ShowError(QWidget*, const QString&) override { ++unexpected; }
-    void ShowMessage(QWidget*, const QString&) override { ++unexpected; }
-    std::optional<QString> ChooseBrushesFile(QWidget*, const QString&) override {
-        ++unexpected;
-        return std::nullopt;
-    }
-    std::optional<QColor> ChooseColor(QWidget*, const QString&, const QColor&) override {
-        ++unexpected;
-        return std::nullopt;
-    }
-    bool ChooseVGA(QWidget*, bool currentVGA) override { return currentVGA; }
     void RunModal(QDialog& dialog) override {
         if (auto* add = dialog.findChild<QPushButton*>(QStringLiteral("AddButton")))
             add->click();
         else
             ++unexpected;
     }
-
-private:
-    QString path_;
 };
 
 // The synthetic skin without the lines of the dialogs' parameters, which can then be added.
