@@ -50,6 +50,21 @@ void BM_DrawMapPage(benchmark::State& bench) {
 }
 BENCHMARK(BM_DrawMapPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The editor's redraw also keeps what each object covers, for the names under the mouse.
+void BM_DrawMapPageWithObjects(benchmark::State& bench) {
+    const bool vga = bench.range(0) != 0;
+    const pelvar::EditorState state = LoadedFixture(vga);
+    const std::vector<QImage> brushes = pelvar::StandardBrushImages();
+    QImage surface = pelvar::NewSurface(state);
+    pelvar::DrawnObjects drawn;
+    for (auto _ : bench) {
+        pelvar::DrawMapPage(state, brushes, surface, &drawn);
+        benchmark::DoNotOptimize(drawn.data());
+    }
+    bench.SetLabel(vga ? "VGA" : "QVGA");
+}
+BENCHMARK(BM_DrawMapPageWithObjects)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -1,7 +1,8 @@
 // Writes a synthetic skin for the benchmarks and for bench/compare_sort.sh:
-//   skin_generator VERSION LINES OUT [DATA_DIR]
+//   skin_generator [--distinct] VERSION LINES OUT [DATA_DIR]
 // VERSION is 1.1 to 1.4 (or 11 to 14); DATA_DIR holds the catalogues, by default found from the
-// folder of this program as the programs find theirs.
+// folder of this program as the programs find theirs. With --distinct every line has a key of its
+// own, so reading keeps them all.
 #include "bench/synthetic_skin.h"
 #include "core/model/data_dir.h"
 
@@ -26,19 +27,23 @@ std::string DefaultDataDir() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || argc > 5) {
-        std::cerr << "usage: skin_generator VERSION LINES OUT [DATA_DIR]\n";
+    const bool distinct = argc > 1 && std::string(argv[1]) == "--distinct";
+    const int first = distinct ? 2 : 1;
+    if (argc - first < 3 || argc - first > 4) {
+        std::cerr << "usage: skin_generator [--distinct] VERSION LINES OUT [DATA_DIR]\n";
         return 2;
     }
     try {
-        const std::string dataDir = argc == 5 ? pelvar::AsDataDir(argv[4]) : DefaultDataDir();
-        const std::string text =
-            pelvar::bench::SyntheticSkin(VersionArgument(argv[1]), std::stoi(argv[2]), dataDir);
-        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
+        const std::string dataDir =
+            argc - first == 4 ? pelvar::AsDataDir(argv[first + 3]) : DefaultDataDir();
+        const std::string text = pelvar::bench::SyntheticSkin(
+            VersionArgument(argv[first]), std::stoi(argv[first + 1]), dataDir,
+            distinct ? pelvar::bench::SkinLines::Distinct : pelvar::bench::SkinLines::Repeated);
+        std::ofstream out(argv[first + 2], std::ios::binary | std::ios::trunc);
         out << text;
         out.close();
         if (!out)
-            throw std::runtime_error(std::string("cannot write ") + argv[3]);
+            throw std::runtime_error(std::string("cannot write ") + argv[first + 2]);
     } catch (const std::exception& error) {
         std::cerr << "skin_generator: " << error.what() << '\n';
         return 1;

@@ -6,8 +6,10 @@
 #include "core/model/text.h"
 #include "core/model/words.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -100,12 +102,26 @@ public:
     }
 
     int Count() const { return count_; }
+
+    // Whether a range may make that many lines more.
+    bool TakeRangeLines(int lines) {
+        if (rangeLines_ + lines > kMostRangeLines)
+            return false;
+        rangeLines_ += lines;
+        return true;
+    }
     std::string Take() { return std::move(text_); }
 
 private:
     std::mt19937 random_;
+    // The lines all ranges of a file make, well within what reading accepts (it refuses ranges
+    // that would make more than 32 MB of lines): a skin of ten million lines would otherwise be
+    // refused, while one of a million lines makes some 76,000.
+    static constexpr int kMostRangeLines = 150000;
+
     std::string text_;
     int count_ = 0;
+    int rangeLines_ = 0;
 };
 
 std::string Width(SkinText& skin) {
@@ -133,9 +149,12 @@ void AddGeneralPart(SkinText& skin, const std::vector<Parameter>& parameters, in
     }
 }
 
-// An object line's code and end code: now and then a range of up to three more codes.
+// An object line's code and end code: now and then a range of up to three more codes, as long as
+// the file's ranges make fewer lines than reading takes from them.
 std::vector<std::string> Codes(SkinText& skin, int code, int digits, int maxCode, int rangeOneIn) {
-    const int last = skin.OneIn(rangeOneIn) ? std::min(maxCode, code + 1 + skin.Pick(3)) : code;
+    int last = skin.OneIn(rangeOneIn) ? std::min(maxCode, code + 1 + skin.Pick(3)) : code;
+    if (last > code && !skin.TakeRangeLines(last - code + 1))
+        last = code;
     const std::string text = Hex(code, digits);
     return {skin.OneIn(50) ? UpperCase(text) : text, last > code ? Hex(last, digits) : "0"};
 }
@@ -230,9 +249,73 @@ void AddPoints(SkinText& skin, int end) {
     }
 }
 
+// The codes 0 to count - 1 in an order of the file's own generator.
+std::vector<int> ShuffledCodes(SkinText& skin, int count) {
+    std::vector<int> codes(static_cast<size_t>(count));
+    std::iota(codes.begin(), codes.end(), 0);
+    for (size_t i = codes.size(); i > 1; --i)
+        std::swap(codes[i - 1], codes[static_cast<size_t>(skin.Pick(static_cast<int>(i)))]);
+    return codes;
+}
+
+// Every line its own key, so that reading keeps them all: each catalogue parameter once, then
+// parameters of names no other line has; no comment or empty lines and no ranges.
+void AddDistinctGeneralPart(SkinText& skin, const std::vector<Parameter>& parameters, int end) {
+    for (size_t i = 0; i < parameters.size() && skin.Count() < end; ++i)
+        skin.AddWords({parameters[i].name, parameters[i].value}, 4);
+    for (int n = 0; skin.Count() < end; ++n)
+        skin.AddWords(
+            {"UserParam" + std::to_string(n), skin.PickOf(kPalette), std::to_string(skin.Pick(10))},
+            4);
+}
+
+// Objects of distinct codes (in 1.4 polylines, of distinct code and scale): lines is what the
+// section may have, at most one line per code it can tell apart.
+void AddDistinctObjects(SkinText& skin, int version, const char* header, int lines) {
+    skin.Add(header);
+    const std::string section = header;
+    const bool polylines = section == "POLYLINES";
+    const int digits = section == "POLYGONS" ? 2 : section == "POINTS" ? 4 : 1;
+    const int codeCount = digits == 2 ? 0x100 : digits == 4 ? 0x10000 : 0x1000;
+    const int perCode = polylines && version == 14 ? 29 : 1;
+    const std::vector<int> keys = ShuffledCodes(skin, codeCount * perCode);
+    for (size_t k = 0; k < keys.size() && static_cast<int>(k) < lines; ++k) {
+        std::vector<std::string> words = {Hex(keys[k] / perCode, digits), "0"};
+        std::vector<std::string> definition;
+        if (polylines) {
+            definition = PolylineDefinition(skin, version);
+            // A 1.4 line ends in its scale, which PolylineDefinition now and then leaves out.
+            if (version == 14 && definition.size() == 10)
+                definition.emplace_back();
+            if (version == 14)
+                definition.back() = std::to_string(1 + keys[k] % perCode);
+        } else if (digits == 2) {
+            definition = {"-1", skin.PickOf(kPalette), "000000", "FFFFFF"};
+        } else {
+            definition = {std::to_string(5 + skin.Pick(5)), "000000", "FFFFFF"};
+        }
+        words.insert(words.end(), definition.begin(), definition.end());
+        skin.AddWords(words, 6);
+    }
+}
+
+// The general part takes what the sections, held to their codes, leave of the lines.
+std::string DistinctSkin(SkinText& skin, int version, int lineCount,
+                         const std::vector<Parameter>& parameters) {
+    const int objects = std::max(0, lineCount - skin.Count() - 3) / 2;
+    const int polylines = std::min(objects / 2, version == 14 ? 0x1000 * 29 : 0x1000);
+    const int points = std::min(objects / 3, 0x10000);
+    const int polygons = std::min(objects - polylines - points, 0x100);
+    AddDistinctGeneralPart(skin, parameters, lineCount - 3 - polygons - polylines - points);
+    AddDistinctObjects(skin, version, "POLYGONS", polygons);
+    AddDistinctObjects(skin, version, "POLYLINES", polylines);
+    AddDistinctObjects(skin, version, "POINTS", points);
+    return skin.Take();
+}
+
 } // namespace
 
-std::string SyntheticSkin(int version, int lineCount, const std::string& dataDir) {
+std::string SyntheticSkin(int version, int lineCount, const std::string& dataDir, SkinLines kind) {
     if (version < kFirstSkinVersion || version > kLastSkinVersion || lineCount < 100)
         throw std::invalid_argument("version 11 to 14 and at least 100 lines");
     const std::vector<Parameter> parameters = CatalogueParameters(version, dataDir);
@@ -240,6 +323,8 @@ std::string SyntheticSkin(int version, int lineCount, const std::string& dataDir
     SkinText skin(version);
     skin.Add("NAVITEL Skin Version " + number);
     skin.Add(std::string(kVersionKeyword) + " " + number);
+    if (kind == SkinLines::Distinct)
+        return DistinctSkin(skin, version, lineCount, parameters);
     skin.Add("# " + Utf8ToCp1251("Стиль для проверки скорости"));
     const int64_t lines = lineCount;
     AddGeneralPart(skin, parameters, static_cast<int>(lines * 15 / 100));

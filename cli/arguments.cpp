@@ -1,8 +1,10 @@
 #include "cli/arguments.h"
 
 #include "core/model/editor_state.h"
+#include "core/model/tables.h"
 #include "core/model/text.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -13,12 +15,14 @@ namespace {
 const std::map<std::string, Command> kCommands = {
     {"dump", Command::Dump},       {"info", Command::Info},   {"save", Command::Save},
     {"convert", Command::Convert}, {"check", Command::Check}, {"render", Command::Render},
+    {"diff", Command::Diff},
 };
 
 const std::map<std::string, int> kTargetVersions = {{"1.1", 11}, {"1.2", 12}, {"1.3", 13}};
 
-const std::map<std::string, int> kPages = {{"map", 1}, {"route", 2}, {"satellites", 3}};
-constexpr int kLastScale = 29;
+const std::map<std::string_view, int, std::less<>> kPages = {
+    {PreviewPageWords[1], 1}, {PreviewPageWords[2], 2}, {PreviewPageWords[3], 3}};
+constexpr int kLastScale = kLastPreviewScale;
 
 // Walks the arguments; options may stand before or after the command.
 class Parser {
@@ -62,6 +66,8 @@ private:
             SetPage(Value(arg));
         else if (arg == "--scale")
             SetScale(Value(arg));
+        else if (arg == "--all-scales")
+            result_.allScales = true;
         else if (arg == "--brushes")
             SetOnce(result_.brushes, Value(arg), arg);
         else if (arg.size() > 1 && arg.front() == '-')
@@ -157,12 +163,26 @@ private:
         if (command == kCommands.end())
             throw UsageError("неизвестная команда: " + positional_[0]);
         result_.command = command->second;
-        if (positional_.size() < 2 || positional_[1].empty())
-            throw UsageError("команде " + positional_[0] + " нужен FILE");
-        if (positional_.size() > 2)
-            throw UsageError("лишний аргумент: " + positional_[2]);
-        result_.file = positional_[1];
+        result_.files.assign(positional_.begin() + 1, positional_.end());
+        CheckFileCount();
+        result_.file = result_.files.front();
         CheckCommandOptions();
+    }
+
+    // diff takes two files, check and info one or more, every other command one.
+    void CheckFileCount() const {
+        const bool diff = result_.command == Command::Diff;
+        const bool several = result_.command == Command::Check || result_.command == Command::Info;
+        const std::vector<std::string>& files = result_.files;
+        const bool empty = std::any_of(files.begin(), files.end(),
+                                       [](const std::string& file) { return file.empty(); });
+        if (diff && (files.size() != 2 || empty))
+            throw UsageError("команде diff нужны два файла: A B");
+        if (files.empty() || empty)
+            throw UsageError("команде " + positional_[0] + " нужен FILE");
+        if (!diff && !several && files.size() > 1)
+            throw UsageError("лишний аргумент: " + files[1] + " (команда " + positional_[0] +
+                             " работает с одним файлом)");
     }
 
     void CheckCommandOptions() const {
@@ -178,13 +198,21 @@ private:
             throw UsageError("команда " + positional_[0] + " не принимает --page и --scale");
         if (!renders && !result_.brushes.empty())
             throw UsageError("команда " + positional_[0] + " не принимает --brushes");
+        if (!renders && result_.allScales)
+            throw UsageError("команда " + positional_[0] + " не принимает --all-scales");
+        if (result_.allScales && (result_.scale != 0 || result_.page > 1))
+            throw UsageError("ключ --all-scales рисует карту во всех масштабах и не принимает "
+                             "--scale и --page route|satellites");
         const bool converts = result_.command == Command::Convert;
         if (converts && result_.targetVersion == 0)
             throw UsageError("команде convert нужен --to 1.1, 1.2 или 1.3");
         if (!converts && result_.targetVersion != 0)
             throw UsageError("команда " + positional_[0] + " не принимает --to");
-        if (result_.command != Command::Check && (result_.json || result_.all))
+        const bool json = result_.command == Command::Check || result_.command == Command::Diff;
+        if (!json && (result_.json || result_.all))
             throw UsageError("команда " + positional_[0] + " не принимает --json и --all");
+        if (result_.command == Command::Diff && result_.all)
+            throw UsageError("команда diff не принимает --all");
     }
 
     const std::vector<std::string>& args_;
@@ -205,20 +233,29 @@ std::string UsageText() {
 
 Команды:
   dump FILE                        модель после загрузки FILE, в JSON на стандартный вывод
-  info FILE                        версия, число объектов, строки без записи каталога
+  info FILE...                     версия, число объектов, строки без записи каталога
+                                   (несколько файлов: каждый под заголовком ==> FILE <==)
   save FILE -o OUT [EDITS]         загрузить, применить EDITS, записать OUT, как сохраняет
                                    редактор
   convert FILE --to V -o OUT [EDITS]
                                    загрузить, применить EDITS, записать OUT в версии V
                                    (1.1, 1.2 или 1.3)
-  check FILE [--json] [--all]      что пойдёт не так: строки FILE:LINE: error|warning: сообщение
-                                   (--json: массив JSON; --all: также параметры, которых
-                                   нет в файле); код выхода 1, если есть ошибка
+  check FILE... [--json] [--all]   что пойдёт не так: строки FILE:LINE: error|warning: сообщение
+                                   (--json: массив JSON, для нескольких файлов массив
+                                   {file, findings}; --all: также параметры, которых нет
+                                   в файле); код выхода 1, если есть ошибка
+  diff A B [--json]                различия параметров двух файлов: подпись, ключ, масштаб
+                                   1.4, значения в A (<) и в B (>); строки без параметра
+                                   (--json: массив {key, caption, row, a, b}); код выхода
+                                   0 файлы одинаковы, 1 различаются, 2 файл не прочитан
   render FILE -o OUT.png [--page map|route|satellites] [--scale N] [--brushes STRIP.png]
                                    одна страница просмотра, как её показывает окно просмотра
                                    редактора (по умолчанию карта в масштабе 1, 5 м; N от 1
                                    до 29); --brushes: шаблоны кистей полигонов из полосы PNG
                                    квадратных плиток, как их берут настройки редактора
+  render FILE --all-scales -o SHEET.png [--brushes STRIP.png]
+                                   для версии 1.4: карта во всех 29 масштабах на одном листе,
+                                   каждая с названием своего масштаба
 
 Ключи:
   --data DIR   папка файлов каталога и дерева параметров

@@ -1,6 +1,7 @@
 #include "cli/check_command.h"
 
 #include "cli/check_report.h"
+#include "cli/each_file.h"
 #include "cli/exit_status.h"
 #include "cli/json_output.h"
 #include "core/checking/check_skin.h"
@@ -9,16 +10,19 @@
 
 namespace pelvar::cli {
 
-int RunCheck(const EditorState& state, const Arguments& args) {
+namespace {
+
+// Prints the findings, as text or as a JSON array at that depth of nesting.
+int PrintFindings(const EditorState& state, const Arguments& args, size_t depth) {
     CheckedSkin skin = CheckSkin(state, args.all);
     // One at a time, as they are made: the findings of a large file at once would take several
     // times its size. Their text goes out in blocks: a write each would cost more than the text.
     if (args.json) {
-        JsonArrayWriter array(std::cout, 0);
-        skin.ForEachFinding(
-            [&array](const Finding& finding) { AppendFindingJson(array.Next(), finding, 1); });
+        JsonArrayWriter array(std::cout, depth);
+        skin.ForEachFinding([&array, depth](const Finding& finding) {
+            AppendFindingJson(array.Next(), finding, depth + 1);
+        });
         array.Close();
-        std::cout << '\n';
     } else {
         constexpr size_t kBlock = 64 * 1024;
         std::string text;
@@ -34,6 +38,35 @@ int RunCheck(const EditorState& state, const Arguments& args) {
         write();
     }
     return skin.HasErrors() ? kExitFailed : kExitDone;
+}
+
+// Each file's findings as the element {"file": ..., "findings": [...]} of one array, at the depth
+// dump(2) gives them there.
+FileFraming JsonFraming() {
+    return {[](const std::string& file, bool first) {
+                std::cout << (first ? "[\n" : ",\n") << "  {\n    \"file\": "
+                          << nlohmann::ordered_json(file).dump(
+                                 -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                          << ",\n    \"findings\": ";
+            },
+            [](bool failed) { std::cout << (failed ? "null" : "") << "\n  }"; },
+            [] { std::cout << "\n]\n"; }};
+}
+
+} // namespace
+
+int RunCheck(const EditorState& state, const Arguments& args) {
+    const int status = PrintFindings(state, args, 0);
+    if (args.json)
+        std::cout << '\n';
+    return status;
+}
+
+int RunCheckOfFiles(const Arguments& args) {
+    const auto check = [](EditorState& state, const Arguments& one) {
+        return PrintFindings(state, one, 2);
+    };
+    return RunOnEachSkin(args, check, args.json ? JsonFraming() : FileFraming{});
 }
 
 } // namespace pelvar::cli

@@ -5,8 +5,13 @@
 
 namespace pelvar::cli {
 
-// The check command: prints the findings (as text or JSON) on stdout; returns 1 when one of them
-// is an error, else 0.
+// The check command on the loaded file: prints the findings (as text or JSON) on stdout; returns 1
+// when one of them is an error, else 0.
 int RunCheck(const EditorState& state, const Arguments& args);
+
+// The check command on each file of args in turn, as RunCheck; a file that is refused is told of
+// on stderr. With --json one array of {"file", "findings"} objects, findings null for a file
+// that could not be checked. Returns the worst exit status.
+int RunCheckOfFiles(const Arguments& args);
 
 } // namespace pelvar::cli

@@ -21,16 +21,20 @@ void PrintMessage(const std::string& message) {
     std::cerr << TerminalText(message) << std::endl;
 }
 
+void CliPrompts::Print(const std::string& message) const {
+    PrintMessage(file_.empty() ? message : file_ + ": " + message);
+}
+
 void CliPrompts::ShowError(const std::string& message) {
-    PrintMessage(message);
+    Print(message);
 }
 
 void CliPrompts::ShowWarning(const std::string& message) {
-    PrintMessage(message);
+    Print(message);
 }
 
 void CliPrompts::ShowInformation(const std::string& message) {
-    PrintMessage(message);
+    Print(message);
 }
 
 bool CliPrompts::ChooseVGA(bool) {

@@ -2,14 +2,12 @@
 
 #include "cli/arguments.h"
 #include "cli/exit_status.h"
+#include "cli/skin_loading.h"
 #include "core/model/editor_state.h"
 
 #include <functional>
 
 namespace pelvar::cli {
-
-// What a command does with the loaded and edited file; returns the exit status.
-using LoadedCommand = std::function<int(EditorState&, const Arguments&)>;
 
 // The render command, which each program runs its own way; returns the exit status.
 using RenderStep = std::function<int(const Arguments&)>;

@@ -1,6 +1,7 @@
 #include "cli/edits.h"
 
 #include "core/checking/value_words.h"
+#include "core/editing/added_parameters.h"
 #include "core/editing/panel_reactions.h"
 #include "core/model/errors.h"
 #include "core/model/scale_rows.h"
@@ -21,14 +22,15 @@ std::string ToModelText(const std::string& text) {
     return converted;
 }
 
-// An edit that the writer would drop is refused rather than lost without a word.
+// An edit that the writer would drop is refused rather than lost without a word. A general
+// parameter that the file lacks gets a line, which it is then written to.
 void CheckWritten(const EditorState& state, const TRecItem& entry, const Edit& edit) {
-    if (!IsWrittenEntry(entry))
-        throw PelvarError("Параметра " + edit.key +
-                          " нет в файле: его значение и комментарий не записываются");
     if (!IsWrittenRow(state, entry, edit.index))
         throw PelvarError("Значения по масштабам (" + edit.key + "[" + std::to_string(edit.index) +
                           "]) есть только у полилиний файла версии 1.4");
+    if (!IsWrittenEntry(entry) && !IsAbsentParameter(entry))
+        throw PelvarError("Параметра " + edit.key +
+                          " нет в файле: его значение и комментарий не записываются");
 }
 
 std::string ValueOf(const std::string& key) {
@@ -75,6 +77,8 @@ void ApplyEdit(EditorState& state, const Edit& edit) {
     const std::string text = ToModelText(edit.text);
     CheckCharacters(edit, text);
     CheckWords(entry, edit, text);
+    if (IsAbsentParameter(entry))
+        AddParameter(state, index);
     if (edit.kind == Edit::Kind::Value && state.SkinVersion == 14 && entry.ItsPolyline)
         SetScaleRow(entry, edit.index, text);
     else if (edit.kind == Edit::Kind::Value)

@@ -2,6 +2,7 @@
 
 #include "cli/standard_output.h"
 
+#include "core/model/skin_version.h"
 #include "core/model/text.h"
 
 #include <ostream>
@@ -67,7 +68,7 @@ void WriteInfoReport(std::ostream& out, const EditorState& state) {
     size_t unmatchedCount = 0;
     for (size_t i = 0; i < state.SkinLines.size(); ++i)
         unmatchedCount += unmatched(i) ? 1 : 0;
-    out << "version: " << state.SkinVersion / 10 << '.' << state.SkinVersion % 10 << '\n'
+    out << "version: " << VersionName(state.SkinVersion) << '\n'
         << "general items: " << state.ParamsList.size() << '\n'
         << "polygon items: " << ObjectCount(state.PolygonsList) << '\n'
         << "polyline items: " << ObjectCount(state.PolylinesList) << '\n'

@@ -8,11 +8,11 @@
 #include "core/writing/atomic_file.h"
 #include "render/brush_patterns.h"
 #include "render/brush_strip.h"
+#include "render/png_bytes.h"
 #include "render/preview_pages.h"
+#include "render/scale_sheet.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,16 +75,13 @@ std::unique_ptr<QGuiApplication> StartGui() {
 // The PNG is made in memory and written as the editor saves a skin: the whole image or nothing,
 // with the writer's refusals and messages.
 void WritePng(const QImage& image, const std::string& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const bool encoded = [&image, &buffer] {
+    const std::optional<std::string> bytes = [&image] {
         const QuietStderr quiet;
-        return QImageWriter(&buffer, "png").write(image);
+        return PngBytes(image);
     }();
-    if (!encoded)
-        throw PelvarError(SaveFailureText(path, "рисунок не удалось записать в формате PNG"));
-    WriteOutput(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!bytes)
+        throw PelvarError(SaveFailureText(path, kPngNotEncoded));
+    WriteOutput(path, *bytes);
 }
 
 // The standard brush patterns, or those of the strip, checked as the editor's options check it.
@@ -108,20 +105,37 @@ std::string ValueErrorText(const EditorState& state, const std::string& file,
     return file + ":" + line + " " + place.title + ": " + error.what();
 }
 
+// Only 1.4 files define lines by scale; a sheet of any other would be 29 copies of one page.
+void RequireScaleDefinitions(const EditorState& state, const std::string& file) {
+    if (state.SkinVersion != 14)
+        throw PelvarError("Файл \"" + file + "\" версии " + std::to_string(state.SkinVersion / 10) +
+                          "." + std::to_string(state.SkinVersion % 10) +
+                          ": лист всех масштабов строится только для файлов версии 1.4.");
+}
+
+QImage DrawRequested(EditorState& state, const Arguments& args,
+                     const std::vector<QImage>& brushes) {
+    if (args.allScales)
+        return DrawScaleSheet(state, brushes);
+    state.PreviewScale = args.scale == 0 ? 1 : args.scale;
+    const PreviewPage page = args.page == 0 ? PreviewPage::Map : PreviewPage(args.page);
+    QImage surface = NewSurface(state);
+    DrawPreviewPage(state, page, brushes, surface);
+    return surface;
+}
+
 } // namespace
 
 void RenderPreview(EditorState& state, const Arguments& args) {
     const std::unique_ptr<QGuiApplication> gui = StartGui();
-    state.PreviewScale = args.scale == 0 ? 1 : args.scale;
-    const PreviewPage page = args.page == 0 ? PreviewPage::Map : PreviewPage(args.page);
+    if (args.allScales)
+        RequireScaleDefinitions(state, args.file);
     const std::vector<QImage> brushes = BrushImages(args.brushes);
-    QImage surface = NewSurface(state);
     try {
-        DrawPreviewPage(state, page, brushes, surface);
+        WritePng(DrawRequested(state, args, brushes), args.output);
     } catch (const PreviewValueError& error) {
         throw PelvarError(ValueErrorText(state, args.file, error));
     }
-    WritePng(surface, args.output);
 }
 
 } // namespace pelvar::cli

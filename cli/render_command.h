@@ -9,7 +9,9 @@ namespace pelvar::cli {
 // args.brushes, as the preview window would show it for the loaded state, and writes it as a PNG
 // file to args.output. A strip that is missing or no brush strip, or a page whose words do not
 // read, ends the command (PelvarError) without writing the file; a word is told with the file,
-// its line and its object ("FILE:20: Линия "2" (...): ...").
+// its line and its object ("FILE:20: Линия "2" (...): ..."). With args.allScales it writes the
+// sheet of the map page at every scale instead, for a 1.4 file only (any other version ends the
+// command with a message).
 void RenderPreview(EditorState& state, const Arguments& args);
 
 } // namespace pelvar::cli

@@ -1,7 +1,8 @@
-// The read-only commands of pelvar-cli (dump, info, check with and without --json and --all) run
-// in-process on any bytes as the skin file, as the program runs them. Each ends with exit 0 or 1,
-// never a crash or an uncaught exception; what it prints is UTF-8, JSON where it promises JSON;
-// and it never holds more heap than four times the file's size plus 64 MB.
+// The read-only commands of pelvar-cli (dump, info, check with and without --json and --all, and
+// diff of the file with itself) run in-process on any bytes as the skin file, as the program runs
+// them. Each ends with exit 0 or 1, diff with 0 and nothing to show or 2 for a file it cannot
+// read, never a crash or an uncaught exception; what it prints is UTF-8, JSON where it promises
+// JSON; and it never holds more heap than four times the file's size plus 64 MB a copy loaded.
 //
 // Input: a flags byte (bits 0-2 the command, bit 3 QVGA, bit 4 TAB separator), then the skin file.
 #include "cli/commands.h"
@@ -23,17 +24,20 @@ using fuzz::Require;
 constexpr int64_t kHeapAllowance = 64 << 20;
 
 struct CommandWords {
-    std::vector<std::string> words; // the command, then its options after the file
+    std::vector<std::string> words; // the command, then its options after the file ("FILE" again)
     bool json;
+    bool diff = false; // the file against itself
 };
 
-const std::array<CommandWords, 6> kCommands = {{
+const std::array<CommandWords, 8> kCommands = {{
     {{"dump"}, true},
     {{"info"}, false},
     {{"check"}, false},
     {{"check", "--json"}, true},
     {{"check", "--all"}, false},
     {{"check", "--json", "--all"}, true},
+    {{"diff", "FILE"}, false, true},
+    {{"diff", "FILE", "--json"}, true, true},
 }};
 
 // Keeps what a stream is given, outside the heap the command is charged with.
@@ -78,7 +82,8 @@ std::vector<std::string> CommandLine(uint8_t flags, const std::string& file) {
         args.emplace_back("--tab");
     args.push_back(command.words.front());
     args.push_back(file);
-    args.insert(args.end(), command.words.begin() + 1, command.words.end());
+    for (auto word = command.words.begin() + 1; word != command.words.end(); ++word)
+        args.push_back(*word == "FILE" ? file : *word);
     return args;
 }
 
@@ -102,14 +107,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     argv.push_back(nullptr);
     Captured out(std::cout);
     Captured err(std::cerr);
+    const CommandWords& command = CommandOf(flags);
+    const int64_t copies = command.diff ? 2 : 1;
     int status = 0;
     {
-        const fuzz::HeapLimit limit(4 * int64_t(input.Rest().size()) + kHeapAllowance);
+        const fuzz::HeapLimit limit(copies * (4 * int64_t(input.Rest().size()) + kHeapAllowance));
         status = cli::RunProgram(int(args.size()), argv.data(), &NoRender);
     }
-    Require(status == cli::kExitDone || status == cli::kExitFailed);
+    if (command.diff)
+        Require((status == cli::kExitSame && (out.Text().empty() || out.Text() == "[]\n")) ||
+                (status == cli::kExitTrouble && out.Text().empty()));
+    else
+        Require(status == cli::kExitDone || status == cli::kExitFailed);
     Require(fuzz::IsUtf8(out.Text()) && fuzz::IsUtf8(err.Text()));
-    if (CommandOf(flags).json && !out.Text().empty())
+    if (command.json && !out.Text().empty())
         Require(nlohmann::json::accept(out.Text()));
     return 0;
 }

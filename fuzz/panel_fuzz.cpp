@@ -22,6 +22,9 @@
 #include "fuzz/fuzz_support.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,7 +82,12 @@ template <auto Panel, auto Field> bool StepSpin(Change& c) {
 }
 
 template <auto Panel, auto Field> bool StepMetres(Change& c) {
-    return MetresStep(c.panels.*Panel.*Field, c.argument % 2 != 0);
+    std::string& metres = c.panels.*Panel.*Field;
+    std::optional<std::string> stepped =
+        MetresStep(metres, c.argument % 2 != 0 ? StepDirection::Up : StepDirection::Down);
+    if (stepped)
+        metres = std::move(*stepped);
+    return stepped.has_value();
 }
 
 template <auto Panel, auto Field> bool Toggle(Change& c) {
@@ -106,7 +114,9 @@ template <auto Panel, auto Box, auto List> bool ChooseFontSize(Change& c) {
 template <auto Panel, auto Box, auto Color, auto Button> bool ToggleNoColor(Change& c) {
     bool& box = c.panels.*Panel.*Box;
     box = !box;
-    ApplyNoColorRule(box, c.panels.*Panel.*Color, c.panels.*Panel.*Button);
+    NoColorControls controls = NoColorRule(box, c.panels.*Panel.*Color);
+    c.panels.*Panel.*Color = std::move(controls.colorEdit);
+    c.panels.*Panel.*Button = controls.buttonEnabled;
     return true;
 }
 

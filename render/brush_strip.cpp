@@ -1,6 +1,7 @@
 #include "render/brush_strip.h"
 
 #include "core/model/errors.h"
+#include "core/model/message_place.h"
 #include "core/model/text_file.h"
 #include "render/brush_patterns.h"
 
@@ -90,7 +91,7 @@ std::vector<QImage> BrushStripImages(const QImage& strip) {
 }
 
 std::string BrushFileTitle(const std::string& path) {
-    return "Файл кистей \"" + path + "\"";
+    return FilePlaceOfKind("кистей", path);
 }
 
 std::optional<std::vector<QImage>> ReadBrushStrip(const QString& fileName) {

@@ -13,7 +13,7 @@ namespace pelvar {
 // What is said of a file that is no brush strip.
 inline constexpr const char* kNotABrushStrip = "Неправильный формат файла!";
 
-// "Файл кистей "<path>"": how messages name a strip file.
+// "Файл кистей "<path>"" (FilePlaceOfKind): how messages name a strip file.
 std::string BrushFileTitle(const std::string& path);
 
 // The most memory a brush strip may take as a picture, decoded or cut into tiles.

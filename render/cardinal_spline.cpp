@@ -53,7 +53,8 @@ void Flatten(const CubicSegment& s, double flatness, int depth, std::vector<QPoi
 
 } // namespace
 
-std::vector<CubicSegment> CardinalSpline(const std::vector<QPoint>& points, bool closed) {
+std::vector<CubicSegment> CardinalSpline(const std::vector<QPoint>& points, SplineShape shape) {
+    const bool closed = shape == SplineShape::Closed;
     std::vector<CubicSegment> segments;
     const int n = int(points.size());
     const int count = closed ? n : n - 1;
@@ -68,14 +69,14 @@ std::vector<CubicSegment> CardinalSpline(const std::vector<QPoint>& points, bool
     return segments;
 }
 
-QPainterPath SplinePath(const std::vector<CubicSegment>& segments, bool closed) {
+QPainterPath SplinePath(const std::vector<CubicSegment>& segments, SplineShape shape) {
     QPainterPath path;
     if (segments.empty())
         return path;
     path.moveTo(segments.front().start);
     for (const CubicSegment& s : segments)
         path.cubicTo(s.control1, s.control2, s.end);
-    if (closed)
+    if (shape == SplineShape::Closed)
         path.closeSubpath();
     return path;
 }

@@ -13,11 +13,14 @@ struct CubicSegment {
     QPointF start, control1, control2, end;
 };
 
-// The cardinal spline of tension 0.5 through the points as Bezier segments: open from the first
-// point to the last, or closed back to the first point.
-std::vector<CubicSegment> CardinalSpline(const std::vector<QPoint>& points, bool closed);
+// Whether a spline runs from the first point to the last (a line) or back to the first (an area).
+enum class SplineShape { Open, Closed };
 
-QPainterPath SplinePath(const std::vector<CubicSegment>& segments, bool closed);
+// The cardinal spline of tension 0.5 through the points as Bezier segments.
+std::vector<CubicSegment> CardinalSpline(const std::vector<QPoint>& points, SplineShape shape);
+
+// The segments as a path, its subpath closed for a closed spline.
+QPainterPath SplinePath(const std::vector<CubicSegment>& segments, SplineShape shape);
 
 // The segments as a polyline whose distance from the curve stays within flatness, its vertices
 // rounded to integer points.

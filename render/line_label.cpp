@@ -34,7 +34,7 @@ int TurnDegrees(float theta) {
 } // namespace
 
 void PaintLineLabel(QPainter& painter, const GuideLine& guide, const LetterMetrics& metrics,
-                    const LineLabel& label) {
+                    const LineLabel& label, Coverage* covered) {
     const int m = guide.Count();
     if (m < 2)
         return;
@@ -60,7 +60,10 @@ void PaintLineLabel(QPainter& painter, const GuideLine& guide, const LetterMetri
         painter.save();
         painter.translate(p);
         painter.rotate(-TurnDegrees(theta));
-        painter.drawPath(TextOutline(std::string_view(&ch, 1), label.pixelSize));
+        const QPainterPath& letter = TextOutline(std::string_view(&ch, 1), label.pixelSize);
+        painter.drawPath(letter);
+        if (covered)
+            covered->push_back(painter.worldTransform().map(letter));
         painter.restore();
         const float step = float(j) * spacing;
         pos += RoundHalfEven(step - std::trunc(step)) + int(std::trunc(spacing)) + hw;

@@ -22,39 +22,45 @@ void FillByBrush(QPainter& painter, const QPainterPath& path, const TPaintPolygo
         painter.fillPath(path, QBrush(WithoutKeyColor(brushImages[picture])));
 }
 
-void PaintLabel(QPainter& painter, QPoint origin, int size, const TPaintPolygon& look) {
+QPainterPath PaintLabel(QPainter& painter, QPoint origin, int size, const TPaintPolygon& look) {
     painter.setPen(QPen(DrawingColor(look.labelEdge), 1));
     painter.setBrush(DrawingColor(look.labelFill));
-    painter.drawPath(TextOutline(look.text, size).translated(origin));
+    QPainterPath letters = TextOutline(look.text, size).translated(origin);
+    painter.drawPath(letters);
+    return letters;
 }
 
 void PaintArea(QPainter& painter, const QPainterPath& path, QPoint first, const TPaintPolygon& look,
-               const std::vector<QImage>& brushImages) {
+               const std::vector<QImage>& brushImages, Coverage* covered) {
     painter.save();
     FillByBrush(painter, path, look, brushImages);
     painter.strokePath(path, QPen(DrawingColor(look.edgeColor), 1));
-    PaintLabel(painter, first + look.labelOffset, look.fontSize, look);
+    QPainterPath letters = PaintLabel(painter, first + look.labelOffset, look.fontSize, look);
     painter.restore();
+    if (covered)
+        *covered = {path, std::move(letters)};
 }
 
 } // namespace
 
 void PaintPolygon(QPainter& painter, const std::vector<QPoint>& points, const TPaintPolygon& look,
-                  const std::vector<QImage>& brushImages) {
+                  const std::vector<QImage>& brushImages, Coverage* covered) {
     if (points.empty())
         return;
     QPainterPath path;
     path.addPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
     path.closeSubpath();
-    PaintArea(painter, path, points.front(), look, brushImages);
+    PaintArea(painter, path, points.front(), look, brushImages, covered);
 }
 
 void PaintCurvedPolygon(QPainter& painter, const std::vector<QPoint>& points,
-                        const TPaintPolygon& look, const std::vector<QImage>& brushImages) {
+                        const TPaintPolygon& look, const std::vector<QImage>& brushImages,
+                        Coverage* covered) {
     if (points.empty())
         return;
-    const QPainterPath path = SplinePath(CardinalSpline(points, true), true);
-    PaintArea(painter, path, points.front(), look, brushImages);
+    const QPainterPath path =
+        SplinePath(CardinalSpline(points, SplineShape::Closed), SplineShape::Closed);
+    PaintArea(painter, path, points.front(), look, brushImages, covered);
 }
 
 } // namespace pelvar

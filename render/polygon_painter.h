@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/preview/polygon_record.h"
+#include "render/drawn_objects.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,12 +18,14 @@ struct TPaintPolygon : TPolygonRecord {
 };
 
 // The polygon with straight edges, filled by its brush (pattern picture brush + 1 of
-// brushImages), its 1-pixel outline, then its label.
+// brushImages), its 1-pixel outline, then its label. When covered is given, the area within the
+// outline and the label's letters go there.
 void PaintPolygon(QPainter& painter, const std::vector<QPoint>& points, const TPaintPolygon& look,
-                  const std::vector<QImage>& brushImages);
+                  const std::vector<QImage>& brushImages, Coverage* covered = nullptr);
 
 // The same with the closed cardinal spline through the points as its outline.
 void PaintCurvedPolygon(QPainter& painter, const std::vector<QPoint>& points,
-                        const TPaintPolygon& look, const std::vector<QImage>& brushImages);
+                        const TPaintPolygon& look, const std::vector<QImage>& brushImages,
+                        Coverage* covered = nullptr);
 
 } // namespace pelvar

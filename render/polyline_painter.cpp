@@ -6,6 +6,7 @@
 #include "render/line_label.h"
 
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -38,7 +39,7 @@ int DrawnWidth(int width, int style) {
 }
 
 void DrawLine(QPainter& painter, const QPainterPath& path, int width, int style,
-              const std::string& color) {
+              const std::string& color, Coverage* covered) {
     if (width <= 0)
         return;
     QPen pen(DrawingColor(color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -47,6 +48,8 @@ void DrawLine(QPainter& painter, const QPainterPath& path, int width, int style,
     else if (style == kDot)
         pen.setDashPattern({1, 1});
     painter.strokePath(path, pen);
+    if (covered)
+        covered->push_back(QPainterPathStroker(pen).createStroke(path));
 }
 
 // The direction from s to e clockwise on the screen, in [0, 2 pi).
@@ -97,32 +100,38 @@ QPolygonF ArrowPolygon(QPoint base, double phi, const ArrowMeasures& a) {
 }
 
 void PaintArrow(QPainter& painter, const GuideLine& guide, int total, const TPaintPolyline& r,
-                bool vga) {
+                bool vga, Coverage* covered) {
     const ArrowMeasures measures = ArrowOf(vga);
     const auto [s, e] = ArrowBase(guide, total, measures.length, r.ArrowAfterLabel);
     painter.setBrush(DrawingColor(r.ArrowFill));
     painter.setPen(QPen(DrawingColor(r.ArrowEdge), 1));
-    painter.drawPolygon(ArrowPolygon(s, ScreenDirection(s, e), measures));
+    const QPolygonF arrow = ArrowPolygon(s, ScreenDirection(s, e), measures);
+    painter.drawPolygon(arrow);
+    if (covered) {
+        QPainterPath shape;
+        shape.addPolygon(arrow);
+        covered->push_back(std::move(shape));
+    }
 }
 
 } // namespace
 
 void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const TPaintPolyline& r,
-                   bool vga) {
-    const std::vector<CubicSegment> spline = CardinalSpline(points, false);
+                   bool vga, Coverage* covered) {
+    const std::vector<CubicSegment> spline = CardinalSpline(points, SplineShape::Open);
     if (spline.empty())
         return;
     const int size = r.FontSize;
     painter.save();
-    const QPainterPath path = SplinePath(spline, false);
+    const QPainterPath path = SplinePath(spline, SplineShape::Open);
     const int w1 = DrawnWidth(r.Width1, r.Style1);
     const int w2 = DrawnWidth(r.Width2, r.Style2);
     if (r.SecondUnder) {
-        DrawLine(painter, path, w2, r.Style2, r.Color2);
-        DrawLine(painter, path, w1, r.Style1, r.Color1);
+        DrawLine(painter, path, w2, r.Style2, r.Color2, covered);
+        DrawLine(painter, path, w1, r.Style1, r.Color1, covered);
     } else {
-        DrawLine(painter, path, w1, r.Style1, r.Color1);
-        DrawLine(painter, path, w2, r.Style2, r.Color2);
+        DrawLine(painter, path, w1, r.Style1, r.Color1, covered);
+        DrawLine(painter, path, w2, r.Style2, r.Color2, covered);
     }
     const int h = std::max(w1, w2) / 2;
 
@@ -132,9 +141,9 @@ void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const T
     const int raise = r.CenterLabel ? int(0.5 * hy) : int(hy * 2 / 3) + h;
     painter.setBrush(DrawingColor(r.LabelFill));
     painter.setPen(QPen(DrawingColor(r.LabelEdge), 1));
-    PaintLineLabel(painter, guide, metrics, {r.Caption, size, raise});
+    PaintLineLabel(painter, guide, metrics, {r.Caption, size, raise}, covered);
     if (!r.ArrowFill.empty())
-        PaintArrow(painter, guide, metrics.TextWidth(r.Caption), r, vga);
+        PaintArrow(painter, guide, metrics.TextWidth(r.Caption), r, vga, covered);
     painter.restore();
 }
 

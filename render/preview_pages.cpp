@@ -1,6 +1,7 @@
 #include "render/preview_pages.h"
 
 #include "core/model/value_grammar.h"
+#include "core/preview/general_parameters.h"
 #include "core/preview/preview_values.h"
 #include "render/drawing_color.h"
 #include "render/geometry.h"
@@ -22,21 +23,23 @@ QImage NewSurface(const EditorState& state) {
 }
 
 void DrawRoutePage(const EditorState& state, QImage& surface) {
-    surface.fill(SurfaceColor(GeneralValue(state, "BackgroundColor")));
+    surface.fill(SurfaceColor(GeneralValue(state, GeneralParameter::BackgroundColor)));
 }
 
 void DrawSatellitePage(const EditorState& state, QImage& surface) {
-    const std::string& center = GeneralValue(state, "DlgBgColor1");
+    const std::string& center = GeneralValue(state, GeneralParameter::DialogCenterColor);
     surface.fill(SurfaceColor(center));
     PaintRadialGradient(surface, surface.width(), surface.height(), ColorToHex(center),
-                        ColorToHex(GeneralValue(state, "DlgBgColor2")));
+                        ColorToHex(GeneralValue(state, GeneralParameter::DialogOuterColor)));
 }
 
 void DrawPreviewPage(const EditorState& state, PreviewPage page,
-                     const std::vector<QImage>& brushImages, QImage& surface) {
+                     const std::vector<QImage>& brushImages, QImage& surface, DrawnObjects* drawn) {
+    if (drawn)
+        drawn->clear();
     switch (page) {
     case PreviewPage::Map:
-        DrawMapPage(state, brushImages, surface);
+        DrawMapPage(state, brushImages, surface, drawn);
         break;
     case PreviewPage::Route:
         DrawRoutePage(state, surface);

@@ -16,6 +16,11 @@ packages=(
     clang-format                    # the format check of scripts/test.sh
     fonts-dejavu-core               # a sans-serif font for offscreen drawing
     desktop-file-utils              # checks the installed desktop entry, registers it for skins
+    groff-base                      # renders the manual pages with warnings as errors
+    bash-completion                 # its loader finds the installed completion of pelvar-cli
+    appstream                       # appstreamcli validates the AppStream metainfo
+    dpkg-dev file                   # cpack -G DEB: dpkg-shlibdeps computes the dependencies
+    lintian                         # checks the Debian package
 )
 
 missing=()

@@ -24,10 +24,26 @@ run_suite() {
 
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=Debug
 
+# The manual pages of the build rendered as man does (UTF-8, through preconv) with every warning
+# on: any warning fails the run.
+check_manual_pages() {
+    local page warnings
+    for page in "$root/build-test/doc/man/"*.1; do
+        warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)
+        if [ -n "$warnings" ]; then
+            echo "$page: $warnings" >&2
+            return 1
+        fi
+    done
+    echo "manual pages: ok"
+}
+check_manual_pages
+
 # An install into a fresh prefix: the installed pelvar-cli finds its data files there and reads a
 # fixture, hands render to its drawing program in libexec, which draws a PNG, both programs tell
-# their version, the editor its usage, and the desktop entry is valid and registers Pelvar for
-# skins.
+# their version, the editor its usage, the help lies with the data files, and the desktop entry is
+# valid and registers Pelvar for skins; the manual pages are there, bash-completion's own loader
+# finds pelvar-cli's completion, and the AppStream metainfo is valid.
 check_install() (
     prefix=$(mktemp -d)
     trap 'rm -rf "$prefix"' EXIT
@@ -40,14 +56,51 @@ check_install() (
     grep -qx 'pelvar [0-9.]*' <<<"$("$prefix/bin/pelvar" --version)"
     grep -q '^Использование: pelvar \[FILE.skin\]$' <<<"$("$prefix/bin/pelvar" --help)"
     test -f "$prefix/share/pelvar/12.ini"
+    grep -q '<h3>Окно просмотра</h3>' "$prefix/share/pelvar/help.html"
     test -f "$prefix/share/icons/hicolor/scalable/apps/pelvar.svg"
     test -f "$prefix/share/mime/packages/pelvar-skin.xml"
     desktop-file-validate "$prefix/share/applications/pelvar.desktop"
     update-desktop-database "$prefix/share/applications"
     grep -qx 'application/x-nn-skin=pelvar.desktop;' "$prefix/share/applications/mimeinfo.cache"
+    zcat "$prefix/share/man/man1/pelvar.1.gz" "$prefix/share/man/man1/pelvar-cli.1.gz" >/dev/null
+    XDG_DATA_DIRS=$prefix/share bash -c '. /usr/share/bash-completion/bash_completion &&
+        __load_completion pelvar-cli && complete -p pelvar-cli' | grep -q _pelvar_cli
+    appstreamcli validate --no-net "$prefix/share/metainfo/org.pelvar.pelvar.metainfo.xml" >/dev/null
     echo "install into a temporary prefix: ok"
 )
 check_install
+
+# The Debian package from a Release build of the programs alone: named after the version and the
+# architecture, with the libraries' packages as dependencies, no lintian error, and unpacked into
+# a temporary root its pelvar-cli finds its data in ../share/pelvar and its drawing program in
+# ../libexec.
+check_package() (
+    build=$root/build-package
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELVAR_BENCH=OFF \
+        -DPELVAR_TESTS=OFF >/dev/null
+    cmake --build "$build" -j "$jobs"
+    rm -f "$build"/pelvar_*.deb
+    (cd "$build" && cpack -G DEB >/dev/null)
+    version=$("$build/bin/pelvar-cli" --version | cut -d' ' -f2)
+    deb=$build/pelvar_${version}_$(dpkg --print-architecture).deb
+    dpkg-deb -f "$deb" Depends | grep -q 'libqt6gui6'
+    lintian --fail-on error "$deb" 2>/dev/null
+    unpacked=$(mktemp -d)
+    trap 'rm -rf "$unpacked"' EXIT
+    dpkg -x "$deb" "$unpacked"
+    for file in bin/pelvar share/applications/pelvar.desktop share/icons/hicolor/scalable/apps/pelvar.svg \
+        share/mime/packages/pelvar-skin.xml share/man/man1/pelvar.1.gz share/man/man1/pelvar-cli.1.gz \
+        share/bash-completion/completions/pelvar-cli share/metainfo/org.pelvar.pelvar.metainfo.xml \
+        share/doc/pelvar/copyright; do
+        test -f "$unpacked/usr/$file"
+    done
+    grep -qx "pelvar $version" <<<"$("$unpacked/usr/bin/pelvar" --version)"
+    grep -qx 'version: 1.2' <<<"$("$unpacked/usr/bin/pelvar-cli" info "$root/tests/fixtures/v12.skin")"
+    "$unpacked/usr/bin/pelvar-cli" render "$root/tests/fixtures/v14.skin" -o "$unpacked/page.png"
+    [ "$(head -c 8 "$unpacked/page.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]
+    echo "Debian package $(basename "$deb"): ok"
+)
+check_package
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELVAR_SANITIZE=ON -DPELVAR_BENCH=OFF
 

@@ -8,13 +8,24 @@
 
 namespace pelvar {
 
-CheckedSkin CheckSkin(const EditorState& state, bool all) {
-    CheckedSkin skin(state, TraceOpenedFile(state));
+namespace {
+
+CheckedSkin Checked(CheckedSkin skin, bool all) {
     CheckValueWords(skin);
     CheckReadLines(skin, all);
     CheckConversion(skin);
     CheckPreview(skin);
     return skin;
+}
+
+} // namespace
+
+CheckedSkin CheckSkin(const EditorState& state, bool all) {
+    return Checked(CheckedSkin(state, TraceOpenedFile(state)), all);
+}
+
+CheckedSkin CheckSkin(const EditorState& state, const TracedLines& lines, bool all) {
+    return Checked(CheckedSkin(state, lines.Origins(), lines.ItemsOf(state)), all);
 }
 
 } // namespace pelvar

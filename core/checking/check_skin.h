@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/checking/checked_skin.h"
+#include "core/checking/traced_lines.h"
 #include "core/model/editor_state.h"
 
 namespace pelvar {
@@ -10,5 +11,8 @@ namespace pelvar {
 // (with all, also the parameters the tree offers that the file lacks), and what would stop the
 // conversion to 1.3 or a redraw of the preview; the skin's ForEachFinding reads them out.
 CheckedSkin CheckSkin(const EditorState& state, bool all);
+
+// The same with the lines traced earlier, reading no file: for a model edited since.
+CheckedSkin CheckSkin(const EditorState& state, const TracedLines& lines, bool all);
 
 } // namespace pelvar

@@ -50,12 +50,29 @@ private:
 
 } // namespace
 
+int CheckedSkin::TracedItem(int item) const {
+    if (tracedItems_.empty() || item < 0)
+        return item;
+    return static_cast<size_t>(item) < tracedItems_.size() ? tracedItems_[static_cast<size_t>(item)]
+                                                           : -1;
+}
+
 int CheckedSkin::Line(int item, size_t text) const {
-    return ItemFileLine(origins_, item, text);
+    const int traced = TracedItem(item);
+    if (text > 1 && item >= 0 && static_cast<size_t>(item) < state_.SkinLines.size() &&
+        traced >= 0 && static_cast<size_t>(traced) < origins_->itemLines.size()) {
+        // A save may write fewer lines of an item than the model holds (a 1.4 scale line the
+        // next one repeats): its texts then no longer stand one by one on its lines.
+        const LineParts& parts = state_.SkinLines[static_cast<size_t>(item)].parts;
+        const size_t texts = parts && !parts->empty() ? parts->size() - 1 : 0;
+        if (origins_->itemLines[static_cast<size_t>(traced)].size() != texts)
+            text = 1;
+    }
+    return ItemFileLine(*origins_, traced, text);
 }
 
 int CheckedSkin::RowLine(const TRecItem& entry, int row) const {
-    return ScaleRowLine(state_, origins_, entry, row);
+    return Line(entry.LineIndex, static_cast<size_t>(ScaleRowText(state_, entry, row)));
 }
 
 void CheckedSkin::Add(int line, const std::string& key, Severity severity,
@@ -83,7 +100,7 @@ void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each
     const auto after = findings_.begin() + static_cast<std::ptrdiff_t>(replacedAt_);
     std::stable_sort(findings_.begin(), after, byPlace);
     std::stable_sort(after, findings_.end(), byPlace);
-    const std::deque<ReplacedLine>& replaced = origins_.replaced;
+    const std::deque<ReplacedLine>& replaced = origins_->replaced;
     const size_t replacedCount = replacedFinding_ != nullptr ? replaced.size() : 0;
     Repeats repeats;
     const auto give = [&repeats, &each](const Finding& finding) {

@@ -6,6 +6,7 @@
 #include "core/reading/line_origins.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,12 @@ public:
     using ReplacedLineFinding = Finding (*)(const CheckedSkin& skin, const ReplacedLine& replaced);
 
     CheckedSkin(const EditorState& state, LineOrigins origins)
-        : state_(state), origins_(std::move(origins)) {}
+        : state_(state), origins_(std::make_shared<const LineOrigins>(std::move(origins))) {}
+    // Origins traced earlier, of the items that tracedItems names for each item of
+    // state.SkinLines (-1: none; empty: each item is the traced item of its index).
+    CheckedSkin(const EditorState& state, std::shared_ptr<const LineOrigins> origins,
+                std::vector<int> tracedItems)
+        : state_(state), origins_(std::move(origins)), tracedItems_(std::move(tracedItems)) {}
 
     const EditorState& State() const { return state_; }
 
@@ -56,8 +62,12 @@ public:
     bool HasErrors() const;
 
 private:
+    // The traced item of item (-1 for none).
+    int TracedItem(int item) const;
+
     const EditorState& state_;
-    LineOrigins origins_;
+    std::shared_ptr<const LineOrigins> origins_;
+    std::vector<int> tracedItems_;
     std::vector<Finding> findings_;
     // Where the findings of the replaced lines go among findings_, and what makes them.
     size_t replacedAt_ = 0;

@@ -5,8 +5,8 @@
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
 #include "core/model/value_layouts.h"
+#include "core/model/version_parameters.h"
 #include "core/model/words.h"
-#include "core/writing/conversion_tables.h"
 
 #include <algorithm>
 #include <string>
@@ -98,15 +98,12 @@ private:
     std::unordered_map<std::string, const TRecItem*> byName_[4];
 };
 
-std::string VersionText(const EditorState& state) {
-    return std::to_string(state.SkinVersion / 10) + "." + std::to_string(state.SkinVersion % 10);
-}
-
 // The two header lines of the version and the points, which no editor kind describes, are no
 // parameters to edit.
 bool IsEditableLine(const EditorState& state, int item) {
     const std::string& key = state.SkinLines[static_cast<size_t>(item)].key;
-    return !SameText(key, "NAVITEL") && !SameText(key, kVersionKeyword) && PartOf(state, item) != 3;
+    return !SameText(key, kHeaderKeyword) && !SameText(key, kVersionKeyword) &&
+           PartOf(state, item) != 3;
 }
 
 // An item no entry is bound to, and not because an entry of its name took another.
@@ -149,18 +146,10 @@ void CheckUnboundLines(CheckedSkin& skin) {
                                      : "кодов " + Quoted(name) + "-" +
                                            Quoted(state.SkinLines[static_cast<size_t>(last)].key);
         skin.Add(line, key, Severity::Warning,
-                 what + " нет в каталоге версии " + VersionText(state) +
+                 what + " нет в каталоге версии " + VersionName(state.SkinVersion) +
                      ": строка остаётся в файле без изменений, редактор её не показывает");
         i = last;
     }
-}
-
-// A version-1.1 catalogue also holds what version 1.2 adds, for the conversion.
-bool BelongsToVersion(const EditorState& state, const TRecItem& entry) {
-    if (state.SkinVersion != 11)
-        return true;
-    const auto added = [&entry](std::string_view key) { return SameText(key, entry.NAME); };
-    return !added("LogPixel") && std::none_of(NewKeys12.begin(), NewKeys12.end(), added);
 }
 
 std::string AbsentText(const TRecItem& entry) {
@@ -182,7 +171,7 @@ void CheckAbsentEntries(CheckedSkin& skin) {
         const bool isOffered =
             std::any_of(offered.begin(), offered.end(),
                         [&entry](const auto& key) { return SameText(key, entry.NAMECFG); });
-        if (entry.LineIndex < 0 && isOffered && BelongsToVersion(state, entry))
+        if (entry.LineIndex < 0 && isOffered && IsParameterOfVersion(state, entry))
             skin.AddForEntry(entry, 0, Severity::Warning, AbsentText(entry));
     }
 }

@@ -57,11 +57,11 @@ std::string SizeRole() {
 }
 
 // A label size parameter: the preview reads its size word as an integer when it has one.
-void CheckFontSize(CheckedSkin& skin, std::string_view key, const std::string& whose) {
-    const TRecItem* entry = Entry(skin.State(), key);
+void CheckFontSize(CheckedSkin& skin, GeneralParameter parameter, const std::string& whose) {
+    const TRecItem* entry = Entry(skin.State(), KeyOf(parameter));
     if (!entry)
         return;
-    const std::string size = ParameterWord(skin.State(), key);
+    const std::string size = ParameterWord(skin.State(), parameter);
     if (!size.empty() && !ConvertedValue(PreviewConversion::Integer, size))
         skin.AddForEntry(*entry, skin.EntryLine(*entry), Severity::Error,
                          "предпросмотр остановится на " + whose + ": " +
@@ -93,7 +93,7 @@ std::set<std::string> CheckPolyline(CheckedSkin& skin, const TRecItem& entry) {
 void CheckLabelFonts(CheckedSkin& skin, const std::set<std::string>& sizes) {
     for (const LabelSize& size : kLabelSizes)
         if (sizes.contains(UpperCase(size.word)))
-            CheckFontSize(skin, LabelSizeParameter(size, skin.State().SkinVersion).key,
+            CheckFontSize(skin, LabelSizeParameter(size, skin.State().SkinVersion).parameter,
                           "линиях с размером шрифта " + std::string(size.word));
 }
 
@@ -101,7 +101,7 @@ void CheckLabelFonts(CheckedSkin& skin, const std::set<std::string>& sizes) {
 
 void CheckPreview(CheckedSkin& skin) {
     const EditorState& state = skin.State();
-    CheckFontSize(skin, kPolygonLabelFont.key, "полигонах");
+    CheckFontSize(skin, kPolygonLabelFont.parameter, "полигонах");
     // The map page's scene: the route and satellite pages read colours only. A key drawn
     // twice is checked once.
     std::set<std::string_view> seen;

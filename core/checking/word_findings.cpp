@@ -19,7 +19,8 @@ std::string RowName(int row) {
     return "\"" + std::string(ScaleRowNames[static_cast<size_t>(row - 1)]) + "\"";
 }
 
-// Each definition line fills the row of its scale; of two lines for one row the later wins.
+// Each definition line fills the row of its scale; of two lines for one row the later wins. The
+// rows of an edited entry are its values, which its item gets only when the file is saved.
 void CheckScaleRows(CheckedSkin& skin, const TRecItem& entry) {
     const LineParts& parts = skin.State().SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
     for (size_t k = 1; k < parts->size(); ++k) {
@@ -27,14 +28,20 @@ void CheckScaleRows(CheckedSkin& skin, const TRecItem& entry) {
         const int row = DefinitionRow(value);
         const int line = skin.Line(entry.LineIndex, k);
         const int winner = skin.RowLine(entry, row);
-        if (winner == line)
-            CheckWords(skin, entry, entry.TYPEITEM, value, line);
-        else
+        if (winner == line) {
+            if (!entry.Edited)
+                CheckWords(skin, entry, entry.TYPEITEM, value, line);
+        } else
             skin.AddForEntry(
                 entry, line, Severity::Warning,
                 RepeatedDefinitionText(Quoted(entry.NAME) + " для масштаба " + RowName(row), winner,
                                        std::string(kThisLineDropped)));
     }
+    if (!entry.Edited)
+        return;
+    for (int row = 1; row <= kValueCount; ++row)
+        if (const std::string& value = entry.Values[static_cast<size_t>(row)]; !value.empty())
+            CheckWords(skin, entry, entry.TYPEITEM, value, skin.RowLine(entry, row));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/editing/edit_history.h"
 
+#include "core/editing/added_parameters.h"
 #include "core/editing/shown_entry.h"
 
 #include <algorithm>
@@ -33,11 +34,11 @@ std::optional<int> ChangedScaleRow(const EditStep& step) {
     return std::nullopt;
 }
 
-void EditHistory::Track(EditorState& state, int node, const std::function<void()>& change) {
+bool EditHistory::Track(EditorState& state, int node, const std::function<void()>& change) {
     const int entry = EntryOfNode(state, node);
     if (entry == 0) {
         change();
-        return;
+        return false;
     }
     TRecItem& edited = state.ItemsForEditing[static_cast<size_t>(entry)];
     EditStep step{entry, node, ContentOf(edited), {}, false};
@@ -52,13 +53,31 @@ void EditHistory::Track(EditorState& state, int node, const std::function<void()
     step.marksModified = state.FileModified;
     state.FileModified = state.FileModified || wasModified;
     step.after = ContentOf(edited);
-    if (step.after != step.before)
+    const bool changed = step.after != step.before;
+    if (changed)
         Record(std::move(step));
     if (failure)
         std::rethrow_exception(failure);
+    return changed;
+}
+
+void EditHistory::AddParameter(EditorState& state, int entry) {
+    TRecItem& added = state.ItemsForEditing[static_cast<size_t>(entry)];
+    EditStep step{entry, -1, ContentOf(added), {}, true, true};
+    pelvar::AddParameter(state, entry);
+    step.after = ContentOf(added);
+    if (step.after != step.before)
+        Record(std::move(step));
+}
+
+void EditHistory::RenumberNodes(const std::function<int(int)>& renumber) {
+    for (EditStep& step : steps_)
+        step.node = renumber(step.node);
 }
 
 bool EditHistory::Continues(const EditStep& step) const {
+    if (step.addsLine || (!steps_.empty() && steps_.back().addsLine))
+        return false;
     if (!lastRecorded_ || steps_.empty() || position_ != steps_.size() || saved_ == position_)
         return false;
     const EditStep& last = steps_.back();
@@ -89,6 +108,8 @@ std::optional<EditStep> EditHistory::Undo(EditorState& state) {
     if (!CanUndo())
         return std::nullopt;
     const EditStep& step = steps_[--position_];
+    if (step.addsLine)
+        RemoveParameterLine(state, step.entry);
     PutContent(state.ItemsForEditing[static_cast<size_t>(step.entry)], step.before);
     state.FileModified = ModifiedSinceSaved();
     lastRecorded_ = false;
@@ -100,6 +121,8 @@ std::optional<EditStep> EditHistory::Redo(EditorState& state) {
         return std::nullopt;
     const EditStep& step = steps_[position_++];
     PutContent(state.ItemsForEditing[static_cast<size_t>(step.entry)], step.after);
+    if (step.addsLine)
+        RestoreParameterLine(state, step.entry);
     state.FileModified = ModifiedSinceSaved();
     lastRecorded_ = false;
     return step;

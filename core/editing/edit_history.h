@@ -31,6 +31,7 @@ struct EditStep {
     EntryContent before;
     EntryContent after;
     bool marksModified = false; // the change set FileModified
+    bool addsLine = false;      // the step gave an absent parameter its line
 };
 
 // The scale row (0-based, as the scale list counts it) whose value the step changes first; none
@@ -44,8 +45,14 @@ public:
     // Runs change, an edit of the entry of tree node node, and records what it changed of that
     // entry. Records nothing when the entry stays as it was. Typing into a comment goes on in the
     // step of the previous keystroke, so one undo takes back the whole text typed; a checked scale
-    // row and the apply that completes it are one step too.
-    void Track(EditorState& state, int node, const std::function<void()>& change);
+    // row and the apply that completes it are one step too. Returns whether the entry changed.
+    bool Track(EditorState& state, int node, const std::function<void()>& change);
+
+    // Gives the absent parameter entry its line (AddParameter) as one step; undo takes the line
+    // away again. The step has no node until RenumberNodes gives it one.
+    void AddParameter(EditorState& state, int entry);
+    // The tree was built anew: the node of every step becomes renumber(node).
+    void RenumberNodes(const std::function<int(int)>& renumber);
 
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ < steps_.size(); }

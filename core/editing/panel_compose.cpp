@@ -5,6 +5,7 @@
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/value_layouts.h"
+#include "core/model/word_kinds.h"
 #include "core/model/words.h"
 
 #include <initializer_list>

@@ -56,7 +56,9 @@ void Show(const Shown& s, Panel2State& p) {
 
 void Show(const Shown& s, Panel3State& p) {
     p.Edit3 = Word(ColorThickness::Color, s.current);
-    ShowWidth(Word(ColorThickness::Thickness, s.current), p.JvSpinEdit1, p.Metres);
+    const ShownWidth thickness = ShowWidth(Word(ColorThickness::Thickness, s.current));
+    p.JvSpinEdit1 = thickness.pixels;
+    p.Metres = thickness.metres;
     p.Label29 = DefaultLine(s.entry);
     p.Label78 = Word(ColorThickness::Color, s.entry.DefaultValue);
     p.Label31 = s.fileLine();
@@ -66,7 +68,7 @@ void Show(const Shown& s, Panel3State& p) {
 }
 
 void Show(const Shown& s, Panel4State& p) {
-    const WidthParts width = SplitWidth(Word(ColorWidth::Width, s.current));
+    const ShownWidth width = ShowWidth(Word(ColorWidth::Width, s.current));
     p.JvSpinEdit2 = width.pixels;
     p.Edit36 = width.metres;
     p.Label11 = DefaultLine(s.entry);
@@ -104,13 +106,23 @@ void Show(const Shown& s, Panel6State& p) {
     p.Label91 = fileWord(Polyline11::LabelFill, Polyline12::LabelFill);
     p.Label94 = fileWord(Polyline11::LabelEdge, Polyline12::LabelEdge);
     const std::string& t = s.current;
-    ShowStyle(Word(Polyline12::UnderlayStyle, t), p.Edit11, p.ComboBox1);
-    ShowWidth(Word(Polyline12::UnderlayWidth, t), p.JvSpinEdit4, p.Edit9);
+    const ShownChoice underlayStyle = ShowStyle(Word(Polyline12::UnderlayStyle, t));
+    p.Edit11 = underlayStyle.box;
+    p.ComboBox1 = underlayStyle.list;
+    const ShownWidth underlayWidth = ShowWidth(Word(Polyline12::UnderlayWidth, t));
+    p.JvSpinEdit4 = underlayWidth.pixels;
+    p.Edit9 = underlayWidth.metres;
     p.Edit7 = Word(Polyline12::UnderlayColor, t);
-    ShowStyle(Word(Polyline12::LineStyle, t), p.Edit12, p.ComboBox2);
-    ShowWidth(Word(Polyline12::LineWidth, t), p.JvSpinEdit5, p.Edit10);
+    const ShownChoice lineStyle = ShowStyle(Word(Polyline12::LineStyle, t));
+    p.Edit12 = lineStyle.box;
+    p.ComboBox2 = lineStyle.list;
+    const ShownWidth lineWidth = ShowWidth(Word(Polyline12::LineWidth, t));
+    p.JvSpinEdit5 = lineWidth.pixels;
+    p.Edit10 = lineWidth.metres;
     p.Edit8 = Word(Polyline12::LineColor, t);
-    ShowFontSize(Word(Polyline12::FontSize, t), p.Edit13, p.ComboBox3);
+    const ShownChoice fontSize = ShowFontSize(Word(Polyline12::FontSize, t));
+    p.Edit13 = fontSize.box;
+    p.ComboBox3 = fontSize.list;
     p.Edit14 = Word(Polyline12::LabelFill, t);
     p.Edit15 = Word(Polyline12::LabelEdge, t);
     RefreshEditedLine(p);
@@ -161,12 +173,20 @@ void Show(const Shown& s, Panel8State& p) {
     p.Label115 = s.fileWord(Polyline13::LabelEdge);
     p.Label118 = s.fileWord(Polyline13::ArrowColor);
     const std::string& t = s.current;
-    ShowStyle(Word(Polyline13::FillStyle, t), p.Edit20, p.ComboBox4);
-    ShowWidth(Word(Polyline13::FillWidth, t), p.JvSpinEdit6, p.Edit19);
+    const ShownChoice fillStyle = ShowStyle(Word(Polyline13::FillStyle, t));
+    p.Edit20 = fillStyle.box;
+    p.ComboBox4 = fillStyle.list;
+    const ShownWidth fillWidth = ShowWidth(Word(Polyline13::FillWidth, t));
+    p.JvSpinEdit6 = fillWidth.pixels;
+    p.Edit19 = fillWidth.metres;
     p.Edit18 = Word(Polyline13::FillColor, t);
-    ShowWidth(Word(Polyline13::OutlineWidth, t), p.JvSpinEdit7, p.Edit22);
+    const ShownWidth outlineWidth = ShowWidth(Word(Polyline13::OutlineWidth, t));
+    p.JvSpinEdit7 = outlineWidth.pixels;
+    p.Edit22 = outlineWidth.metres;
     p.Edit21 = Word(Polyline13::OutlineColor, t);
-    ShowFontSize(Word(Polyline13::FontSize, t), p.Edit24, p.ComboBox6);
+    const ShownChoice fontSize = ShowFontSize(Word(Polyline13::FontSize, t));
+    p.Edit24 = fontSize.box;
+    p.ComboBox6 = fontSize.list;
     p.Edit25 = Word(Polyline13::LabelFill, t);
     p.Edit26 = Word(Polyline13::LabelEdge, t);
     p.CheckBox3 = IsTrueText(Word(Polyline13::Centring, t));

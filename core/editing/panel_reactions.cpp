@@ -3,6 +3,7 @@
 #include "core/editing/caption.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
+#include "core/model/value_grammar.h"
 #include "core/model/word_kinds.h"
 
 #include <algorithm>
@@ -46,7 +47,9 @@ bool ColorKeyAccepted(char c) {
 }
 
 bool ColorTextAccepted(std::string_view text, ColorUse use) {
-    return IsColorWord(text, use != ColorUse::Color) || (use == ColorUse::Arrow && text.empty());
+    if (use == ColorUse::Color)
+        return IsValidColor(text);
+    return IsColorOrNoneWord(text) || (use == ColorUse::Arrow && text.empty());
 }
 
 std::string SpinStep(std::string_view text, int delta) {
@@ -54,36 +57,27 @@ std::string SpinStep(std::string_view text, int delta) {
     return std::to_string(std::clamp<int64_t>(value + delta, kSpinMin, kSpinMax));
 }
 
-bool MetresStep(std::string& metres, bool up) {
+std::optional<std::string> MetresStep(std::string_view metres, StepDirection direction) {
+    const bool up = direction == StepDirection::Up;
     if (metres.empty() && !up)
-        return false;
+        return std::nullopt;
     const std::optional<MetresNumber> number = ReadMetres(metres);
-    if (!number) {
-        // Metres that no step can read: up starts afresh, down drops them.
-        metres = up ? "1" : "";
-        return true;
-    }
-    if (number->rest.empty()) {
-        // Only the text "1" loses the metres; "01", "+1" or "$1" step down to 0 like any number.
-        if (!up && metres == "1")
-            metres.clear();
-        else
-            metres = std::to_string(int64_t{number->whole} + (up ? 1 : -1));
-        return true;
-    }
+    // Metres that no step can read: up starts afresh, down drops them.
+    if (!number)
+        return up ? "1" : "";
+    const int64_t stepped = int64_t{number->whole} + (up ? 1 : -1);
+    // Only the text "1" loses the metres; "01", "+1" or "$1" step down to 0 like any number.
+    if (number->rest.empty())
+        return !up && metres == "1" ? std::string() : std::to_string(stepped);
     if (!up && number->whole == 0)
-        metres.clear();
-    else
-        metres = std::to_string(int64_t{number->whole} + (up ? 1 : -1)) + number->rest;
-    return true;
+        return std::string();
+    return std::to_string(stepped) + number->rest;
 }
 
-void ApplyNoColorRule(bool checked, std::string& colorEdit, bool& buttonEnabled) {
+NoColorControls NoColorRule(bool checked, std::string_view colorEdit) {
     if (checked)
-        colorEdit = "none";
-    else if (SameText(colorEdit, "NONE"))
-        colorEdit = "black";
-    buttonEnabled = !checked;
+        return {"none", false};
+    return {SameText(colorEdit, "NONE") ? "black" : std::string(colorEdit), true};
 }
 
 std::string StyleListItem(int index) {

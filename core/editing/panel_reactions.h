@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,14 +35,23 @@ bool ColorTextAccepted(std::string_view text, ColorUse use);
 // no integer steps from 0.
 std::string SpinStep(std::string_view text, int delta);
 
-// One arrow step of a metres edit. Returns false when nothing happens (down on an empty edit):
-// then the reaction applies nothing. Whole numbers step by one, only the text "1" down empties
-// the edit ("01" gives "0"); a number with a fraction keeps its fraction ("1.5" -> "2.5", "0.5"
-// down -> empty); any other text counts as empty going up and is emptied going down.
-bool MetresStep(std::string& metres, bool up);
+// Which arrow of a metres edit steps it.
+enum class StepDirection { Up, Down };
 
-// The "Без цвета" box with its colour edit and colour button, before the apply.
-void ApplyNoColorRule(bool checked, std::string& colorEdit, bool& buttonEnabled);
+// One arrow step of a metres edit: its new text, or nothing when nothing happens (down on an
+// empty edit): then the reaction applies nothing. Whole numbers step by one, only the text "1"
+// down empties the edit ("01" gives "0"); a number with a fraction keeps its fraction ("1.5" ->
+// "2.5", "0.5" down -> empty); any other text counts as empty going up and is emptied going down.
+std::optional<std::string> MetresStep(std::string_view metres, StepDirection direction);
+
+// The colour edit and colour button beside a "Без цвета" box, after the box was clicked.
+struct NoColorControls {
+    std::string colorEdit;
+    bool buttonEnabled = true;
+};
+// Checked: the edit holds "none" and the button is off. Unchecked: the button is on, and "none"
+// (either letter case) gives way to "black" while another colour stays.
+NoColorControls NoColorRule(bool checked, std::string_view colorEdit);
 
 // The text a choice in a list copies into the box over it (cp1251); empty for no item.
 std::string StyleListItem(int index);

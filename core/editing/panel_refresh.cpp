@@ -1,6 +1,7 @@
 #include "core/editing/panel_refresh.h"
 
 #include "core/editing/control_words.h"
+#include "core/model/word_kinds.h"
 
 namespace pelvar {
 

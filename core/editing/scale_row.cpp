@@ -88,12 +88,20 @@ void ShowScaleEntry(const EditorState& state, const TRecItem& entry, Panel9State
 void ShowScaleRow(const EditorState& state, const TRecItem& entry, Panel9State& p) {
     ShowFileSwatches(state, entry, p);
     const std::string d = RowWithMissingWords(entry, RowValue(entry, p.CurrentScaleRow));
-    ShowStyle(Word(Polyline13::FillStyle, d), p.Edit39, p.ComboBox5);
-    ShowWidth(Word(Polyline13::FillWidth, d), p.JvSpinEdit3, p.Edit38);
+    const ShownChoice fillStyle = ShowStyle(Word(Polyline13::FillStyle, d));
+    p.Edit39 = fillStyle.box;
+    p.ComboBox5 = fillStyle.list;
+    const ShownWidth fillWidth = ShowWidth(Word(Polyline13::FillWidth, d));
+    p.JvSpinEdit3 = fillWidth.pixels;
+    p.Edit38 = fillWidth.metres;
     p.Edit37 = Word(Polyline13::FillColor, d);
-    ShowWidth(Word(Polyline13::OutlineWidth, d), p.JvSpinEdit8, p.Edit41);
+    const ShownWidth outlineWidth = ShowWidth(Word(Polyline13::OutlineWidth, d));
+    p.JvSpinEdit8 = outlineWidth.pixels;
+    p.Edit41 = outlineWidth.metres;
     p.Edit40 = Word(Polyline13::OutlineColor, d);
-    ShowFontSize(Word(Polyline13::FontSize, d), p.Edit42, p.ComboBox7);
+    const ShownChoice fontSize = ShowFontSize(Word(Polyline13::FontSize, d));
+    p.Edit42 = fontSize.box;
+    p.ComboBox7 = fontSize.list;
     p.Edit43 = Word(Polyline13::LabelFill, d);
     p.Edit44 = Word(Polyline13::LabelEdge, d);
     p.CheckBox6 = IsTrueText(Word(Polyline13::Centring, d));

@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/ini_file.h"
+#include "core/model/message_place.h"
 #include "core/model/text_file.h"
 
 #include <cerrno>
@@ -54,7 +55,7 @@ void LoadCatalogue(EditorState& state) {
     const std::vector<std::string> sections = ini.SectionNames();
     // Surplus sections would have no entry to go to; half a catalogue would mislead the user.
     if (sections.size() > static_cast<size_t>(kCatalogueSize))
-        throw PelvarError("Файл каталога параметров \"" + path + "\" содержит " +
+        throw PelvarError(FilePlaceOfKind("каталога параметров", path) + " содержит " +
                           std::to_string(sections.size()) +
                           " разделов, а программа допускает не более " +
                           std::to_string(kCatalogueSize) + ".");

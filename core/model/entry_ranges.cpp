@@ -26,11 +26,11 @@ EntryRange FindEntryRange(const EditorState& state, std::string_view opening,
 } // namespace
 
 EntryRange PolygonEntryRange(const EditorState& state) {
-    return FindEntryRange(state, "polygons", "polylines");
+    return FindEntryRange(state, kPolygonsEntry, kPolylinesEntry);
 }
 
 EntryRange PolylineEntryRange(const EditorState& state) {
-    return FindEntryRange(state, "polylines", "points");
+    return FindEntryRange(state, kPolylinesEntry, kPointsEntry);
 }
 
 } // namespace pelvar

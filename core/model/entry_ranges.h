@@ -2,7 +2,18 @@
 
 #include "core/model/editor_state.h"
 
+#include <array>
+#include <string_view>
+
 namespace pelvar {
+
+// The names of the catalogue's section entries (TYPEITEM 0), which open the polygon, polyline and
+// point entries, in that order, as every catalogue writes them.
+inline constexpr std::string_view kPolygonsEntry = "polygons";
+inline constexpr std::string_view kPolylinesEntry = "polylines";
+inline constexpr std::string_view kPointsEntry = "points";
+inline constexpr std::array<std::string_view, 3> kSectionEntries = {kPolygonsEntry, kPolylinesEntry,
+                                                                    kPointsEntry};
 
 // Catalogue entries of one section's objects, both ends inclusive; empty when last < first.
 struct EntryRange {

@@ -3,6 +3,7 @@
 #include "core/model/errors.h"
 #include "core/model/letter_case.h"
 #include "core/model/line_reader.h"
+#include "core/model/message_place.h"
 #include "core/model/text.h"
 
 #include <string>
@@ -18,13 +19,15 @@ int VersionNumber(std::string_view text, size_t lineNumber, const std::string& p
         return -1;
     if (const std::optional<int32_t> number = ParseDecimal(std::string{text[0], text[2]}))
         return *number;
-    const std::string line = std::to_string(lineNumber);
-    throw PelvarError((path.empty() ? "Строка " + line : "Файл \"" + path + "\", строка " + line) +
-                      ": номер версии \"" + Cp1251ToUtf8(text) +
+    throw PelvarError(FilePlace(path, lineNumber) + ": номер версии \"" + Cp1251ToUtf8(text) +
                       "\" не является числом вида \"1.3\".");
 }
 
 } // namespace
+
+std::string VersionName(int version) {
+    return std::to_string(version / 10) + "." + std::to_string(version % 10);
+}
 
 std::optional<std::string> VersionKeywordText(std::string_view text) {
     std::string converted;

@@ -26,6 +26,8 @@ inline constexpr std::array<std::string_view, 31> ScaleNames = {
     "120м",  "200м",  "300м",  "500м",  "800м",   "1.2км",  "2км",     "3км",
     "5км",   "8км",   "12км",  "20км",  "30км",   "50км",   "80км",    "120км",
     "200км", "300км", "500км", "800км", "1200км", "2000км", "и меньше"};
+// The preview's zoom stops before row 30, "и меньше".
+inline constexpr int kLastPreviewScale = 29;
 
 struct TNNDefColorItem {
     std::string_view HexCode;     // RRGGBB, upper case
@@ -62,5 +64,8 @@ inline constexpr std::array<std::string_view, 5> StyleNamesRu = {"нет", "не
 // Rows 1..3 (index 0 unused).
 inline constexpr std::array<std::string_view, 4> PreviewPageNames = {"", "Карта", "Маршрут",
                                                                      "Спутники"};
+// The same pages in the words of `pelvar-cli render --page`, which also name saved page images.
+inline constexpr std::array<std::string_view, 4> PreviewPageWords = {"", "map", "route",
+                                                                     "satellites"};
 
 } // namespace pelvar

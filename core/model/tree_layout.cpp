@@ -2,6 +2,7 @@
 
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
+#include "core/model/message_place.h"
 #include "core/model/screen_variants.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
@@ -114,10 +115,17 @@ std::vector<std::string> ReadCleanLayout(const EditorState& state) {
     CleanTreeLayout(state, lines);
     // Surplus nodes would have no place in the tree map.
     if (lines.size() > static_cast<size_t>(kTreeSize))
-        throw PelvarError("Файл дерева параметров \"" + TreeLayoutFileName(state) + "\" содержит " +
-                          std::to_string(lines.size()) + " узлов, а программа допускает не более " +
-                          std::to_string(kTreeSize) + ".");
+        throw PelvarError(FilePlaceOfKind("дерева параметров", TreeLayoutFileName(state)) +
+                          " содержит " + std::to_string(lines.size()) +
+                          " узлов, а программа допускает не более " + std::to_string(kTreeSize) +
+                          ".");
     return lines;
+}
+
+// A leaf's caption: the trimmed text before the separator.
+std::string LeafCaption(const std::string& line) {
+    const std::string text = TrimSpaces(line);
+    return text.substr(0, text.find(TreeKeySeparator));
 }
 
 // A node indented deeper than one level below the node before it hangs at the next possible level.
@@ -155,10 +163,8 @@ void BuildTree(EditorState& state) {
     int previousDepth = -1;
     for (const std::string& line : ReadCleanLayout(state)) {
         std::string treeLine = line;
-        if (HasSeparator(line)) {
-            const std::string text = TrimSpaces(line);
-            treeLine = text.substr(0, text.find(TreeKeySeparator));
-        }
+        if (HasSeparator(line))
+            treeLine = LeafCaption(line);
         nodes.push_back(MakeNode(treeLine, previousDepth));
         previousDepth = nodes.back().depth;
     }
@@ -184,6 +190,18 @@ std::vector<std::string> TreeLayoutKeys(const EditorState& state) {
         if (HasSeparator(line))
             keys.push_back(LeafKey(line));
     return keys;
+}
+
+std::vector<LayoutLeaf> TreeLayoutLeaves(const EditorState& state) {
+    std::vector<LayoutLeaf> leaves;
+    for (const std::string& line : ReadLayoutLines(state)) {
+        const std::string text = TrimSpaces(line);
+        if (HasSeparator(text) && text.front() != '#') {
+            const std::string caption = LeafCaption(text);
+            leaves.push_back({caption.substr(static_cast<size_t>(Depth(caption))), LeafKey(text)});
+        }
+    }
+    return leaves;
 }
 
 } // namespace pelvar

@@ -29,4 +29,14 @@ void MapTreeToCatalogue(EditorState& state);
 // not, in file order. Fails as BuildTree does.
 std::vector<std::string> TreeLayoutKeys(const EditorState& state);
 
+// A leaf of the tree layout file: its caption and the key of the entry it edits (cp1251).
+struct LayoutLeaf {
+    std::string caption;
+    std::string key;
+};
+
+// Every leaf of the tree layout file that is no comment, whether the opened file has the
+// parameter or not, in file order. Fails as BuildTree does.
+std::vector<LayoutLeaf> TreeLayoutLeaves(const EditorState& state);
+
 } // namespace pelvar

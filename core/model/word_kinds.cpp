@@ -102,9 +102,9 @@ bool WordFits(WordKind kind, std::string_view word) {
     case WordKind::Number:
         return IsNumberWord(word);
     case WordKind::Color:
-        return IsColorWord(word, false);
+        return IsValidColor(word);
     case WordKind::ColorOrNone:
-        return IsColorWord(word, true);
+        return IsColorOrNoneWord(word);
     case WordKind::Width:
         return IsWidthWord(word);
     case WordKind::Style:
@@ -140,8 +140,8 @@ std::string_view NeutralWord(WordKind kind) {
     return {};
 }
 
-bool IsColorWord(std::string_view word, bool noneAllowed) {
-    return IsValidColor(word) || (noneAllowed && SameText(word, "none"));
+bool IsColorOrNoneWord(std::string_view word) {
+    return IsValidColor(word) || SameText(word, "none");
 }
 
 bool IsNumberWord(std::string_view word) {
@@ -149,12 +149,9 @@ bool IsNumberWord(std::string_view word) {
 }
 
 bool IsWidthWord(std::string_view word) {
-    const size_t slash = word.find('/');
-    if (slash == std::string_view::npos)
-        return IsNumberWord(word);
-    const std::string_view metres = word.substr(slash + 1);
-    return IsNumberWord(word.substr(0, slash)) && metres.size() > 1 && metres.back() == 'm' &&
-           IsNumberWord(metres.substr(0, metres.size() - 1));
+    const WidthParts parts = SplitWidth(word);
+    return IsNumberWord(parts.pixels) && (parts.metres.empty() || IsNumberWord(parts.metres)) &&
+           WidthText(parts.pixels, parts.metres) == word;
 }
 
 bool IsStyleWord(std::string_view word) {
@@ -174,8 +171,21 @@ bool IsWrittenFlag(std::string_view word) {
     return SameText(word, "true") || SameText(word, "false");
 }
 
-std::string WidthPixels(std::string_view word) {
-    return std::string(word.substr(0, word.find('/')));
+WidthParts SplitWidth(std::string_view word) {
+    const size_t slash = word.find('/');
+    if (slash == std::string_view::npos)
+        return {word, {}};
+    std::string_view metres = word.substr(slash + 1);
+    if (metres.ends_with('m'))
+        metres.remove_suffix(1);
+    return {word.substr(0, slash), metres};
+}
+
+std::string WidthText(std::string_view pixels, std::string_view metres) {
+    std::string text(pixels);
+    if (!metres.empty())
+        text.append("/").append(metres).append("m");
+    return text;
 }
 
 } // namespace pelvar

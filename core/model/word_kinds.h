@@ -8,12 +8,11 @@ namespace pelvar {
 
 // Whether a word of a value is of the kind its place asks for, as skin files write them.
 
-// Six hexadecimal digits or a colour name of the colour table, either letter case; "none" as
-// well where the place allows no colour.
-bool IsColorWord(std::string_view word, bool noneAllowed);
+// A colour word (IsValidColor), or "none" in either letter case, where the place allows no colour.
+bool IsColorOrNoneWord(std::string_view word);
 // A decimal integer.
 bool IsNumberWord(std::string_view word);
-// Pixels ("3"), or pixels, "/", metres and "m" ("3/10m"), both decimal.
+// Pixels ("3"), or pixels, "/", metres and "m" ("3/10m"), both decimal (SplitWidth).
 bool IsWidthWord(std::string_view word);
 // One of the line style words, letter case ignored.
 bool IsStyleWord(std::string_view word);
@@ -45,7 +44,16 @@ bool WordFits(WordKind kind, std::string_view word);
 // style "none", size "small", flag "false", colour "black", or "none" where it is allowed.
 std::string_view NeutralWord(WordKind kind);
 
-// The pixels of a width word: the text before its first "/", all of it when it has none.
-std::string WidthPixels(std::string_view word);
+// The two parts of a width word, as views of it: the pixels before its first "/" (all of the
+// word when it has none), and the metres after that "/" without the "m" that ends them. A word
+// is a width when both are numbers and WidthText gives it back ("3", "3/10m"); the preview and
+// the conversion read the pixels of any word, and the panels show both parts.
+struct WidthParts {
+    std::string_view pixels;
+    std::string_view metres;
+};
+WidthParts SplitWidth(std::string_view word);
+// The width word of its parts: the pixels, then "/", the metres and "m" when there are metres.
+std::string WidthText(std::string_view pixels, std::string_view metres);
 
 } // namespace pelvar

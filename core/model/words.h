@@ -23,7 +23,6 @@ private:
 
 inline constexpr DelimiterSet BlankSet{"\t "};
 inline constexpr DelimiterSet SpaceSet{" "};
-inline constexpr DelimiterSet SlashSet{"/"};
 
 // "Spaces" here are the character 32 only; TABs are never trimmed.
 std::string TrimSpaces(std::string_view s);

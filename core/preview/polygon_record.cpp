@@ -32,7 +32,8 @@ std::optional<TPolygonRecord> ReadPolygonRecord(const EditorState& state, const 
     look.fillColor = ColorToHex(def[Polygon12::Color]);
     look.labelFill = ColorToHex(def[Polygon12::LabelFill]);
     look.labelEdge = ColorToHex(def[Polygon12::LabelEdge]);
-    look.edgeColor = house ? ColorToHex(GeneralValue(state, "HouseEdgeColor")) : look.fillColor;
+    look.edgeColor =
+        house ? ColorToHex(GeneralValue(state, GeneralParameter::HouseEdgeColor)) : look.fillColor;
     look.text = entry.NAME;
     return look;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace pelvar {
 
@@ -28,9 +29,15 @@ int SizeOfWord(const EditorState& state, const std::string& word) {
     return kOtherLabelSize;
 }
 
+// A definition read: the record without its label size, and the size word that gives it.
+struct ReadDefinition {
+    TPaintPolyline record;
+    std::string sizeWord;
+};
+
 // Versions 1.1 and 1.2: underlay, then line, size, label colours, centring.
-TPaintPolyline FromUnderlayLayout(const EditorState& state, const std::string& key,
-                                  const std::string& definition, std::string& sizeWord) {
+ReadDefinition FromUnderlayLayout(const EditorState& state, const std::string& key,
+                                  const std::string& definition) {
     // The single-variant form of version 1.1 has the words of version 1.2.
     const TDefPolyline12 def = ParsePolyline12("0 " + definition);
     const auto number = ReadConvertedWords(def.field, kUnderlayWords);
@@ -41,19 +48,18 @@ TPaintPolyline FromUnderlayLayout(const EditorState& state, const std::string& k
     r.Style2 = StyleIndex(def[Polyline12::LineStyle]);
     r.Width2 = DrawnPixels(number[Polyline12::LineWidth]);
     r.Color2 = ColorToHex(def[Polyline12::LineColor]);
-    sizeWord = def[Polyline12::FontSize];
     r.LabelFill = ColorToHex(def[Polyline12::LabelFill]);
     r.LabelEdge = ColorToHex(def[Polyline12::LabelEdge]);
     r.CenterLabel = number[Polyline12::Centring] != 0;
     if (HasDefaultArrow(state, key)) {
-        r.ArrowFill = ColorToHex(GeneralValue(state, "ArrowFillColor"));
-        r.ArrowEdge = ColorToHex(GeneralValue(state, "ArrowEdgeColor"));
+        r.ArrowFill = ColorToHex(GeneralValue(state, GeneralParameter::ArrowFillColor));
+        r.ArrowEdge = ColorToHex(GeneralValue(state, GeneralParameter::ArrowEdgeColor));
     }
-    return r;
+    return {std::move(r), def[Polyline12::FontSize]};
 }
 
 // Versions 1.3 and 1.4: fill, outline, size, label colours, centring, arrow.
-TPaintPolyline FromOutlineLayout(const std::string& definition, std::string& sizeWord) {
+ReadDefinition FromOutlineLayout(const std::string& definition) {
     const TDefPolyline13 def = ParsePolyline13("0 " + definition);
     const auto number = ReadConvertedWords(def.field, kOutlineWords);
     TPaintPolyline r;
@@ -64,14 +70,13 @@ TPaintPolyline FromOutlineLayout(const std::string& definition, std::string& siz
     r.Color2 = ColorToHex(def[Polyline13::OutlineColor]);
     r.Style2 = SameText(r.Color2, "none") ? 0 : kSolid;
     r.Width2 = DrawnPixels(fill + 2 * int64_t(number[Polyline13::OutlineWidth]));
-    sizeWord = def[Polyline13::FontSize];
     r.LabelFill = ColorToHex(def[Polyline13::LabelFill]);
     r.LabelEdge = ColorToHex(def[Polyline13::LabelEdge]);
     r.CenterLabel = number[Polyline13::Centring] != 0;
     // "none" is the arrow colour of a line without arrows, not a colour to draw with.
     if (!SameText(def[Polyline13::ArrowColor], "none"))
         r.ArrowFill = r.ArrowEdge = ColorToHex(def[Polyline13::ArrowColor]);
-    return r;
+    return {std::move(r), def[Polyline13::FontSize]};
 }
 
 } // namespace
@@ -126,13 +131,12 @@ std::optional<TPaintPolyline> FillPaintPolyline(const EditorState& state, const 
     if (row == 0)
         return std::nullopt;
     const std::string& definition = entry.Values[size_t(row)];
-    std::string sizeWord;
-    TPaintPolyline r = ReadEntryWords(index, row, [&] {
-        return HasOutlineLayout(state.SkinVersion)
-                   ? FromOutlineLayout(definition, sizeWord)
-                   : FromUnderlayLayout(state, key, definition, sizeWord);
+    ReadDefinition read = ReadEntryWords(index, row, [&] {
+        return HasOutlineLayout(state.SkinVersion) ? FromOutlineLayout(definition)
+                                                   : FromUnderlayLayout(state, key, definition);
     });
-    r.FontSize = SizeOfWord(state, sizeWord);
+    TPaintPolyline r = std::move(read.record);
+    r.FontSize = SizeOfWord(state, read.sizeWord);
     if (!state.UseVGA)
         r.FontSize /= 2;
     r.SecondUnder = HasOutlineLayout(state.SkinVersion);

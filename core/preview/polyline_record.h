@@ -49,8 +49,10 @@ struct LabelSize {
     PixelParameter later; // versions 1.2 to 1.4
 };
 inline constexpr std::array<LabelSize, 2> kLabelSizes = {{
-    {"small", {"SmallLabelFont", 24}, {"SmallPolylineFont", 21}},
-    {"medium", {"MediumLabelFont", 27}, {"MediumPolylineFont", 27}},
+    {"small", {GeneralParameter::SmallLabelFont11, 24}, {GeneralParameter::SmallPolylineFont, 21}},
+    {"medium",
+     {GeneralParameter::MediumLabelFont11, 27},
+     {GeneralParameter::MediumPolylineFont, 27}},
 }};
 inline constexpr int kOtherLabelSize = 27;
 

@@ -9,14 +9,15 @@
 
 namespace pelvar {
 
-const std::string& GeneralValue(const EditorState& state, const std::string& key) {
-    return state.ItemsForEditing[size_t(FindEntryByKey(state, key))].Values[1];
+const std::string& GeneralValue(const EditorState& state, GeneralParameter parameter) {
+    return state.ItemsForEditing[size_t(FindEntryByKey(state, std::string(KeyOf(parameter))))]
+        .Values[1];
 }
 
 std::optional<int32_t> ConvertedValue(PreviewConversion conversion, std::string_view word) {
     switch (conversion) {
     case PreviewConversion::WidthPixels:
-        return ParseInteger(WidthPixels(word));
+        return ParseInteger(SplitWidth(word).pixels);
     case PreviewConversion::Integer:
         return ParseInteger(word);
     case PreviewConversion::Boolean:
@@ -30,7 +31,7 @@ std::optional<int32_t> ConvertedValue(PreviewConversion conversion, std::string_
 int32_t ReadConverted(PreviewConversion conversion, std::string_view word) {
     switch (conversion) {
     case PreviewConversion::WidthPixels:
-        return ToInteger(WidthPixels(word));
+        return ToInteger(SplitWidth(word).pixels);
     case PreviewConversion::Integer:
         return ToInteger(word);
     case PreviewConversion::Boolean:
@@ -45,17 +46,17 @@ int DrawnPixels(int64_t pixels) {
     return int(std::clamp<int64_t>(pixels, -kMaxDrawnPixels, kMaxDrawnPixels));
 }
 
-std::string ParameterWord(const EditorState& state, std::string_view key) {
-    return GetWord(SizeFlag::Size, GeneralValue(state, std::string(key)), BlankSet);
+std::string ParameterWord(const EditorState& state, GeneralParameter parameter) {
+    return GetWord(SizeFlag::Size, GeneralValue(state, parameter), BlankSet);
 }
 
 int ParameterPixels(const EditorState& state, const PixelParameter& parameter) {
-    const std::string word = ParameterWord(state, parameter.key);
+    const std::string word = ParameterWord(state, parameter.parameter);
     if (word.empty())
         return parameter.fallback;
-    return ReadEntryWords(FindEntryByKey(state, std::string(parameter.key)), 1, [&word] {
-        return DrawnPixels(ReadConverted(PreviewConversion::Integer, word));
-    });
+    const int entry = FindEntryByKey(state, std::string(KeyOf(parameter.parameter)));
+    return ReadEntryWords(
+        entry, 1, [&word] { return DrawnPixels(ReadConverted(PreviewConversion::Integer, word)); });
 }
 
 } // namespace pelvar

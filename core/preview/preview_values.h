@@ -2,6 +2,7 @@
 
 #include "core/model/editor_state.h"
 #include "core/model/errors.h"
+#include "core/preview/general_parameters.h"
 
 #include <array>
 #include <cstdint>
@@ -26,9 +27,9 @@ public:
     int row;   // the row of its Values
 };
 
-// How the preview reads the entries: Values[1] of the entry with this key, empty when the
-// catalogue lacks the key.
-const std::string& GeneralValue(const EditorState& state, const std::string& key);
+// How the preview reads a general parameter: Values[1] of the entry with its key, empty when
+// the catalogue lacks the key.
+const std::string& GeneralValue(const EditorState& state, GeneralParameter parameter);
 
 // The preview's conversions of a word: the pixels of a width ("3", "3/10m": the text before its
 // first "/"), an integer, a boolean (a number other than 0 or "true" is true, 0 or "false" false,
@@ -65,16 +66,16 @@ int DrawnPixels(int64_t pixels);
 // A general parameter whose first word gives a number of pixels, and the pixels when its value
 // is empty.
 struct PixelParameter {
-    std::string_view key;
+    GeneralParameter parameter;
     int fallback;
 };
 
 // The label size of the polygons.
-inline constexpr PixelParameter kPolygonLabelFont = {"PolygonLabelFont", 27};
+inline constexpr PixelParameter kPolygonLabelFont = {GeneralParameter::PolygonLabelFont, 27};
 
 // The size word of the general parameter's value (a size and flag), which the preview reads as
 // an integer.
-std::string ParameterWord(const EditorState& state, std::string_view key);
+std::string ParameterWord(const EditorState& state, GeneralParameter parameter);
 
 // The first word of the parameter's value as a number of pixels (saturated), or its fallback when
 // the value is empty; PreviewValueError naming the parameter when it is no integer.

@@ -2,12 +2,12 @@
 
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
+#include "core/model/message_place.h"
 #include "core/model/scale_rows.h"
 #include "core/model/screen_variants.h"
 #include "core/model/text.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
-#include "core/reading/section_split.h"
 
 #include <algorithm>
 #include <utility>
@@ -138,7 +138,8 @@ int ScaleRow(const EditorState& state, const Item& item, const std::string& rest
         row ? "номер масштаба " + std::to_string(*row) + " вне допустимых пределов от 1 до " +
                   std::to_string(kValueCount)
             : "номер масштаба \"" + Cp1251ToUtf8(word) + "\" " + std::string(kNotAnInteger);
-    throw PelvarError(FileMessage(state, "у линии \"" + Cp1251ToUtf8(item.key) + "\" в строке \"" +
+    throw PelvarError(
+        FileSentence(state.OpenFileName, "у линии \"" + Cp1251ToUtf8(item.key) + "\" в строке \"" +
                                              Cp1251ToUtf8(item.key + " 0 " + rest) + "\" " + what));
 }
 

@@ -1,6 +1,7 @@
 #include "core/reading/code_ranges.h"
 
 #include "core/model/errors.h"
+#include "core/model/message_place.h"
 #include "core/model/text.h"
 #include "core/model/value_layouts.h"
 #include "core/model/words.h"
@@ -44,21 +45,19 @@ std::string FormatCode(int code, const CodeFormat& format) {
 constexpr int64_t kMaxAddedBytes = 32 << 20;
 constexpr int64_t kLineOverhead = 96;
 
-std::string FileWhere(const EditorState& state) {
-    return state.OpenFileName.empty() ? "В файле" : "Файл \"" + state.OpenFileName + "\":";
-}
-
 std::string RangeError(const EditorState& state, std::string_view line, const CodeFormat& format) {
     const std::string codes =
         GetWord(LineStart::Key, line, BlankSet) + " " + GetWord(LineStart::EndCode, line, BlankSet);
-    return FileWhere(state) + " диапазон кодов \"" + Cp1251ToUtf8(codes) + "\" в разделе " +
-           format.section + " выходит за пределы кодов раздела (0-" +
-           FormatCode(format.maxCode, format) + ").";
+    return FileSentence(state.OpenFileName, "диапазон кодов \"" + Cp1251ToUtf8(codes) +
+                                                "\" в разделе " + format.section +
+                                                " выходит за пределы кодов раздела (0-" +
+                                                FormatCode(format.maxCode, format) + ")");
 }
 
 std::string SizeError(const EditorState& state, const CodeFormat& format) {
-    return FileWhere(state) + " диапазоны кодов раздела " + format.section + " дают больше " +
-           std::to_string(kMaxAddedBytes >> 20) + " МБ строк.";
+    return FileSentence(state.OpenFileName, "диапазоны кодов раздела " +
+                                                std::string(format.section) + " дают больше " +
+                                                std::to_string(kMaxAddedBytes >> 20) + " МБ строк");
 }
 
 // An object line's first two words over blanks and the text from its third word on.
@@ -75,26 +74,22 @@ ObjectWords SplitObjectLine(std::string_view line) {
     return {code, end, line.substr(SkipDelimiters(line, i, BlankSet))};
 }
 
-// The object lines of one section with their ranges written out, in the order of the file; the
-// lines made for a range are kept by the raw lines.
+// The range lines of one section and the lines written out for each, in the order of the file;
+// the lines made are kept by the raw lines. Only ranges take room here: the section's other lines
+// stay where they are until their places are known.
 class SectionExpansion {
 public:
-    SectionExpansion(const EditorState& state, RawLines& lines, const CodeFormat& format,
-                     size_t count)
-        : state_(state), lines_(lines), format_(format) {
-        objects_.reserve(count);
-    }
+    SectionExpansion(const EditorState& state, RawLines& lines, const CodeFormat& format)
+        : state_(state), lines_(lines), format_(format) {}
 
-    // The line itself, or one line per code of its range.
-    void Add(std::string_view line) {
+    // Notes the lines of the line at index, when it is a range: one line per code.
+    void Add(std::string_view line, size_t index) {
         const ObjectWords words = SplitObjectLine(line);
         // Almost every line defines one object: end code "0".
         const int last = words.end == "0" ? 0 : HexTextToInt(words.end);
         const int first = last <= 0 ? 0 : HexTextToInt(words.code);
-        if (last <= 0 || last <= first) {
-            objects_.push_back(line);
+        if (last <= 0 || last <= first)
             return;
-        }
         if (first < 0 || last > format_.maxCode)
             throw PelvarError(RangeError(state_, line, format_));
         // The lines made are collapsed already, as the line itself will be.
@@ -105,21 +100,42 @@ public:
                              static_cast<int64_t>(lines_.KeptCount()) * kLineOverhead;
         if (made + int64_t{last - first + 1} * perLine > kMaxAddedBytes)
             throw PelvarError(SizeError(state_, format_));
-        objects_.push_back(lines_.Keep({words.code, " 0 ", rest}, line));
+        ranges_.push_back({index, made_.size()});
+        made_.push_back(lines_.Keep({words.code, " 0 ", rest}, line));
         for (int code = first + 1; code <= last; ++code)
-            objects_.push_back(lines_.Keep({FormatCode(code, format_), " 0 ", rest}, line));
-        expanded_ = true;
+            made_.push_back(lines_.Keep({FormatCode(code, format_), " 0 ", rest}, line));
     }
 
-    bool Expanded() const { return expanded_; }
-    std::vector<std::string_view>& Objects() { return objects_; }
+    // How many lines the ranges add to the section.
+    size_t Added() const { return made_.size() - ranges_.size(); }
+
+    // Writes the section's lines before end out up to end + Added(), each range line replaced by
+    // its lines, from the back, so that no line is overwritten before it has moved; the lines
+    // before the first range stay in place.
+    void WriteOut(std::vector<std::string_view>& lines, size_t end) const {
+        size_t to = end + Added();
+        size_t from = end;
+        size_t madeEnd = made_.size();
+        for (auto range = ranges_.rbegin(); range != ranges_.rend(); ++range) {
+            while (from > range->index + 1)
+                lines[--to] = lines[--from];
+            while (madeEnd > range->made)
+                lines[--to] = made_[--madeEnd];
+            --from; // the range line itself
+        }
+    }
 
 private:
+    struct Range {
+        size_t index; // of the range line in the lines
+        size_t made;  // its first line in made_
+    };
+
     const EditorState& state_;
     RawLines& lines_;
     const CodeFormat& format_;
-    std::vector<std::string_view> objects_;
-    bool expanded_ = false;
+    std::vector<Range> ranges_;
+    std::vector<std::string_view> made_;
 };
 
 // The headers after the section's own move by the lines its ranges added.
@@ -133,18 +149,17 @@ void ExpandSection(EditorState& state, RawLines& rawLines, int header, const Cod
     if (header < 0)
         return;
     std::vector<std::string_view>& lines = rawLines.Lines();
-    const auto first = lines.begin() + header + 1;
-    const auto end = lines.begin() + SectionEnd(state, header, static_cast<int>(lines.size()));
-    SectionExpansion expansion(state, rawLines, format, static_cast<size_t>(end - first));
-    for (auto line = first; line != end; ++line)
-        expansion.Add(*line);
-    if (!expansion.Expanded())
+    const auto first = static_cast<size_t>(header) + 1;
+    const auto end = static_cast<size_t>(SectionEnd(state, header, static_cast<int>(lines.size())));
+    SectionExpansion expansion(state, rawLines, format);
+    for (size_t i = first; i < end; ++i)
+        expansion.Add(lines[i], i);
+    const size_t added = expansion.Added();
+    if (added == 0)
         return;
-    std::vector<std::string_view>& objects = expansion.Objects();
-    const int added = static_cast<int>(objects.size() - static_cast<size_t>(end - first));
-    lines.insert(end, static_cast<size_t>(added), {});
-    std::copy(objects.begin(), objects.end(), lines.begin() + header + 1);
-    MoveLaterHeaders(state, header, added);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), added, {});
+    expansion.WriteOut(lines, end);
+    MoveLaterHeaders(state, header, static_cast<int>(added));
 }
 
 struct KeyedLine {

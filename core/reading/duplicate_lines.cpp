@@ -6,6 +6,7 @@
 #include "core/reading/code_ranges.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -109,10 +110,9 @@ public:
 
     // The entry of the key, new or there already; line becomes its survivor unless the survivor
     // it has ranks higher or as high (the lines come from the last to the first).
-    int Insert(const LineKey& key, int line, int rank) {
+    int Insert(const LineKey& key, uint32_t hash, int line, int rank) {
         if (2 * (entries_.size() + 1) > slots_.size())
             Grow();
-        const uint32_t hash = HashOf(key);
         const size_t mask = slots_.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
@@ -132,6 +132,9 @@ public:
         }
     }
 
+    // Asks for the slot of a key of that hash ahead of its Insert.
+    void Prefetch(uint32_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+
     int Survivor(int entry) const { return entries_[static_cast<size_t>(entry)].survivor; }
 
 private:
@@ -139,23 +142,26 @@ private:
         uint32_t hash = 0;
         int entry = -1; // index into entries_
     };
+    // Offsets and sizes fit 32 bits: the key texts are never more than the file's bytes and a
+    // space a line, and a file is at most 1 GB.
     struct Entry {
-        size_t offset; // of the key text in texts_, or of the key in longKeys_
-        size_t size;   // of the key text; kInPlace for a long key
+        uint32_t offset; // of the key text in texts_, or of the key in longKeys_
+        uint32_t size;   // of the key text; kInPlace for a long key
         int survivor;
         int rank;
     };
-    static constexpr size_t kInPlace = std::numeric_limits<size_t>::max();
+    static constexpr uint32_t kInPlace = std::numeric_limits<uint32_t>::max();
     static constexpr size_t kLongestCopied = 256;
 
     Entry NewEntry(const LineKey& key, int line, int rank) {
         if (key.first.size() + key.last.size() > kLongestCopied) {
             longKeys_.push_back(key);
-            return {longKeys_.size() - 1, kInPlace, line, rank};
+            return {static_cast<uint32_t>(longKeys_.size() - 1), kInPlace, line, rank};
         }
         const size_t offset = texts_.size();
         AppendKeyText(key, texts_);
-        return {offset, texts_.size() - offset, line, rank};
+        return {static_cast<uint32_t>(offset), static_cast<uint32_t>(texts_.size() - offset), line,
+                rank};
     }
 
     bool IsKeyOf(const Entry& entry, const LineKey& key) const {
@@ -212,10 +218,17 @@ int SortRank(const EditorState& state, std::string_view line, int i, int begin, 
     return byScale ? ScaleKey(line) : 0;
 }
 
+// A line's key read ahead of its turn, with its hash.
+struct KeyAhead {
+    LineKey key;
+    uint32_t hash = 0;
+};
+constexpr int kKeysAhead = 8;
+
 // Sets kept[i] for every line of [begin, end), lines in the order of the file: the line kept in
 // its place, the one of equal key in the part that the sorted section shows last; the line at end
 // (the next part's header), when there is one, takes part in the comparison. Lines of blanks only
-// take no part and go (-1).
+// take no part and go (-1). Until the survivors are known, kept[i] holds the entry of line i's key.
 void FindKeptLines(const EditorState& state, const std::vector<std::string_view>& lines, int begin,
                    int end, std::vector<int>& kept) {
     const bool polylines = begin == state.PolylinesLine;
@@ -223,15 +236,32 @@ void FindKeptLines(const EditorState& state, const std::vector<std::string_view>
     const bool byScale = polylines && state.SkinVersion != 14;
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
     SeenKeys seen(static_cast<size_t>(last - begin + 1));
-    std::vector<int> entries(static_cast<size_t>(last - begin + 1));
+    // The keys of the next lines are read and their slots asked for a few lines ahead: the slots
+    // of a large part lie anywhere in a table far larger than the caches.
+    std::array<KeyAhead, kKeysAhead> ahead;
+    const auto readAhead = [&](int i) {
+        KeyAhead& next = ahead[static_cast<size_t>(i) % kKeysAhead];
+        next.key = KeyOf(lines[static_cast<size_t>(i)], withLastWord);
+        next.hash = HashOf(next.key);
+        seen.Prefetch(next.hash);
+    };
+    for (int i = last; i > last - kKeysAhead && i >= begin; --i)
+        readAhead(i);
     for (int i = last; i >= begin; --i) {
         const std::string_view line = lines[static_cast<size_t>(i)];
-        const LineKey key = KeyOf(line, withLastWord);
-        entries[static_cast<size_t>(i - begin)] =
-            IsBlank(key) ? -1 : seen.Insert(key, i, SortRank(state, line, i, begin, end, byScale));
+        const KeyAhead here = ahead[static_cast<size_t>(i) % kKeysAhead];
+        if (i - kKeysAhead >= begin)
+            readAhead(i - kKeysAhead);
+        const LineKey& key = here.key;
+        const int entry = IsBlank(key) ? -1
+                                       : seen.Insert(key, here.hash, i,
+                                                     SortRank(state, line, i, begin, end, byScale));
+        // The next part's header at end is compared here and kept by its own part.
+        if (i < end)
+            kept[static_cast<size_t>(i)] = entry;
     }
     for (int i = begin; i < end; ++i) {
-        const int entry = entries[static_cast<size_t>(i - begin)];
+        const int entry = kept[static_cast<size_t>(i)];
         kept[static_cast<size_t>(i)] = entry < 0            ? -1
                                        : IsHeader(state, i) ? i
                                                             : seen.Survivor(entry);

@@ -19,14 +19,6 @@ const char* KindWord(const TRecItem& entry) {
     return "Параметр";
 }
 
-// The caption of the entry's node in the tree; empty when the tree does not show it.
-std::string TreeCaption(const EditorState& state, int entry) {
-    for (size_t k = 0; k < state.TreeNodes.size() && k < state.TreeItemIndex.size(); ++k)
-        if (state.TreeItemIndex[k] == entry)
-            return state.TreeNodes[k].caption;
-    return {};
-}
-
 std::string EntryTitle(const EditorState& state, int entry) {
     const TRecItem& item = state.ItemsForEditing[static_cast<size_t>(entry)];
     std::string title = std::string(KindWord(item)) + " \"" + Cp1251ToUtf8(item.NAME) + "\"";
@@ -37,6 +29,13 @@ std::string EntryTitle(const EditorState& state, int entry) {
 }
 
 } // namespace
+
+std::string TreeCaption(const EditorState& state, int entry) {
+    for (size_t k = 0; k < state.TreeNodes.size() && k < state.TreeItemIndex.size(); ++k)
+        if (state.TreeItemIndex[k] == entry)
+            return state.TreeNodes[k].caption;
+    return {};
+}
 
 int DefinitionRow(const std::string& valueText) {
     // The scale word alone: the rows of a polyline are told for each of its lines, and a parse of
@@ -52,16 +51,21 @@ int ItemFileLine(const LineOrigins& origins, int item, size_t text) {
     return text >= 1 && text <= lines.size() ? lines[text - 1] : 0;
 }
 
-int ScaleRowLine(const EditorState& state, const LineOrigins& origins, const TRecItem& entry,
-                 int row) {
+int ScaleRowText(const EditorState& state, const TRecItem& entry, int row) {
     if (entry.LineIndex < 0 || static_cast<size_t>(entry.LineIndex) >= state.SkinLines.size())
         return 0;
     const LineParts& parts = state.SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
-    int line = 0;
+    int text = 0;
     for (size_t k = 1; k < parts->size(); ++k)
         if (DefinitionRow(ValuePart((*parts)[k])) == row)
-            line = ItemFileLine(origins, entry.LineIndex, k);
-    return line;
+            text = static_cast<int>(k);
+    return text;
+}
+
+int ScaleRowLine(const EditorState& state, const LineOrigins& origins, const TRecItem& entry,
+                 int row) {
+    const int text = ScaleRowText(state, entry, row);
+    return text == 0 ? 0 : ItemFileLine(origins, entry.LineIndex, static_cast<size_t>(text));
 }
 
 EntryPlace PlaceOfValue(const EditorState& state, const LineOrigins& origins, int entry, int row) {

@@ -7,6 +7,9 @@
 
 namespace pelvar {
 
+// The caption of the entry's node in the tree (cp1251); empty when the tree does not show it.
+std::string TreeCaption(const EditorState& state, int entry);
+
 // The row of Values that a version-1.4 definition line fills, as binding places it: its scale
 // number, the default row 30 for a line without one.
 int DefinitionRow(const std::string& valueText);
@@ -14,8 +17,11 @@ int DefinitionRow(const std::string& valueText);
 // The file line of value text `text` (from 1) of SkinLines item `item`; 0 when there is none.
 int ItemFileLine(const LineOrigins& origins, int item, size_t text = 1);
 
-// The line of a version-1.4 polyline that fills Values[row]: of several, the last, as binding
-// reads them; 0 when none does.
+// The value text (from 1) of a version-1.4 polyline's item that fills Values[row]: of several,
+// the last, as binding reads them; 0 when none does.
+int ScaleRowText(const EditorState& state, const TRecItem& entry, int row);
+
+// The line of that value text; 0 when none fills the row.
 int ScaleRowLine(const EditorState& state, const LineOrigins& origins, const TRecItem& entry,
                  int row);
 

@@ -97,6 +97,11 @@ int RawLines::FileLine(std::string_view line) const {
     return static_cast<int>(after - starts_.begin());
 }
 
+void RawLines::Release() {
+    std::string().swap(text_);
+    ReleaseAllButFileText();
+}
+
 void RawLines::ReleaseAllButFileText() {
     std::vector<std::string>().swap(kept_);
     keptCount_ = 0;

@@ -39,6 +39,9 @@ public:
     int FileLine(std::string_view line) const;
     // The bytes of line, a view of the list's own text, to rewrite in place.
     char* Writable(std::string_view line);
+    // Gives back the text and the lines once the items hold copies of what they need; the list
+    // is empty afterwards.
+    void Release();
     // Gives back all but the file's own bytes: the lines, the texts that Keep made and what tells
     // the file lines; for a list of which only views of those bytes are kept on.
     void ReleaseAllButFileText();

@@ -1,6 +1,7 @@
 #include "core/reading/section_split.h"
 
 #include "core/model/errors.h"
+#include "core/model/message_place.h"
 #include "core/model/text.h"
 #include "core/model/value_layouts.h"
 #include "core/model/words.h"
@@ -101,7 +102,8 @@ std::string MissingSectionsMessage(const EditorState& state,
     std::string names = missing.front();
     for (size_t i = 1; i < missing.size(); ++i)
         names += (i + 1 == missing.size() ? " и " : ", ") + missing[i];
-    return FileMessage(state, (missing.size() == 1 ? "нет раздела " : "нет разделов ") + names);
+    return FileSentence(state.OpenFileName,
+                        (missing.size() == 1 ? "нет раздела " : "нет разделов ") + names);
 }
 
 } // namespace
@@ -139,12 +141,6 @@ void RequireSectionHeaders(const EditorState& state) {
             missing.emplace_back(section.keyword);
     if (!missing.empty())
         throw PelvarError(MissingSectionsMessage(state, missing));
-}
-
-std::string FileMessage(const EditorState& state, const std::string& what) {
-    if (state.OpenFileName.empty())
-        return "В файле " + what + ".";
-    return "Файл \"" + state.OpenFileName + "\": " + what + ".";
 }
 
 void SplitSections(EditorState& state, const RawLines& rawLines) {
@@ -191,7 +187,14 @@ std::vector<int> ItemTextCounts(const EditorState& state, const RawLines& rawLin
 }
 
 void RebuildSkinLines(EditorState& state) {
-    state.SkinLines = state.ParamsList;
+    // Sized once: grown list by list, the copy of a large file's items would move them all again
+    // and for a moment take their room twice.
+    size_t count = state.ParamsList.size();
+    for (const Section& section : kSections)
+        count += (state.*section.list).size();
+    state.SkinLines.clear();
+    state.SkinLines.reserve(count);
+    state.SkinLines.insert(state.SkinLines.end(), state.ParamsList.begin(), state.ParamsList.end());
     // The header items are the first items of their lists; a list without one adds nothing.
     for (const Section& section : kSections) {
         const ItemList& list = state.*section.list;

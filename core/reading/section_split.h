@@ -20,9 +20,6 @@ int SectionEnd(const EditorState& state, int header, int count);
 // Throws the refusal of a file that lacks a section header; the message names the file.
 void RequireSectionHeaders(const EditorState& state);
 
-// A message about the file being opened: "Файл "NAME": what." ("В файле what." without a name).
-std::string FileMessage(const EditorState& state, const std::string& what);
-
 // Makes the lines items of the four section lists (empty beforehand): objects named by their code
 // with parts ["0", rest], headers and general lines with ["-1", rest]; the lines of one polyline
 // code become one item with a rest per line.

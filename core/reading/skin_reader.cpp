@@ -3,6 +3,7 @@
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
 #include "core/model/line_reader.h"
+#include "core/model/message_place.h"
 #include "core/model/skin_version.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
@@ -56,8 +57,8 @@ void RequireVersionKept(const EditorState& state, int version) {
     if (WrittenVersion(state.SkinLines) == version)
         return;
     const std::string keepOne = "одну строку \"" + std::string(kVersionKeyword) + "\"";
-    throw PelvarError(
-        FileMessage(state, "строки версии называют разные версии; оставьте в файле " + keepOne));
+    throw PelvarError(FileSentence(
+        state.OpenFileName, "строки версии называют разные версии; оставьте в файле " + keepOne));
 }
 
 void ReadInto(EditorState& state, std::string text) {
@@ -67,6 +68,9 @@ void ReadInto(EditorState& state, std::string text) {
     RemoveDuplicateLines(state, lines);
     OrderKeptSkinLines(state, lines);
     SplitSections(state, lines);
+    // The items hold copies of their texts: the file's bytes go before SkinLines is built, which
+    // then takes their place instead of memory of its own.
+    lines.Release();
     RebuildSkinLines(state);
     RequireVersionKept(state, version);
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/entry_ranges.h"
 #include "core/model/errors.h"
+#include "core/model/item_insertion.h"
 #include "core/model/item_text.h"
 #include "core/model/scale_rows.h"
 #include "core/model/text.h"
@@ -26,68 +27,33 @@ Item* LineOf(EditorState& state, const TRecItem& entry) {
     return &state.SkinLines[static_cast<size_t>(entry.LineIndex)];
 }
 
-int IndexOfShared(const ItemList& list, const LineParts& parts) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].parts == parts)
-            return static_cast<int>(i);
-    return -1;
-}
-
-// Where the item of a new object goes: after the item of the nearest preceding entry whose item
-// belongs to the section, else after the section header.
-struct Anchor {
-    int skinLine = -1;
-    int listIndex = -1;
-};
-
-Anchor FindAnchor(EditorState& state, const ItemList& list, int entryIndex) {
-    for (int a = entryIndex - 1; a >= 1; --a) {
-        const Item* item = LineOf(state, Entry(state, a));
-        const int listIndex = item ? IndexOfShared(list, item->parts) : -1;
-        if (listIndex >= 0)
-            return {Entry(state, a).LineIndex, listIndex};
-    }
-    const int header = list.empty() ? -1 : IndexOfShared(state.SkinLines, list.front().parts);
-    if (header < 0)
-        throw PelvarError("Нет раздела, в который можно вставить объект \"" +
-                          Cp1251ToUtf8(Entry(state, entryIndex).NAME) + "\".");
-    return {header, 0};
-}
-
-void ShiftSectionLines(EditorState& state, int position) {
-    for (int* line : {&state.PolygonsLine, &state.PolylinesLine, &state.PointsLine})
-        if (*line >= position)
-            ++*line;
-}
-
 // Objects inserted for one-letter codes are keyed right-aligned in two characters (" 5").
 std::string InsertedKey(const std::string& name) {
     return name.size() < 2 ? std::string(2 - name.size(), ' ') + name : name;
 }
 
+// After the item of the nearest preceding entry whose item belongs to the section, else right
+// after the section header.
+ItemPlace ObjectPlace(EditorState& state, const ItemList& list, int entryIndex) {
+    if (const std::optional<ItemPlace> place = PlaceAfterPrecedingEntry(state, list, entryIndex))
+        return *place;
+    const int header = list.empty() ? -1 : PositionOfItem(state.SkinLines, list.front().parts);
+    if (header < 0)
+        throw PelvarError("Нет раздела, в который можно вставить объект \"" +
+                          Cp1251ToUtf8(Entry(state, entryIndex).NAME) + "\".");
+    return {header + 1, 1};
+}
+
 void InsertObjectItem(EditorState& state, ItemList& list, int entryIndex,
                       const std::vector<std::string>& valueTexts) {
-    const Anchor anchor = FindAnchor(state, list, entryIndex);
-    const int position = anchor.skinLine + 1;
-    ShiftLineIndexes(state, position);
-    ShiftSectionLines(state, position);
-    TRecItem& entry = Entry(state, entryIndex);
-    entry.LineIndex = position;
+    const ItemPlace place = ObjectPlace(state, list, entryIndex);
     std::vector<std::string> parts = {"0"};
     parts.insert(parts.end(), valueTexts.begin(), valueTexts.end());
-    const Item item{InsertedKey(entry.NAME), MakeParts(std::move(parts))};
-    list.insert(list.begin() + anchor.listIndex + 1, item);
-    state.SkinLines.insert(state.SkinLines.begin() + position, item);
+    const Item item{InsertedKey(Entry(state, entryIndex).NAME), MakeParts(std::move(parts))};
+    InsertEntryItem(state, list, entryIndex, place, item);
 }
 
 } // namespace
-
-void ShiftLineIndexes(EditorState& state, int position) {
-    const int count = CatalogueCount(state);
-    for (int i = 1; i <= count; ++i)
-        if (Entry(state, i).LineIndex >= position)
-            ++Entry(state, i).LineIndex;
-}
 
 void ApplyPolygonEntries(EditorState& state) {
     const EntryRange range = PolygonEntryRange(state);

@@ -12,7 +12,4 @@ void ApplyEntriesToLines(EditorState& state);
 void ApplyPolygonEntries(EditorState& state);
 void ApplyPolylineEntries(EditorState& state);
 
-// Every entry whose LineIndex is at or after position moves one item down.
-void ShiftLineIndexes(EditorState& state, int position);
-
 } // namespace pelvar

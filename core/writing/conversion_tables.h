@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/version_parameters.h" // NewKeys12, LogPixelKey
+
 #include <array>
 #include <string_view>
 
@@ -59,42 +61,6 @@ inline constexpr std::array<std::string_view, 41> DroppedKeys12 = {"GaugeDarkHea
                                                                    "poi32.png",
                                                                    "MediumRotatedFont",
                                                                    "SmallRotatedFont"};
-
-// The parameter that the 1.1 -> 1.2 conversion adds besides NewKeys12, valued by the screen variant
-// of the load.
-inline constexpr std::string_view LogPixelKey = "LogPixel";
-
-// Parameters that version 1.2 adds, in the order they are written.
-inline constexpr std::array<std::string_view, 30> NewKeys12 = {"TinyFont",
-                                                               "SmallFont",
-                                                               "MediumFont",
-                                                               "Font",
-                                                               "LargeFont",
-                                                               "BoldFont",
-                                                               "TinyBoldFont",
-                                                               "SmallBoldFont",
-                                                               "LargeBoldFont",
-                                                               "SearchFont",
-                                                               "GaugeFont",
-                                                               "LargeMenuFont",
-                                                               "PolygonLabelFont",
-                                                               "PointLabelFont",
-                                                               "SmallLabelFont",
-                                                               "MediumLabelFont",
-                                                               "BigLabelFont",
-                                                               "GaugeTitleSmallFont",
-                                                               "GaugeTitleBigFont",
-                                                               "GaugeDataSmallFont",
-                                                               "GaugeDataBigFont",
-                                                               "GaugeData2SmallFont",
-                                                               "GaugeData2BigFont",
-                                                               "GaugeUnitsSmallFont",
-                                                               "GaugeUnitsBigFont",
-                                                               "MediumPolylineFont",
-                                                               "SmallPolylineFont",
-                                                               "MapNextStreetGaugeHeight",
-                                                               "MapCurStreetGaugeHeight",
-                                                               "MapProgressBarHeight"};
 
 // General parameters that version 1.3 expresses as the polyline objects 100 to 120.
 inline constexpr std::array<std::string_view, 17> MovedKeys13 = {

@@ -1,5 +1,6 @@
 #include "core/writing/convert_12_to_13.h"
 
+#include "core/model/entry_ranges.h"
 #include "core/model/errors.h"
 #include "core/model/item_text.h"
 #include "core/model/text.h"
@@ -34,10 +35,10 @@ PolylineEntries FindPolylineEntries(const EditorState& state) {
     const int count = CatalogueCount(state);
     for (int i = 1; i <= count; ++i) {
         const std::string& name = state.ItemsForEditing[static_cast<size_t>(i)].NAME;
-        if (!opened && name == "polylines") {
+        if (!opened && name == kPolylinesEntry) {
             range.first = i + 1;
             opened = true;
-        } else if (!closed && name == "points") {
+        } else if (!closed && name == kPointsEntry) {
             range.last = i - 1;
             closed = true;
         }
@@ -215,7 +216,7 @@ std::vector<std::string_view> InsertNewObjects(EditorState& state, const ItemWin
 } // namespace
 
 std::optional<int32_t> ConvertedWidthPixels(std::string_view word) {
-    return ParseDecimal(WidthPixels(word));
+    return ParseDecimal(SplitWidth(word).pixels);
 }
 
 void Convert12To13(EditorState& state) {

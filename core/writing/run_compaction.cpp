@@ -74,14 +74,19 @@ bool HasComment(const std::string& text) {
     return !TrimSpaces(CommentPart(text)).empty();
 }
 
-void DropRedundantLinesOf(Item& item) {
+// Whether a definition line, read without its scale mark as line, is left out before the next.
+bool IsRedundant(const Unmarked& line, const Unmarked& next, const std::string& text) {
+    return SameUnmarked(line, next) && !HasComment(text);
+}
+
+void DropRedundantLinesOf(Item& item, std::vector<DroppedScaleLine>& dropped) {
     const std::vector<std::string>& parts = *item.parts;
     std::vector<bool> redundant(parts.size(), false);
     bool any = false;
     Unmarked current = WithoutScaleMark(parts[1]);
     for (size_t g = 1; g + 1 < parts.size(); ++g) {
         const Unmarked next = WithoutScaleMark(parts[g + 1]);
-        redundant[g] = SameUnmarked(current, next) && !HasComment(parts[g]);
+        redundant[g] = IsRedundant(current, next, parts[g]);
         any = any || redundant[g];
         current = next;
     }
@@ -89,9 +94,18 @@ void DropRedundantLinesOf(Item& item) {
         return;
     std::vector<std::string> kept;
     kept.reserve(parts.size());
-    for (size_t g = 0; g < parts.size(); ++g)
-        if (!redundant[g])
+    const size_t first = dropped.size();
+    for (size_t g = 0; g < parts.size(); ++g) {
+        if (!redundant[g]) {
             kept.push_back(parts[g]);
+            // The dropped lines just before this one read as it does.
+            for (size_t d = first; d < dropped.size(); ++d)
+                if (dropped[d].next.empty())
+                    dropped[d].next = parts[g];
+        } else {
+            dropped.push_back({item.key, parts[g], {}});
+        }
+    }
     item.parts = MakeParts(std::move(kept));
 }
 
@@ -129,10 +143,16 @@ void MergeCodeRuns(ItemList& list, size_t section) {
         list.end());
 }
 
-void DropRedundantScaleLines(ItemList& list, size_t section) {
+bool IsRedundantScaleLine(std::string_view text, std::string_view next) {
+    return IsRedundant(WithoutScaleMark(text), WithoutScaleMark(next), std::string(text));
+}
+
+std::vector<DroppedScaleLine> DropRedundantScaleLines(ItemList& list, size_t section) {
+    std::vector<DroppedScaleLine> dropped;
     for (size_t i = section + 1; i < list.size(); ++i)
         if (PartCount(list[i]) > 2)
-            DropRedundantLinesOf(list[i]);
+            DropRedundantLinesOf(list[i], dropped);
+    return dropped;
 }
 
 } // namespace pelvar

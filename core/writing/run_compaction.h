@@ -3,6 +3,9 @@
 #include "core/model/item.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace pelvar {
 
@@ -16,9 +19,20 @@ namespace pelvar {
 // list may share parts with the working lists.
 void MergeCodeRuns(ItemList& list, size_t section);
 
+// A definition line that DropRedundantScaleLines leaves out.
+struct DroppedScaleLine {
+    std::string key;  // the polyline's (cp1251)
+    std::string text; // the value text dropped
+    std::string next; // the value text of the next line written, which reads the same but its mark
+};
+
 // Of two neighbouring definition lines of a polyline that differ only in their scale mark, drops
 // the earlier one unless it has a comment, among the items of list from index section on, the
-// header first. An item that loses lines gets parts of its own.
-void DropRedundantScaleLines(ItemList& list, size_t section);
+// header first. An item that loses lines gets parts of its own. Returns the lines dropped.
+std::vector<DroppedScaleLine> DropRedundantScaleLines(ItemList& list, size_t section);
+
+// Whether DropRedundantScaleLines drops the definition line text (a value text, its comment
+// included) that next follows.
+bool IsRedundantScaleLine(std::string_view text, std::string_view next);
 
 } // namespace pelvar

@@ -1,6 +1,7 @@
 #include "core/writing/save_as.h"
 
 #include "core/model/errors.h"
+#include "core/model/message_place.h"
 #include "core/writing/atomic_file.h"
 #include "core/writing/convert_11_to_12.h"
 #include "core/writing/convert_12_to_13.h"
@@ -16,15 +17,10 @@ using Conversion = void (*)(EditorState&);
 
 void NoStep(EditorState&) {}
 
-// The opened file as the refusals of a conversion name it.
-std::string OpenedFile(const EditorState& state) {
-    return state.OpenFileName.empty() ? "Файл" : "Файл \"" + state.OpenFileName + "\"";
-}
-
 // The chain from the opened version to the target.
 Conversion ConversionTo(const EditorState& state, int target) {
     if (state.SkinVersion == 14)
-        throw PelvarError(OpenedFile(state) +
+        throw PelvarError(FilePlace(state.OpenFileName) +
                           " версии 1.4 нельзя сохранить как файл другой версии: преобразования из "
                           "версии 1.4 нет.");
     switch (state.SkinVersion * 100 + target) {
@@ -64,7 +60,7 @@ std::string SaveAsVersionText(EditorState& state, int target) {
     try {
         convert(state);
     } catch (const PelvarError& error) {
-        throw PelvarError(OpenedFile(state) + ": " + error.what());
+        throw PelvarError(FilePlace(state.OpenFileName) + ": " + error.what());
     }
     std::string text = SkinLinesText(state.OutputLines, ValueTexts::FirstOnly);
     RequireReadsAsVersion(state, text, std::max(state.SkinVersion, target));

@@ -19,33 +19,39 @@ constexpr std::string_view kLineEnd = "\r\n";
 // polylines only).
 enum class ScaleLines { Keep, DropRedundant };
 
-// Copies the section to the end of lines and compacts it there.
-void AppendCompacted(ItemList& lines, const ItemList& section, ScaleLines scaleLines) {
+// Copies the section to the end of lines and compacts it there; notes what it leaves out.
+void AppendCompacted(ItemList& lines, const ItemList& section, ScaleLines scaleLines,
+                     SaveOmissions& omissions) {
     const size_t start = lines.size();
     lines.insert(lines.end(), section.begin(), section.end());
     if (scaleLines == ScaleLines::DropRedundant)
-        DropRedundantScaleLines(lines, start);
+        omissions.droppedLines = DropRedundantScaleLines(lines, start);
     MergeCodeRuns(lines, start);
+    for (size_t i = start + 1; i < lines.size(); ++i)
+        if (!HasValueText(lines[i]))
+            omissions.unwrittenObjects.push_back(lines[i].key);
 }
 
 // The lines to write: runs joined and (1.4) redundant scale lines dropped. The items the
 // compaction leaves alone share their parts with the working lists.
-ItemList CompactedLines(EditorState& state) {
+ItemList CompactedLines(EditorState& state, SaveOmissions& omissions) {
     ApplyEntriesToLines(state);
     ItemList lines;
     lines.reserve(state.ParamsList.size() + state.PolygonsList.size() + state.PolylinesList.size() +
                   state.PointsList.size());
     lines.insert(lines.end(), state.ParamsList.begin(), state.ParamsList.end());
-    AppendCompacted(lines, state.PolygonsList, ScaleLines::Keep);
+    AppendCompacted(lines, state.PolygonsList, ScaleLines::Keep, omissions);
     AppendCompacted(lines, state.PolylinesList,
-                    state.SkinVersion >= 14 ? ScaleLines::DropRedundant : ScaleLines::Keep);
-    AppendCompacted(lines, state.PointsList, ScaleLines::Keep);
+                    state.SkinVersion >= 14 ? ScaleLines::DropRedundant : ScaleLines::Keep,
+                    omissions);
+    AppendCompacted(lines, state.PointsList, ScaleLines::Keep, omissions);
     return lines;
 }
 
-// "1.3" for 13.
-std::string VersionName(int version) {
-    return std::to_string(version / 10) + "." + std::to_string(version % 10);
+std::string CheckedText(EditorState& state, SaveOmissions& omissions) {
+    std::string text = SkinLinesText(CompactedLines(state, omissions), ValueTexts::All);
+    RequireReadsAsVersion(state, text, state.SkinVersion);
+    return text;
 }
 
 } // namespace
@@ -65,18 +71,20 @@ void RequireReadsAsVersion(const EditorState& state, std::string_view text, int 
                                 "\", и файл не читался бы как версия " + VersionName(version)));
 }
 
-void SaveSkinFile(EditorState& state) {
-    WriteFileAtomically(state.SaveFileName, SkinFileText(state));
+SaveOmissions SaveSkinFile(EditorState& state) {
+    SaveOmissions omissions;
+    WriteFileAtomically(state.SaveFileName, CheckedText(state, omissions));
+    return omissions;
 }
 
 std::string SkinFileText(EditorState& state) {
-    std::string text = SkinLinesText(CompactedLines(state), ValueTexts::All);
-    RequireReadsAsVersion(state, text, state.SkinVersion);
-    return text;
+    SaveOmissions omissions;
+    return CheckedText(state, omissions);
 }
 
 ItemList PrepareSkinLines(EditorState& state) {
-    return DeepCopy(CompactedLines(state));
+    SaveOmissions omissions;
+    return DeepCopy(CompactedLines(state, omissions));
 }
 
 void WriteSkinLines(const ItemList& list, ValueTexts texts, const std::string& path) {

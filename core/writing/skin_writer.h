@@ -3,16 +3,26 @@
 #include "core/model/editor_state.h"
 #include "core/model/item.h"
 #include "core/model/item_text.h"
+#include "core/writing/run_compaction.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelvar {
 
+// What a save leaves out of the file of what the model holds, for telling the user.
+struct SaveOmissions {
+    // Version 1.4: scale lines that read as the next line written but for their scale mark.
+    std::vector<DroppedScaleLine> droppedLines;
+    // Objects written without any line: none of their definitions is left (keys, cp1251).
+    std::vector<std::string> unwrittenObjects;
+};
+
 // Writes the opened file in its own version to state.SaveFileName. The target is replaced only
 // when the whole text was written; otherwise it stays as it was and PelvarError is thrown.
-// FileModified is the caller's to clear.
-void SaveSkinFile(EditorState& state);
+// FileModified is the caller's to clear. Returns what the file does not get of the model.
+SaveOmissions SaveSkinFile(EditorState& state);
 
 // The text SaveSkinFile writes, prepared as it prepares it.
 std::string SkinFileText(EditorState& state);

@@ -29,7 +29,7 @@ void SetVersionLine(ItemList& lines, std::string_view from, std::string_view to)
     for (Item& item : lines) {
         if (UpperCase(RemoveSpaces(item.key + ValueText(item))) != wanted)
             continue;
-        if (UpperCase(item.key) == "NAVITEL")
+        if (UpperCase(item.key) == kHeaderKeyword)
             SetValueText(item, "Skin Version " + std::string(to));
         else
             ChangeLastDigit(item, to.back());

@@ -396,7 +396,7 @@ TEST(Check, RefusedFileSaysWhyAndPrintsNoFindings) {
 }
 
 // Control bytes of a file that a terminal would obey (clear the screen, set the title, ring)
-// are written out in the text of check and info, and in the messages on stderr.
+// are written out in the text of check, info and diff, and in the messages on stderr.
 TEST(Check, ControlBytesOfTheFileAreWrittenOut) {
     TempDir dir;
     const std::string path = dir.File("in.skin");
@@ -411,6 +411,9 @@ TEST(Check, ControlBytesOfTheFileAreWrittenOut) {
     const std::vector<Case> cases = {
         {{"check", path}, true, {"\"FF\\x1B[2JFF\"", "\"NoSuch\\x01Param\"", "\"\\x1B]0;x\""}},
         {{"info", path}, true, {"  NoSuch\\x01Param \\x07\\x7F\n"}},
+        {{"diff", path, Fixture("v13.skin")},
+         true,
+         {"  < FF\\x1B[2JFF\n", "(NoSuch\\x01Param)\n  < \\x07\\x7F\n"}},
         {{"render", path, "-o", dir.File("page.png")}, false, {"\"\\x1B]0;x\""}},
     };
     for (const Case& c : cases) {

@@ -77,7 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                    240,
                    320},
         RenderCase{
-            "LastScale", {"render", "FILE", "--scale", "29", "-o", "OUT"}, "v14.skin", 480, 640}),
+            "LastScale", {"render", "FILE", "--scale", "29", "-o", "OUT"}, "v14.skin", 480, 640},
+        // Six columns of pages 4 pixels apart, five rows of a 24-pixel label and a page.
+        RenderCase{
+            "AllScales", {"render", "FILE", "--all-scales", "-o", "OUT"}, "v14.skin", 2900, 3320},
+        RenderCase{"AllScalesQvgaOfTheMap",
+                   {"--qvga", "render", "FILE", "-o", "OUT", "--page", "map", "--all-scales"},
+                   "v14.skin",
+                   1460,
+                   1720}),
     [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
 
 struct PlaceCase {
@@ -181,6 +189,12 @@ TEST(Render, AWordThePreviewCannotReadIsToldWithItsFileLineAndObject) {
          {"--scale", "2"},
          "FILE:6: Линия \"2\" (Основная дорога (2)): \"maybe\" не является логическим "
          "значением\n"},
+        // The sheet reaches the row of scale 20 only from its sixth tile on.
+        {"NAVITEL Skin Version 1.4\r\nNAVITELSKINVERSION 1.4\r\nPOLYGONS\r\nPOLYLINES\r\n" + road +
+             "false none 5\r\n" + road + "maybe none 20\r\nPOINTS\r\n",
+         {"--all-scales"},
+         "FILE:6: Линия \"2\" (Основная дорога (2)): \"maybe\" не является логическим "
+         "значением\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -207,6 +221,36 @@ TEST(Render, ARefusedFileOrAnUnwritableImageExitsOne) {
         RunCli({"render", Fixture("v12.skin"), "-o", dir.File("no/such/folder/a.png")});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("a.png"), std::string::npos) << unwritable.err;
+}
+
+TEST(Render, AllScalesWritesTheSameSheetToStandardOutputEveryTime) {
+    TempDir dir;
+    const std::string skin = Fixture("v14.skin");
+    const CliResult file = RunCli({"render", skin, "--all-scales", "-o", dir.File("sheet.png")});
+    const CliResult piped = RunCli({"render", skin, "--all-scales", "-o", "-"});
+    EXPECT_EQ(file.status, 0) << file.err;
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(SizeOfPng(piped.out).width, 2900);
+    EXPECT_EQ(piped.out, ReadBytes(dir.File("sheet.png")));
+}
+
+// Only 1.4 defines lines by scale; the sheet of any other version is refused, and a file already
+// standing at the target is left as it was.
+TEST(Render, AllScalesOfAnotherVersionExitsOneAndKeepsTheTarget) {
+    for (const char* fixture : {"v11.skin", "v12.skin", "v13.skin"}) {
+        TempDir dir;
+        const std::string skin = Fixture(fixture);
+        const std::string target = dir.File("sheet.png");
+        WriteBytes(target, "before");
+        const CliResult result = RunCli({"render", skin, "--all-scales", "-o", target});
+        EXPECT_EQ(result.status, 1) << fixture;
+        EXPECT_EQ(result.out, "");
+        const std::string version = std::string("1.") + fixture[2];
+        EXPECT_EQ(result.err, "Файл \"" + skin + "\" версии " + version +
+                                  ": лист всех масштабов строится только для файлов версии 1.4.\n");
+        EXPECT_EQ(ReadBytes(target), "before") << fixture;
+    }
 }
 
 // The first house (6c) of the map page with brush pattern 1.

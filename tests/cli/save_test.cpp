@@ -62,6 +62,17 @@ std::vector<std::string> Saved12With(size_t line, const std::string& text) {
     return lines;
 }
 
+const char* const kSkin12WithoutBackground = "NAVITEL Skin Version 1.2\n"
+                                             "NAVITELSKINVERSION 1.2\n"
+                                             "LogPixel 2\n"
+                                             "UnknownParam 7\n"
+                                             "POLYGONS\n"
+                                             "02 0 -1 F0EAD8 black white\n"
+                                             "POLYLINES\n"
+                                             "1 0 solid 5 FF0000 solid 3 00FF00 medium black "
+                                             "white false\n"
+                                             "POINTS\n";
+
 const std::vector<std::string> kSaved11 = {
     "NAVITEL Skin Version 1.1",
     "# Prepared with Pelvar by Kestovan",
@@ -132,6 +143,51 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string> lines = kSaved12;
                       lines.insert(lines.begin() + 7,
                                    std::string("01 0 -2 EDE6D6 000000 FFFFFF ") + kMissingComment);
+                      return lines;
+                  }()},
+        // Each goes after the nearest preceding catalogue entry that has a line, so two added
+        // in the other order still stand in catalogue order.
+        WriteCase{
+            "GeneralParametersTheFileLacksGetLines",
+            kSkin12,
+            {"save", "--set", "ArrowFillColor=000000", "--set", "HouseEdgeColor=111111"},
+            [] {
+                std::vector<std::string> lines = kSaved12;
+                lines.insert(lines.begin() + 4, {"HouseEdgeColor 111111", "ArrowFillColor 000000"});
+                return lines;
+            }()},
+        WriteCase{"CommentOfAGeneralParameterTheFileLacksGivesItItsDefault",
+                  kSkin12,
+                  {"save", "--comment", "HouseEdgeColor=дома"},
+                  [] {
+                      std::vector<std::string> lines = kSaved12;
+                      lines.insert(lines.begin() + 4, "HouseEdgeColor 8C7864 # дома");
+                      return lines;
+                  }()},
+        // Without a preceding entry that has a line: just before the first section header.
+        WriteCase{"FirstGeneralParameterTheFileLacksGoesBeforeTheSections",
+                  kSkin12WithoutBackground,
+                  {"save", "--set", "BackgroundColor=000000"},
+                  {"NAVITEL Skin Version 1.2", "# Prepared with Pelvar by Kestovan",
+                   "NAVITELSKINVERSION 1.2", "LogPixel 2", "UnknownParam 7",
+                   "BackgroundColor 000000", "POLYGONS ", "02 0 -1 F0EAD8 black white",
+                   "POLYLINES ", "1 0 solid 5 FF0000 solid 3 00FF00 medium black white false",
+                   "POINTS "}},
+        // A two-variant file: the edited variant's alternative, the other one's default.
+        WriteCase{"TwoVariantParameterTheFileLacksGetsBothAlternatives",
+                  kSkin11,
+                  {"save", "--set", "PosCursorColor=0000FF 20"},
+                  [] {
+                      std::vector<std::string> lines = kSaved11;
+                      lines.insert(lines.begin() + 4, "PosCursorColor 0000FF 8 20");
+                      return lines;
+                  }()},
+        WriteCase{"TwoVariantParameterTheFileLacksInQvga",
+                  kSkin11,
+                  {"save", "--qvga", "--set", "PosCursorColor=0000FF 9"},
+                  [] {
+                      std::vector<std::string> lines = kSaved11;
+                      lines.insert(lines.begin() + 4, "PosCursorColor 0000FF 9 16");
                       return lines;
                   }()},
         WriteCase{"ScaleValuesOfAVersion14Polyline",
@@ -273,10 +329,15 @@ INSTANTIATE_TEST_SUITE_P(
                     kSkin12,
                     {"convert", "--to", "1.3", "--comment", "Фон=x"},
                     "Неизвестный параметр: Фон"},
-        FailureCase{"GeneralParameterTheFileLacks",
+        // A parameter the file lacks gets a line, but still none for a scale row.
+        FailureCase{"ScaleValueOfAGeneralParameterTheFileLacks",
                     kSkin12,
-                    {"save", "--set", "HouseEdgeColor=000000"},
-                    "Параметра HouseEdgeColor нет в файле"},
+                    {"save", "--set", "HouseEdgeColor[2]=000000"},
+                    "только у полилиний файла версии 1.4"},
+        FailureCase{"BadColorForAGeneralParameterTheFileLacks",
+                    kSkin12,
+                    {"save", "--set", "HouseEdgeColor=00000G"},
+                    "Значение параметра HouseEdgeColor"},
         FailureCase{
             "ScaleValueOutsideVersion14",
             kSkin12,

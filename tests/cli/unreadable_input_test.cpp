@@ -167,6 +167,12 @@ TEST(OutOfMemory, EndsWithOneLineNamingTheFileAndWritesNothing) {
             EXPECT_EQ(result.err, "Не хватило памяти для работы с файлом \"" + skin + "\".\n");
             EXPECT_FALSE(fs::exists(out));
         }
+        // diff's trouble is exit 2, as diff(1) has it.
+        const CliResult diff =
+            RunCliWith({.addressSpace = limit.addressSpace}, {"diff", skin, skin});
+        EXPECT_EQ(diff.status, 2);
+        EXPECT_EQ(diff.out, "");
+        EXPECT_EQ(diff.err, "Не хватило памяти для работы с файлом \"" + skin + "\".\n");
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
-    const char* complaint; // part of the message before the usage text
+    std::string complaint; // part of the message before the usage text
 };
 // Test listings and failures name the case, not its bytes.
 void PrintTo(const UsageCase& c, std::ostream* os) {
@@ -70,12 +70,43 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SaveWithPage",
                   {"save", kSkin, "-o", "OUT", "--page", "map"},
                   "команда save не принимает --page и --scale"},
+        UsageCase{"CheckWithAllScales",
+                  {"check", kSkin, "--all-scales"},
+                  "команда check не принимает --all-scales"},
+        UsageCase{"AllScalesWithScale",
+                  {"render", kSkin, "-o", "OUT", "--all-scales", "--scale", "3"},
+                  "ключ --all-scales рисует карту во всех масштабах"},
+        UsageCase{"AllScalesOfTheRoutePage",
+                  {"render", kSkin, "--page", "route", "-o", "OUT", "--all-scales"},
+                  "ключ --all-scales рисует карту во всех масштабах"},
         UsageCase{"UnknownCommand", {"print", kSkin}, "неизвестная команда: print"},
         UsageCase{"UnknownOption", {"--verbose", "dump", kSkin}, "неизвестный ключ: --verbose"},
         UsageCase{"DumpWithoutFile", {"dump"}, "команде dump нужен FILE"},
         // An empty FILE is wrong usage like an empty -o (found by the command-line fuzz target).
         UsageCase{"EmptyFile", {"save", "", "-o", "OUT"}, "команде save нужен FILE"},
         UsageCase{"TwoFiles", {"dump", kSkin, kSkin}, "лишний аргумент"},
+        // Only check and info take several files, and diff two.
+        UsageCase{"SaveTwoFiles",
+                  {"save", kSkin, kSkin, "-o", "OUT"},
+                  "лишний аргумент: " + kSkin + " (команда save работает с одним файлом)"},
+        UsageCase{"ConvertTwoFiles",
+                  {"convert", kSkin, kSkin, "--to", "1.3", "-o", "OUT"},
+                  "(команда convert работает с одним файлом)"},
+        UsageCase{"RenderTwoFiles",
+                  {"render", kSkin, kSkin, "-o", "OUT"},
+                  "(команда render работает с одним файлом)"},
+        UsageCase{"CheckEmptySecondFile", {"check", kSkin, ""}, "команде check нужен FILE"},
+        UsageCase{"DiffOneFile", {"diff", kSkin}, "команде diff нужны два файла: A B"},
+        UsageCase{"DiffThreeFiles", {"diff", kSkin, kSkin, kSkin}, "команде diff нужны два файла"},
+        UsageCase{"DiffEmptyFile", {"diff", kSkin, ""}, "команде diff нужны два файла"},
+        UsageCase{
+            "DiffWithAll", {"diff", kSkin, kSkin, "--all"}, "команда diff не принимает --all"},
+        UsageCase{"DiffWithEdit",
+                  {"diff", kSkin, kSkin, "--set", "LogPixel=2"},
+                  "команда diff не принимает -o, --set и --comment"},
+        UsageCase{"DiffWithOutput",
+                  {"diff", kSkin, kSkin, "-o", "OUT"},
+                  "команда diff не принимает -o, --set и --comment"},
         UsageCase{"DataWithoutDir", {"dump", kSkin, "--data"}, "ключу --data нужно значение"},
         UsageCase{"BothVariants", {"--vga", "--qvga", "dump", kSkin}, "исключают друг друга"},
         UsageCase{"SaveWithoutOutput", {"save", kSkin}, "команде save нужен -o OUT"},

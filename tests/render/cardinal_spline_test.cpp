@@ -31,7 +31,7 @@ double DistanceToPolyline(QPointF p, const std::vector<QPoint>& line) {
 
 TEST(CardinalSpline, OpenSplineRunsThroughEveryPointWithTensionOneHalf) {
     const std::vector<QPoint> points = {{0, 98}, {85, 95}, {150, 66}};
-    const std::vector<CubicSegment> spline = CardinalSpline(points, false);
+    const std::vector<CubicSegment> spline = CardinalSpline(points, SplineShape::Open);
     ASSERT_EQ(spline.size(), 2u);
     EXPECT_EQ(spline[0].start, QPointF(0, 98));
     EXPECT_EQ(spline[0].end, QPointF(85, 95));
@@ -45,24 +45,24 @@ TEST(CardinalSpline, OpenSplineRunsThroughEveryPointWithTensionOneHalf) {
 
 TEST(CardinalSpline, ClosedSplineReturnsToItsFirstPoint) {
     const std::vector<QPoint> points = {{10, 110}, {60, 110}, {60, 150}, {10, 150}};
-    const std::vector<CubicSegment> spline = CardinalSpline(points, true);
+    const std::vector<CubicSegment> spline = CardinalSpline(points, SplineShape::Closed);
     ASSERT_EQ(spline.size(), 4u);
     EXPECT_EQ(spline.back().end, QPointF(10, 110));
     EXPECT_EQ(spline[0].control1, QPointF(10 + 50 / 6.0, 110 - 40 / 6.0));
-    const QPainterPath path = SplinePath(spline, true);
+    const QPainterPath path = SplinePath(spline, SplineShape::Closed);
     EXPECT_TRUE(path.contains(QPointF(35, 130)));
     EXPECT_FALSE(path.contains(QPointF(100, 130)));
 }
 
 TEST(CardinalSpline, FewerThanTwoPointsMakeNoCurve) {
-    EXPECT_TRUE(CardinalSpline({}, false).empty());
-    EXPECT_TRUE(CardinalSpline({{4, 4}}, false).empty());
+    EXPECT_TRUE(CardinalSpline({}, SplineShape::Open).empty());
+    EXPECT_TRUE(CardinalSpline({{4, 4}}, SplineShape::Open).empty());
     EXPECT_TRUE(FlattenSpline({}, 0.25).empty());
 }
 
 TEST(CardinalSpline, FlatteningStaysCloseToTheCurveAndKeepsItsEnds) {
     const std::vector<CubicSegment> spline =
-        CardinalSpline({{0, 212}, {114, 214}, {144, 190}, {108, 93}}, false);
+        CardinalSpline({{0, 212}, {114, 214}, {144, 190}, {108, 93}}, SplineShape::Open);
     const std::vector<QPoint> vertices = FlattenSpline(spline, 0.25);
     EXPECT_EQ(vertices.front(), QPoint(0, 212));
     EXPECT_EQ(vertices.back(), QPoint(108, 93));
@@ -75,7 +75,7 @@ TEST(CardinalSpline, FlatteningStaysCloseToTheCurveAndKeepsItsEnds) {
 
 TEST(CardinalSpline, StraightLineFlattensToItsEnds) {
     const std::vector<QPoint> vertices =
-        FlattenSpline(CardinalSpline({{202, 211}, {267, 211}}, false), 0.25);
+        FlattenSpline(CardinalSpline({{202, 211}, {267, 211}}, SplineShape::Open), 0.25);
     EXPECT_EQ(vertices, (std::vector<QPoint>{{202, 211}, {267, 211}}));
 }
 

@@ -16,7 +16,7 @@ const QColor kRed(0xFF, 0x00, 0x00);
 QImage Labelled(QPoint from, QPoint to, std::string_view caption, bool centred) {
     QImage image(300, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const GuideLine guide(FlattenSpline(CardinalSpline({from, to}, false), 0.25));
+    const GuideLine guide(FlattenSpline(CardinalSpline({from, to}, SplineShape::Open), 0.25));
     const LetterMetrics& metrics = LetterMetrics::OfSize(20);
     const int raise = centred ? int(0.5 * metrics.LineHeight()) : int(metrics.LineHeight() * 2 / 3);
     QPainter painter(&image);

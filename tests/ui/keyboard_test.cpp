@@ -212,7 +212,8 @@ private slots:
     }
 
     // At the window's own size and font, every caption that needs more room than its row gives
-    // shows whole as its tooltip, also one cut by a few pixels only, and no other does.
+    // shows whole as its tooltip, also one cut by a few pixels only, and no other does; a leaf
+    // with a tooltip of its own shows that too.
     void EveryCutCaptionHasItsTooltip() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("v12.skin"));
@@ -234,7 +235,13 @@ private slots:
                 tree->itemDelegate()->sizeHint(option, index).width() > option.rect.width();
             if (isCut)
                 cut << caption;
-            if (TipAt(*tree, option.rect.center()) != (isCut ? caption : QString()))
+            // A leaf's own tooltip (an object the file lacks) follows the cut caption.
+            QStringList tip;
+            if (isCut)
+                tip << caption;
+            if (!(*it)->toolTip(0).isEmpty())
+                tip << (*it)->toolTip(0);
+            if (TipAt(*tree, option.rect.center()) != tip.join(QLatin1Char('\n')))
                 wrong << caption;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));

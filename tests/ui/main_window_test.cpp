@@ -52,6 +52,7 @@ private slots:
             {"N111", QStringLiteral("Файл версии 1.&1"), false},
             {"N121", QStringLiteral("Файл версии 1.&2"), false},
             {"N131", QStringLiteral("Файл версии 1.&3"), false},
+            {"RecentMenu", QStringLiteral("&Последние файлы"), true},
             {"N5", QString(), true},
             {"N6", QStringLiteral("&Выход"), true},
             {"EditMenu", QStringLiteral("П&равка"), true},
@@ -61,6 +62,7 @@ private slots:
             {"N8", QStringLiteral("&Помощь"), true},
             {"N9", QString(), true},
             {"N10", QStringLiteral("&О программе"), true},
+            {"HelpContents", QStringLiteral("&Справка"), true},
         };
         for (const auto& entry : entries) {
             QAction* action = editor.Find<QAction>(entry.name);
@@ -72,11 +74,11 @@ private slots:
         QVERIFY(editor.Find<QAction>("N9")->isSeparator());
 
         const QList<QAction*> file = editor.Find<QMenu>("N1")->actions();
-        QCOMPARE(file.size(), 5);
+        QCOMPARE(file.size(), 6);
         QStringList names;
         for (QAction* action : file)
             names << action->objectName();
-        QCOMPARE(names, (QStringList{"N3", "N4", "N7", "N5", "N6"}));
+        QCOMPARE(names, (QStringList{"N3", "N4", "N7", "RecentMenu", "N5", "N6"}));
         QCOMPARE(editor.Find<QMenu>("N8")->actions().first()->objectName(), QStringLiteral("N9"));
     }
 
@@ -85,6 +87,8 @@ private slots:
         QCOMPARE(editor.Find<QAction>("N3")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(editor.Find<QAction>("N4")->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(editor.Find<QAction>("N6")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(editor.Find<QAction>("HelpContents")->shortcut(),
+                 QKeySequence(QKeySequence::HelpContents));
         QCOMPARE(QKeySequence::mnemonic(editor.Find<QAction>("N1")->text()),
                  QKeySequence(QStringLiteral("Alt+Ф")));
     }

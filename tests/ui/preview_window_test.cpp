@@ -143,6 +143,50 @@ private slots:
         QCOMPARE(editor.form().pos(), placed);
     }
 
+    // On a screen of 1280 x 1024 a VGA page cannot grow (970 x 1312 at x2); a QVGA page grows to
+    // x3 (730 x 992), and the main window moves on to stay beside it.
+    void ZoomStopsWhereTheWindowWouldLeaveTheScreen() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"));
+        PreviewForm* preview = PreviewOf(editor);
+        QVERIFY(!preview->SetZoom(2));
+        QVERIFY(!preview->SetZoom(3));
+        QCOMPARE(preview->size(), QSize(490, 672));
+        QVERIFY(InPreview<QPushButton>(editor, "Zoom1")->isEnabled());
+        for (const char* name : {"Zoom2", "Zoom3"})
+            QVERIFY(!InPreview<QPushButton>(editor, name)->isEnabled());
+        InPreview<QAction>(editor, "ZoomIn")->trigger();
+        QCOMPARE(preview->Zoom(), 1);
+
+        editor.LoadFixture(QStringLiteral("v13.skin"), false);
+        preview = PreviewOf(editor);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        InPreview<QAction>(editor, "ZoomIn")->trigger();
+        QCOMPARE(preview->size(), QSize(490, 672));
+        QTRY_COMPARE(editor.form().frameGeometry().left(), preview->frameGeometry().right() + 3);
+        InPreview<QAction>(editor, "ZoomIn")->trigger();
+        QCOMPARE(preview->size(), QSize(730, 992));
+        // Too wide for both: the main window stays whole on the screen.
+        QTRY_COMPARE(editor.form().frameGeometry().right(), 1279);
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    // The next file's preview starts at the zoom the last one ended with, where the screen holds
+    // it; else at x1.
+    void ZoomOutlivesTheWindow() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("v13.skin"), false);
+        QVERIFY(PreviewOf(editor)->SetZoom(3));
+        editor.LoadFixture(QStringLiteral("v12.skin"), false);
+        QCOMPARE(PreviewOf(editor)->Zoom(), 3);
+        QCOMPARE(PreviewOf(editor)->size(), QSize(730, 992));
+        QCOMPARE(InPreview<PreviewSurface>(editor, "pMap")->size(), QSize(720, 960));
+        editor.LoadFixture(QStringLiteral("v12.skin"), true);
+        QCOMPARE(PreviewOf(editor)->Zoom(), 1);
+        QCOMPARE(PreviewOf(editor)->size(), QSize(490, 672));
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
     void WithoutShowPreviewTheWindowIsMadeButStaysHidden() {
         EditorFixture editor;
         const QPoint place = editor.form().pos();

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -25,7 +27,8 @@ T Next(std::deque<T>& answers, QStringList& unexpected, const QString& what, T w
 
 } // namespace
 
-std::optional<QString> ScriptedDialogs::ChooseOpenFile(QWidget*) {
+std::optional<QString> ScriptedDialogs::ChooseOpenFile(QWidget*, const QString& folder) {
+    openFolders << folder;
     return Next(openAnswers, unexpected, QStringLiteral("open dialog"), std::optional<QString>());
 }
 
@@ -34,6 +37,14 @@ std::optional<QString> ScriptedDialogs::ChooseSaveFile(QWidget*, const QString& 
     saveOffers.emplace_back(folder, fileName);
     const std::optional<QString> answer =
         Next(saveAnswers, unexpected, QStringLiteral("save dialog"), std::optional<QString>());
+    return answer == kTakeOffer ? folder + fileName : answer;
+}
+
+std::optional<QString> ScriptedDialogs::ChooseImageFile(QWidget*, const QString& folder,
+                                                        const QString& fileName) {
+    imageOffers.emplace_back(folder, fileName);
+    const std::optional<QString> answer =
+        Next(imageAnswers, unexpected, QStringLiteral("image dialog"), std::optional<QString>());
     return answer == kTakeOffer ? folder + fileName : answer;
 }
 
@@ -88,6 +99,9 @@ void ScriptedDialogs::RunModal(QDialog& dialog) {
 }
 
 EditorFixture::EditorFixture() {
+    // The editor's settings (its recent files) go to this fixture's folder, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs_ = dialogs.get();
     form_ = std::make_unique<MainForm>(std::move(dialogs));
@@ -98,6 +112,10 @@ EditorFixture::EditorFixture() {
 }
 
 EditorFixture::~EditorFixture() = default;
+
+QString EditorFixture::SettingsFolder() const {
+    return work_.filePath(QStringLiteral("settings"));
+}
 
 QString EditorFixture::PathInWorkFolder(const QString& name) const {
     return work_.filePath(name);

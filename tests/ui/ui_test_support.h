@@ -23,7 +23,10 @@ namespace pelvar::test {
 class ScriptedDialogs : public Dialogs {
 public:
     std::deque<std::optional<QString>> openAnswers;
-    std::deque<std::optional<QString>> saveAnswers; // kTakeOffer: the offered folder and name
+    QStringList openFolders;                              // the folder each open dialog started in
+    std::deque<std::optional<QString>> imageAnswers;      // kTakeOffer as for saveAnswers
+    std::vector<std::pair<QString, QString>> imageOffers; // folder, file name
+    std::deque<std::optional<QString>> saveAnswers;       // kTakeOffer: the offered folder and name
     static inline const QString kTakeOffer = QStringLiteral("<Enter>");
     std::deque<Answer> questionAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
@@ -44,9 +47,11 @@ public:
     int modalRuns = 0;
     QStringList unexpected;
 
-    std::optional<QString> ChooseOpenFile(QWidget* parent) override;
+    std::optional<QString> ChooseOpenFile(QWidget* parent, const QString& folder) override;
     std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& folder,
                                           const QString& fileName) override;
+    std::optional<QString> ChooseImageFile(QWidget* parent, const QString& folder,
+                                           const QString& fileName) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& question) override;
     void ShowInformation(QWidget* parent, const QString& text) override;
     void ShowWarning(QWidget* parent, const QString& text) override;
@@ -77,6 +82,8 @@ public:
     // A copy of tests/fixtures/<name> in a folder of this fixture.
     QString CopyOfFixture(const QString& name);
     QString PathInWorkFolder(const QString& name) const;
+    // Where the editor's settings of this fixture's windows are kept.
+    QString SettingsFolder() const;
     // Writes a skin file of these lines (UTF-8 here, code page 1251 with CR LF in the file) into
     // the work folder; returns its path.
     QString WriteSkin(const QString& name, const QStringList& lines);

@@ -18,11 +18,15 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // The open dialog; the chosen path, or nothing when the user cancelled.
-    virtual std::optional<QString> ChooseOpenFile(QWidget* parent) = 0;
+    // The open dialog, starting in folder (the last one used; empty: the current one); the
+    // chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> ChooseOpenFile(QWidget* parent, const QString& folder) = 0;
     // The save dialog, preset with a folder and a file name.
     virtual std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& folder,
                                                   const QString& fileName) = 0;
+    // The save dialog of a PNG image, preset with a folder and a file name.
+    virtual std::optional<QString> ChooseImageFile(QWidget* parent, const QString& folder,
+                                                   const QString& fileName) = 0;
     // A confirmation box with Yes, No and Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& question) = 0;
     virtual void ShowInformation(QWidget* parent, const QString& text) = 0;

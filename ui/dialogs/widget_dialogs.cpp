@@ -41,8 +41,8 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 
 } // namespace
 
-std::optional<QString> WidgetDialogs::ChooseOpenFile(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Открыть конфигурационный файл скина НН"));
+std::optional<QString> WidgetDialogs::ChooseOpenFile(QWidget* parent, const QString& folder) {
+    QFileDialog dialog(parent, QStringLiteral("Открыть конфигурационный файл скина НН"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("skin"));
@@ -56,6 +56,17 @@ std::optional<QString> WidgetDialogs::ChooseSaveFile(QWidget* parent, const QStr
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(fileName);
     return RunFileDialog(dialog);
+}
+
+std::optional<QString> WidgetDialogs::ChooseImageFile(QWidget* parent, const QString& folder,
+                                                      const QString& fileName) {
+    QFileDialog dialog(parent, QStringLiteral("Сохранить изображение"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilter(QStringLiteral("Рисунки PNG (*.png)"));
+    dialog.selectFile(fileName);
+    return ExecFileDialog(dialog);
 }
 
 Answer WidgetDialogs::AskYesNoCancel(QWidget* parent, const QString& question) {

@@ -7,9 +7,11 @@ namespace pelvar {
 // The dialogs of the running program: Qt's file, message and colour dialogs and our chooser.
 class WidgetDialogs : public Dialogs {
 public:
-    std::optional<QString> ChooseOpenFile(QWidget* parent) override;
+    std::optional<QString> ChooseOpenFile(QWidget* parent, const QString& folder) override;
     std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& folder,
                                           const QString& fileName) override;
+    std::optional<QString> ChooseImageFile(QWidget* parent, const QString& folder,
+                                           const QString& fileName) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& question) override;
     void ShowInformation(QWidget* parent, const QString& text) override;
     void ShowWarning(QWidget* parent, const QString& text) override;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QStringList>
 #include <QToolTip>
 
 namespace pelvar {
@@ -18,11 +19,17 @@ bool CutCaptionTips::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const int room =
         style.subElementRect(QStyle::SE_ItemViewItemText, &item, view).width() - 2 * margin;
-    if (item.fontMetrics.elidedText(item.text, item.textElideMode, room) == item.text) {
+    QStringList tip;
+    if (item.fontMetrics.elidedText(item.text, item.textElideMode, room) != item.text)
+        tip << item.text;
+    if (const QString own = index.data(Qt::ToolTipRole).toString(); !own.isEmpty())
+        tip << own;
+    if (tip.isEmpty()) {
         QToolTip::hideText();
         return true;
     }
-    QToolTip::showText(event->globalPos(), item.text, view->viewport(), option.rect);
+    QToolTip::showText(event->globalPos(), tip.join(QLatin1Char('\n')), view->viewport(),
+                       option.rect);
     return true;
 }
 

@@ -5,7 +5,7 @@
 namespace pelvar {
 
 // Draws items as usual; an item whose text the view cuts off (a long caption in a narrow tree)
-// shows its whole text as its tooltip.
+// shows its whole text as its tooltip, followed by the item's own tooltip where it has one.
 class CutCaptionTips : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -54,6 +54,7 @@ MainForm::MainForm(std::unique_ptr<Dialogs> dialogs)
     BuildFrame();
     BuildMenu();
     BuildPanels();
+    BuildProblemsAndStatus();
 
     brushImages_ = StandardBrushImages();
     FillBrushCombo();
@@ -86,6 +87,7 @@ void MainForm::BuildFrame() {
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->hide();
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MainForm::OnTreeSelectionChanged);
+    BuildTreeFilter();
 
     title_ = new QLabel(client_);
     title_->setObjectName(QStringLiteral("Label2"));
@@ -135,6 +137,9 @@ void MainForm::BuildMenu() {
         saveAs->popup(menuBar()->mapToGlobal(title.bottomLeft()));
     });
 
+    recentMenu_ = NamedMenu(file->addMenu(QStringLiteral("&Последние файлы")), "RecentMenu");
+    UpdateRecentMenu();
+
     NamedAction(file->addSeparator(), "N5");
     QAction* exit = NamedAction(file->addAction(QStringLiteral("&Выход")), "N6");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -150,9 +155,13 @@ void MainForm::BuildMenu() {
     NamedAction(help->addSeparator(), "N9");
     QAction* about = NamedAction(help->addAction(QStringLiteral("&О программе")), "N10");
     connect(about, &QAction::triggered, this, &MainForm::OnAboutChosen);
+    QAction* contents = NamedAction(help->addAction(QStringLiteral("&Справка")), "HelpContents");
+    contents->setShortcut(QKeySequence::HelpContents);
+    contents->setShortcutContext(Qt::ApplicationShortcut); // from the preview window as well
+    connect(contents, &QAction::triggered, this, &MainForm::OnHelpChosen);
 }
 
-// "Правка", after "Файл": undo and redo of the applied edits.
+// "Правка", after "Файл": undo and redo of the applied edits, adding a parameter the file lacks.
 void MainForm::BuildEditMenu() {
     QMenu* edit = NamedMenu(menuBar()->addMenu(QStringLiteral("П&равка")), "EditMenu");
     undo_ = NamedAction(edit->addAction(QStringLiteral("&Отменить")), "Undo");
@@ -162,6 +171,10 @@ void MainForm::BuildEditMenu() {
     redo_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo_, &QAction::triggered, this, &MainForm::OnRedoChosen);
+    edit->addSeparator();
+    addParameter_ =
+        NamedAction(edit->addAction(QStringLiteral("&Добавить параметр…")), "AddParameter");
+    connect(addParameter_, &QAction::triggered, this, &MainForm::OnAddParameterChosen);
 }
 
 void MainForm::BuildPanels() {

@@ -6,6 +6,8 @@
 #include "core/model/editor_state.h"
 #include "core/reading/line_origins.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/main_window/recent_files.h"
+#include "ui/main_window/tree_marks.h"
 #include "ui/panel_kit/panel_host.h"
 
 #include <QImage>
@@ -21,6 +23,7 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
+class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -28,9 +31,12 @@ namespace pelvar {
 
 class ClientArea;
 class EditPanel;
+class ProblemsDock;
+class StatusLine;
 class PolygonPanel;
 class PreviewForm;
 class PreviewValueError;
+class TreeFilter;
 
 // The editor's main window: the parameter tree, the nine editing panels and the menu commands.
 // It owns the editor state and the dialogs every command goes through.
@@ -55,16 +61,24 @@ public:
     void OpenFile(const QString& path);
 
     // The menu commands, by the entries' documented names.
-    void OnLoadChosen();     // N3 "Загрузить"
-    void OnSaveChosen();     // N4 "Сохранить"
-    void OnExitChosen();     // N6 "Выход"
-    void OnAboutChosen();    // N10 "О программе"
-    void OnOptionsChosen();  // N2 "Настройки"
-    void OnSaveAs11Chosen(); // N111 "Сохранить как", "Файл версии 1.1"
-    void OnSaveAs12Chosen(); // N121 ... 1.2
-    void OnSaveAs13Chosen(); // N131 ... 1.3
-    void OnUndoChosen();     // "Правка", "Отменить"
-    void OnRedoChosen();     // "Правка", "Повторить"
+    void OnLoadChosen();         // N3 "Загрузить"
+    void OnSaveChosen();         // N4 "Сохранить"
+    void OnExitChosen();         // N6 "Выход"
+    void OnAboutChosen();        // N10 "О программе"
+    void OnOptionsChosen();      // N2 "Настройки"
+    void OnSaveAs11Chosen();     // N111 "Сохранить как", "Файл версии 1.1"
+    void OnSaveAs12Chosen();     // N121 ... 1.2
+    void OnSaveAs13Chosen();     // N131 ... 1.3
+    void OnUndoChosen();         // "Правка", "Отменить"
+    void OnRedoChosen();         // "Правка", "Повторить"
+    void OnAddParameterChosen(); // "Правка", "Добавить параметр…"
+    void OnHelpChosen();         // "Помощь", "Справка" (F1)
+    // "Файл", "Последние файлы": a file that is no longer there leaves the list with a message.
+    void OnRecentFileChosen(const QString& path);
+    // The preview's "Сохранить изображение…": the page showing as `pelvar-cli render` writes it.
+    void OnSaveImageChosen();
+    // Selects the tree entry of a catalogue entry (a click on the preview's map).
+    void SelectEntryInTree(int entry);
 
     void UpdateSaveAsMenu();
     void FillBrushCombo();
@@ -80,6 +94,7 @@ protected:
 private:
     void BuildMenu();
     void BuildEditMenu();
+    void UpdateRecentMenu();
     void BuildPanels();
     void BuildFrame();
 
@@ -115,6 +130,18 @@ private:
     void RebuildBrushPicker();
     void ApplyShowPreview(bool show);
 
+    // The tree's filter box, its marks, and the parameters added to the file (main_form_tree).
+    void BuildTreeFilter();
+    // Fills the tree from the state's nodes, the folders open as they were.
+    void FillTreeNodes();
+    // Builds the tree again after a line came or went; the panel's and the history's nodes follow.
+    void RebuildTreeKeepingNodes();
+    void SelectAddedParameter(int entry);
+    void AddParameterCommand();
+    void ShowAddedParameterStep(const EditStep& step);
+    // The first node that shows the entry; -1 for none.
+    int FirstNodeOf(int entry) const;
+
     void OnTreeSelectionChanged();
     void ShowEntryOfCurrentItem();
     void ApplyVisiblePanel();
@@ -123,6 +150,9 @@ private:
     // Undo or redo: the step's entry changes back or again and is shown.
     void StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&));
     void ShowStepEntry(const EditStep& step);
+    // The problems list and the status bar, and what they show of the model.
+    void BuildProblemsAndStatus();
+    void ShowProblemEntry(int node, int row);
     // The window title names the open file and marks unsaved changes; undo and redo are
     // enabled as the history allows.
     void ShowFileState();
@@ -152,6 +182,8 @@ private:
     QString saveFolder_;
     QString saveName_;
     std::unique_ptr<PreviewForm> preview_;
+    int previewZoom_ = 1; // kept for the preview of the next file
+    RecentFiles recent_;
     // Per page, the drawing error last reported, empty after a clean redraw of that page.
     std::array<std::string, 3> previewErrors_;
     // Where the items of the loaded file stand in it, traced at the first error that names a
@@ -161,7 +193,11 @@ private:
     ClientArea* client_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     std::vector<QTreeWidgetItem*> treeNodes_; // node of each absolute index
+    TreeFilter* treeFilter_ = nullptr;
+    TreeMarks treeMarks_;
     QLabel* title_ = nullptr;
+    ProblemsDock* problems_ = nullptr;
+    StatusLine* status_ = nullptr;
     std::array<EditPanel*, kEditorKindCount> panels_{};
     std::vector<QWidget*> tabStops_; // the tree, then every panel's controls as laid out
     PolygonPanel* polygonPanel_ = nullptr;
@@ -169,8 +205,10 @@ private:
     QAction* saveAs11_ = nullptr;
     QAction* saveAs12_ = nullptr;
     QAction* saveAs13_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* addParameter_ = nullptr;
 };
 
 } // namespace pelvar

@@ -7,12 +7,13 @@
 #include "core/writing/skin_writer.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dialog_prompts.h"
-#include "ui/main_window/tree_builder.h"
+#include "ui/dialogs/help_dlg.h"
+#include "ui/main_window/problems_dock.h"
+#include "ui/main_window/status_line.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <tuple>
@@ -56,6 +57,11 @@ void MainForm::OnAboutChosen() {
     dialogs_->RunModal(about);
 }
 
+void MainForm::OnHelpChosen() {
+    HelpDlg help(this, QString::fromStdString(state_.DataDir) + QStringLiteral("help.html"));
+    dialogs_->RunModal(help);
+}
+
 void MainForm::OnSaveAs11Chosen() {
     SaveAsCommand(&SaveAsVersion11);
 }
@@ -86,7 +92,8 @@ void MainForm::LoadCommand(const std::optional<QString>& chosen) {
             return;
         }
     }
-    if (const std::optional<QString> path = chosen ? chosen : dialogs_->ChooseOpenFile(this))
+    if (const std::optional<QString> path =
+            chosen ? chosen : dialogs_->ChooseOpenFile(this, recent_.LastFolder()))
         LoadFile(*path);
     else
         ShowEntryOfCurrentItem();
@@ -94,8 +101,13 @@ void MainForm::LoadCommand(const std::optional<QString>& chosen) {
 
 void MainForm::LoadFile(const QString& path) {
     DialogPrompts prompts(*dialogs_, this);
+    const QFileInfo file(path);
+    recent_.SetLastFolder(file.absolutePath());
     // A refused file leaves the editor as it was, the shown entry and the preview included.
     if (OpenSkinFile(state_, prompts, path.toStdString())) {
+        recent_.Add(file.absoluteFilePath());
+        UpdateRecentMenu();
+        problems_->FileRead(state_.OpenFileName);
         ShowLoadedFile();
         CreatePreview();
     }
@@ -108,10 +120,8 @@ void MainForm::ShowLoadedFile() {
     currentItem_ = -1;
     HidePanels();
     title_->clear();
-    {
-        const QSignalBlocker blocker(tree_);
-        treeNodes_ = FillTree(*tree_, state_.TreeNodes);
-    }
+    treeNodes_.clear(); // a new file's tree opens with its folders closed
+    FillTreeNodes();
     tree_->show();
     tree_->setFocus(); // the keyboard goes on from the tree
     UpdateSaveAsMenu();
@@ -131,7 +141,10 @@ bool MainForm::SaveCommand() {
     if (!path)
         return false;
     state_.SaveFileName = path->toStdString();
-    SaveSkinFile(state_);
+    problems_->Settle(); // the save writes the entries into the items the check reads
+    const SaveOmissions omissions = SaveSkinFile(state_);
+    problems_->FileRead(state_.SaveFileName);
+    status_->Tell(SavedText(omissions));
     state_.FileModified = false;
     history_.MarkSaved();
     // What the editor holds is now that file: the next Ctrl+S must not overwrite the opened one.
@@ -147,7 +160,9 @@ void MainForm::SaveAsCommand(void (*saveAs)(EditorState&)) {
         if (!path)
             return;
         state_.SaveFileName = path->toStdString();
+        problems_->Settle();
         saveAs(state_);
+        problems_->ModelChanged();
         state_.FileModified = false;
         history_.MarkSaved();
         ForgetFileLines();

@@ -3,6 +3,7 @@
 #include "ui/main_window/main_form.h"
 
 #include "ui/main_window/client_area.h"
+#include "ui/main_window/status_line.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -45,6 +46,9 @@ void MainForm::ShowFileState() {
     setWindowModified(state_.FileLoaded && state_.FileModified);
     undo_->setEnabled(history_.CanUndo());
     redo_->setEnabled(history_.CanRedo());
+    addParameter_->setEnabled(state_.FileLoaded);
+    treeMarks_.Show(state_); // the command may have edited, undone or saved an entry
+    status_->ShowFile(state_, saveName_);
 }
 
 void MainForm::KeepKeysAndDropsForTheWindow() {

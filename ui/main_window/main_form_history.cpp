@@ -1,6 +1,9 @@
 // Undo and redo of the applied edits in the main window.
 #include "ui/main_window/main_form.h"
 
+#include "core/editing/shown_entry.h"
+#include "ui/main_window/problems_dock.h"
+
 #include <QTreeWidget>
 
 namespace pelvar {
@@ -14,7 +17,8 @@ void MainForm::OnRedoChosen() {
 }
 
 void MainForm::TrackEdit(const std::function<void()>& change) {
-    history_.Track(state_, currentItem_, change);
+    if (history_.Track(state_, currentItem_, change))
+        problems_->ModelChanged();
 }
 
 void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorState&)) {
@@ -22,11 +26,19 @@ void MainForm::StepHistory(std::optional<EditStep> (EditHistory::*step)(EditorSt
     const std::optional<EditStep> stepped = (history_.*step)(state_);
     if (!stepped)
         return;
-    ShowStepEntry(*stepped);
+    problems_->ModelChanged();
+    if (stepped->addsLine)
+        ShowAddedParameterStep(*stepped);
+    else
+        ShowStepEntry(*stepped);
     RedrawPreview();
 }
 
-void MainForm::ShowStepEntry(const EditStep& step) {
+void MainForm::ShowStepEntry(const EditStep& original) {
+    EditStep step = original;
+    // A step made before its parameter's line came back has no node of the tree now standing.
+    if (EntryOfNode(state_, step.node) != step.entry)
+        step.node = FirstNodeOf(step.entry);
     if (step.node == currentItem_) {
         ShowEntryOfCurrentItem();
     } else {

@@ -2,18 +2,29 @@
 #include "ui/main_window/main_form.h"
 
 #include "core/model/errors.h"
+#include "core/model/tables.h"
+#include "core/preview/polyline_record.h"
 #include "core/preview/preview_values.h"
 #include "core/reading/entry_place.h"
+#include "core/writing/atomic_file.h"
+#include "render/png_bytes.h"
+#include "ui/preview/page_objects.h"
 #include "ui/preview/preview_form.h"
 #include "ui/preview/preview_placement.h"
 #include "ui/preview/preview_surface.h"
+
+#include <QFileInfo>
+#include <QTreeWidget>
 
 namespace pelvar {
 
 void MainForm::CreatePreview() {
     StartPreviewReports();
-    preview_ = std::make_unique<PreviewForm>(this, state_.UseVGA, state_.PreviewScale);
+    preview_ =
+        std::make_unique<PreviewForm>(this, state_.UseVGA, state_.PreviewScale, previewZoom_);
     connect(preview_.get(), &PreviewForm::RedrawRequested, this, &MainForm::RedrawPreview);
+    connect(preview_.get(), &PreviewForm::ObjectClicked, this, &MainForm::SelectEntryInTree);
+    connect(preview_.get(), &PreviewForm::SaveImageRequested, this, &MainForm::OnSaveImageChosen);
     if (!state_.ShowPreview)
         return;
     RedrawPreview();
@@ -54,8 +65,9 @@ void MainForm::RedrawPreview() {
     const PreviewPage page = preview_->PreviewPage();
     std::string& reported = previewErrors_[size_t(page) - 1];
     QImage surface = NewSurface(state_);
+    DrawnObjects drawn;
     try {
-        DrawPreviewPage(state_, page, brushImages_, surface);
+        DrawPreviewPage(state_, page, brushImages_, surface, &drawn);
         reported.clear();
     } catch (const PreviewValueError& error) {
         // What was drawn before the object that does not read stays on the surface. The same
@@ -65,7 +77,51 @@ void MainForm::RedrawPreview() {
     } catch (const PelvarError& error) {
         ReportPreviewError(reported, error.what(), error.what());
     }
-    preview_->Surface(page).SetImage(std::move(surface));
+    PreviewSurface& shown = preview_->Surface(page);
+    shown.SetImage(std::move(surface));
+    std::vector<PageObject> objects = PageObjectsOf(state_, drawn);
+    shown.SetObjects(std::move(drawn), std::move(objects));
+}
+
+void MainForm::OnSaveImageChosen() {
+    if (!preview_)
+        return;
+    RunCommand([this] {
+        const PreviewPage page = preview_->PreviewPage();
+        const QFileInfo skin(QString::fromStdString(state_.OpenFileName));
+        const std::optional<QString> path = dialogs_->ChooseImageFile(
+            preview_.get(), skin.absolutePath() + QLatin1Char('/'),
+            skin.completeBaseName() + QLatin1Char('-') +
+                QString::fromLatin1(PreviewPageWords[size_t(page)]) + QStringLiteral(".png"));
+        if (!path)
+            return;
+        // Drawn afresh as `pelvar-cli render` draws it: a page that stops drawing is not saved.
+        QImage image = NewSurface(state_);
+        try {
+            DrawPreviewPage(state_, page, brushImages_, image);
+        } catch (const PreviewValueError& error) {
+            throw PelvarError(PreviewErrorText(error));
+        }
+        const std::optional<std::string> bytes = PngBytes(image);
+        if (!bytes)
+            throw PelvarError(SaveFailureText(path->toStdString(), kPngNotEncoded));
+        WriteFileAtomically(path->toStdString(), *bytes);
+    });
+}
+
+void MainForm::SelectEntryInTree(int entry) {
+    for (size_t k = 0; entry > 0 && k < state_.TreeItemIndex.size(); ++k)
+        if (state_.TreeItemIndex[k] == entry) {
+            if (QTreeWidgetItem* node = NodeItem(int(k))) {
+                tree_->setCurrentItem(node);
+                tree_->scrollToItem(node);
+            }
+            // A 1.4 polyline shows the scale row whose definition the page draws.
+            const int row = PreviewRow(state_, state_.ItemsForEditing[size_t(entry)]);
+            if (HasScaleRows(visibleKind_) && row > 0)
+                ScaleRowSelected(row - 1);
+            return;
+        }
 }
 
 void MainForm::ReportPreviewError(std::string& reported, const std::string& error,

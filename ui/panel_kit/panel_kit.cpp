@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pelvar {
 
 namespace {
@@ -46,9 +48,9 @@ QLayout* Row(const std::vector<QWidget*>& widgets) {
 
 } // namespace
 
-QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold) {
+QLabel* MakeCaption(QWidget* parent, const QString& text, CaptionWeight weight) {
     auto* label = new QLabel(text, parent);
-    if (bold) {
+    if (weight == CaptionWeight::Bold) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
@@ -133,7 +135,9 @@ QCheckBox* MakeNoColorBox(QWidget* parent, const QString& name, PanelHost& host,
     QObject::connect(box, &QCheckBox::clicked, parent,
                      [&host, colorEdit, buttonEnabled](bool checked) {
                          host.React([=](PanelStates& states) {
-                             ApplyNoColorRule(checked, colorEdit(states), buttonEnabled(states));
+                             NoColorControls controls = NoColorRule(checked, colorEdit(states));
+                             colorEdit(states) = std::move(controls.colorEdit);
+                             buttonEnabled(states) = controls.buttonEnabled;
                              return true;
                          });
                      });

@@ -35,8 +35,12 @@ template <auto panel, auto field> auto& StateField(PanelStates& states) {
     return (states.*panel).*field;
 }
 
+// How a caption's text is set.
+enum class CaptionWeight { Plain, Bold };
+
 // Controls of the editing panels, named and wired to the host's reactions.
-QLabel* MakeCaption(QWidget* parent, const QString& text, bool bold = false);
+QLabel* MakeCaption(QWidget* parent, const QString& text,
+                    CaptionWeight weight = CaptionWeight::Plain);
 QLabel* MakeSwatch(QWidget* parent, const QString& name, const QString& hint);
 QToolButton* MakeColorButton(QWidget* parent, int number, PanelHost& host);
 SpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, PanelHost& host);

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pelvar {
 
 namespace {
@@ -46,12 +48,17 @@ SpinButton* MakeMetresArrows(QWidget* parent, const QString& name, QLineEdit* ed
     auto* arrows = new SpinButton(parent);
     arrows->setObjectName(name);
     arrows->TakeArrowKeysOf(edit);
-    QObject::connect(arrows, &SpinButton::TopClick, parent, [&host, metres] {
-        host.React([metres](PanelStates& states) { return MetresStep(metres(states), true); });
-    });
-    QObject::connect(arrows, &SpinButton::BottomClick, parent, [&host, metres] {
-        host.React([metres](PanelStates& states) { return MetresStep(metres(states), false); });
-    });
+    const auto step = [&host, metres](StepDirection direction) {
+        host.React([metres, direction](PanelStates& states) {
+            std::optional<std::string> stepped = MetresStep(metres(states), direction);
+            if (stepped)
+                metres(states) = std::move(*stepped);
+            return stepped.has_value();
+        });
+    };
+    QObject::connect(arrows, &SpinButton::TopClick, parent, [step] { step(StepDirection::Up); });
+    QObject::connect(arrows, &SpinButton::BottomClick, parent,
+                     [step] { step(StepDirection::Down); });
     return arrows;
 }
 
@@ -67,9 +74,9 @@ QLabel* MakeLineLabel(QWidget* parent, const QString& name, const QColor& color)
 }
 
 // A captioned line label, with its swatch to the right when it has one.
-void AddLine(QVBoxLayout& column, const QString& caption, bool bold, QLabel* line,
+void AddLine(QVBoxLayout& column, const QString& caption, CaptionWeight weight, QLabel* line,
              QLabel* swatch = nullptr) {
-    column.addWidget(MakeCaption(column.parentWidget(), caption, bold));
+    column.addWidget(MakeCaption(column.parentWidget(), caption, weight));
     auto* row = new QHBoxLayout;
     row->setSpacing(3);
     row->addWidget(line, 1);
@@ -93,9 +100,9 @@ ValueLines AddColoredValueLines(QVBoxLayout& column, const ValueLineNames& names
     const ValueLines lines = {MakeLineLabel(panel, names.defaultLine, Qt::blue),
                               MakeLineLabel(panel, names.fileLine, QColor(0x00, 0xFF, 0x00)),
                               MakeLineLabel(panel, names.editedLine, QColor(0x80, 0x00, 0x80))};
-    AddLine(column, kDefaultLineCaption, false, lines.defaultLine);
-    AddLine(column, kFileLineCaption, false, lines.fileLine);
-    AddLine(column, kEditedLineCaption, false, lines.editedLine);
+    AddLine(column, kDefaultLineCaption, CaptionWeight::Plain, lines.defaultLine);
+    AddLine(column, kFileLineCaption, CaptionWeight::Plain, lines.fileLine);
+    AddLine(column, kEditedLineCaption, CaptionWeight::Plain, lines.editedLine);
     return lines;
 }
 
@@ -105,9 +112,9 @@ ValueLines AddValueLinesWithSwatches(QVBoxLayout& column, const ValueLineNames& 
     const ValueLines lines = {MakeLineLabel(panel, names.defaultLine, Qt::black),
                               MakeLineLabel(panel, names.fileLine, Qt::black),
                               MakeLineLabel(panel, names.editedLine, Qt::black)};
-    AddLine(column, kDefaultLineCaption, true, lines.defaultLine, swatches[0]);
-    AddLine(column, kFileLineCaption, true, lines.fileLine, swatches[1]);
-    AddLine(column, kEditedLineCaption, true, lines.editedLine, swatches[2]);
+    AddLine(column, kDefaultLineCaption, CaptionWeight::Bold, lines.defaultLine, swatches[0]);
+    AddLine(column, kFileLineCaption, CaptionWeight::Bold, lines.fileLine, swatches[1]);
+    AddLine(column, kEditedLineCaption, CaptionWeight::Bold, lines.editedLine, swatches[2]);
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "core/model/text.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 
 namespace pelvar {
 
@@ -17,10 +18,21 @@ void ColorEdit::changeEvent(QEvent* event) {
         MarkIfNoColor();
 }
 
+void ColorEdit::focusOutEvent(QFocusEvent* event) {
+    FilteredEdit::focusOutEvent(event);
+    // A menu or another window taking the keyboard for a while is no leaving.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !HoldsColor())
+        emit LeftWithoutColor();
+}
+
 // A disabled edit (a scale row without definition) is empty, not wrong.
+bool ColorEdit::HoldsColor() const {
+    return !isEnabled() || ColorTextAccepted(Utf8ToCp1251(text().toStdString()), use_);
+}
+
 void ColorEdit::MarkIfNoColor() {
-    const bool accepted =
-        !isEnabled() || ColorTextAccepted(Utf8ToCp1251(text().toStdString()), use_);
+    const bool accepted = HoldsColor();
     setToolTip(accepted
                    ? QString()
                    : QString::fromUtf8(kWrongColorText.data(), qsizetype(kWrongColorText.size())));

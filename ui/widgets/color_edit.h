@@ -14,8 +14,16 @@ class ColorEdit : public FilteredEdit {
 public:
     explicit ColorEdit(QWidget* parent = nullptr, ColorUse use = ColorUse::Color);
 
+    // Whether the apply stores the text: a colour, or nothing to store (disabled).
+    bool HoldsColor() const;
+
+signals:
+    // The user left the edit while it held no colour: the value keeps its colour.
+    void LeftWithoutColor();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void MarkIfNoColor();

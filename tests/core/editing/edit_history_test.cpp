@@ -27,8 +27,8 @@ struct HistoryBench {
 
     TRecItem& Entry() { return bench.Entry(node); }
     // A control reaction of the visible panel, tracked as the main window does.
-    void React() {
-        history.Track(bench.state, node, [this] { bench.React(node); });
+    bool React() {
+        return history.Track(bench.state, node, [this] { bench.React(node); });
     }
     void TypeColor(const std::string& color) {
         bench.panels.panel2.Edit2 = color;
@@ -66,16 +66,19 @@ TEST(EditHistory, UndoPutsTheEntryBackAndRedoAppliesTheEditAgain) {
 
 TEST(EditHistory, AnApplyThatChangesNothingIsNoStep) {
     HistoryBench h;
-    h.React();
-    h.TypeColor("ffffff");
+    EXPECT_FALSE(h.React());
+    h.bench.panels.panel2.Edit2 = "ffffff";
+    EXPECT_FALSE(h.React());
     EXPECT_FALSE(h.history.CanUndo());
     EXPECT_FALSE(h.bench.state.FileModified);
+    h.bench.panels.panel2.Edit2 = "00ff00";
+    EXPECT_TRUE(h.React());
 }
 
 TEST(EditHistory, AChangeOutsideAnEntryIsRunAndNotRecorded) {
     HistoryBench h;
     bool ran = false;
-    h.history.Track(h.bench.state, -1, [&ran] { ran = true; });
+    EXPECT_FALSE(h.history.Track(h.bench.state, -1, [&ran] { ran = true; }));
     EXPECT_TRUE(ran);
     EXPECT_FALSE(h.history.CanUndo());
 }

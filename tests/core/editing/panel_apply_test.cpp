@@ -88,6 +88,41 @@ TEST(ApplyPanelEdits, AnUnchangedPanelAppliesNothing) {
     }
 }
 
+// A width word is shown in its parts only when they give it back: an edit of the colour beside
+// it keeps the word as it was, and a width without pixels shows its metres.
+TEST(ApplyPanelEdits, AWidthItsPartsDoNotGiveBackIsKeptAsItWas) {
+    struct ShownCase {
+        std::string width;
+        std::string pixels;
+        std::string metres;
+    };
+    const std::vector<ShownCase> cases = {
+        {"8/12", "8/12", ""}, {"8/", "8/", ""},       {"8/12M", "8/12M", ""}, {"/", "/", ""},
+        {"/10m", "", "10"},   {"3//10m", "3", "/10"}, {"8/12m", "8", "12"},   {"a/b", "a/b", ""},
+    };
+    for (const ShownCase& c : cases) {
+        PanelBench bench;
+        const int node = bench.Add(MakeEntry("W", 4, "000000 " + c.width));
+        bench.Show(node);
+        Panel4State& p = bench.panels.panel4;
+        EXPECT_EQ(p.JvSpinEdit2, c.pixels) << c.width;
+        EXPECT_EQ(p.Edit36, c.metres) << c.width;
+        p.Edit4 = "FF0000";
+        EXPECT_TRUE(bench.Apply(node)) << c.width;
+        EXPECT_EQ(bench.Entry(node).Values[1], "red " + c.width);
+    }
+}
+
+TEST(ApplyPanelEdits, PixelsSteppedBeforeMetresWithoutPixelsJoinThem) {
+    PanelBench bench;
+    const int node = bench.Add(MakeEntry("W", 4, "000000 /10m"));
+    bench.Show(node);
+    Panel4State& p = bench.panels.panel4;
+    p.JvSpinEdit2 = SpinStep(p.JvSpinEdit2, 1);
+    EXPECT_TRUE(bench.Apply(node));
+    EXPECT_EQ(bench.Entry(node).Values[1], "black 1/10m");
+}
+
 // A table code shown as stored and then really changed is stored with the current separator.
 TEST(ApplyPanelEdits, Kinds367StoreARealChangeWithTheSeparator) {
     PanelBench bench;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
 namespace pelvar {
 namespace {
 
@@ -21,25 +25,23 @@ TEST(ColorKeyAccepted, PassesHexDigitsAndBackspaceOnly) {
 
 struct MetresCase {
     std::string before;
-    bool up;
-    bool steps;
-    std::string after;
+    StepDirection direction;
+    std::optional<std::string> after; // nothing: the step does not happen
 };
 
 TEST(MetresStep, StepsWholeNumbersFractionsAndNonsense) {
+    constexpr StepDirection up = StepDirection::Up;
+    constexpr StepDirection down = StepDirection::Down;
     const std::vector<MetresCase> cases = {
-        {"", true, true, "1"},        {"", false, false, ""},      {"1", false, true, ""},
-        {"1", true, true, "2"},       {"9", true, true, "10"},     {"10", false, true, "9"},
-        {"1.5", true, true, "2.5"},   {"1.5", false, true, "0.5"}, {"0.5", false, true, ""},
-        {"2,25", true, true, "3,25"}, {"abc", true, true, "1"},    {"abc", false, true, ""},
-        {"1.", true, true, "1"},      {"01", false, true, "0"},    {"+1", false, true, "0"},
-        {"$1", false, true, "0"},     {"01", true, true, "2"},
+        {"", up, "1"},     {"", down, {}},       {"1", down, ""},    {"1", up, "2"},
+        {"9", up, "10"},   {"10", down, "9"},    {"1.5", up, "2.5"}, {"1.5", down, "0.5"},
+        {"0.5", down, ""}, {"2,25", up, "3,25"}, {"abc", up, "1"},   {"abc", down, ""},
+        {"1.", up, "1"},   {"01", down, "0"},    {"+1", down, "0"},  {"$1", down, "0"},
+        {"01", up, "2"},
     };
-    for (const MetresCase& c : cases) {
-        std::string metres = c.before;
-        EXPECT_EQ(MetresStep(metres, c.up), c.steps) << c.before << (c.up ? " up" : " down");
-        EXPECT_EQ(metres, c.after) << c.before << (c.up ? " up" : " down");
-    }
+    for (const MetresCase& c : cases)
+        EXPECT_EQ(MetresStep(c.before, c.direction), c.after)
+            << c.before << (c.direction == up ? " up" : " down");
 }
 
 TEST(ColorTextAccepted, ColorsAndWhatTheUseAllowsBesides) {
@@ -63,20 +65,29 @@ TEST(SpinStep, StaysWithinTheSpinRange) {
         EXPECT_EQ(SpinStep(before, delta), after) << before << " " << delta;
 }
 
+// What a metres arrow does to the panel: the edit takes the stepped text when there is one.
+bool StepMetres(std::string& metres, StepDirection direction) {
+    std::optional<std::string> stepped = MetresStep(metres, direction);
+    if (stepped)
+        metres = std::move(*stepped);
+    return stepped.has_value();
+}
+
 TEST(MetresArrows, DownOnEmptyChangesNothingAndDownOnOneDropsTheMetres) {
     PanelBench bench;
     const int node = bench.Add(MakeEntry("W", 4, "red 3/1m"));
     bench.Show(node);
     Panel4State& p = bench.panels.panel4;
-    ASSERT_TRUE(MetresStep(p.Edit36, false));
+    ASSERT_TRUE(StepMetres(p.Edit36, StepDirection::Down));
     EXPECT_TRUE(bench.React(node));
     EXPECT_EQ(bench.Entry(node).Values[1], "red 3");
     EXPECT_EQ(p.Label15, "W red 3");
     bench.state.FileModified = false;
     bench.Entry(node).Edited = false;
-    EXPECT_FALSE(MetresStep(p.Edit36, false)) << "the reaction stops here, applying nothing";
+    EXPECT_FALSE(StepMetres(p.Edit36, StepDirection::Down))
+        << "the reaction stops here, applying nothing";
     EXPECT_EQ(bench.Entry(node).Values[1], "red 3");
-    ASSERT_TRUE(MetresStep(p.Edit36, true));
+    ASSERT_TRUE(StepMetres(p.Edit36, StepDirection::Up));
     bench.React(node);
     EXPECT_EQ(bench.Entry(node).Values[1], "red 3/1m");
     EXPECT_EQ(p.Label15, "W red 3/1m");
@@ -88,9 +99,22 @@ TEST(MetresArrows, AFractionStepsInThePolylinePanel) {
         bench.Add(MakeEntry("1", 6, "solid 3/1.5m red solid 1 blue small black white false"));
     bench.Show(node);
     ASSERT_EQ(bench.panels.panel6.Edit9, "1.5");
-    ASSERT_TRUE(MetresStep(bench.panels.panel6.Edit9, true));
+    ASSERT_TRUE(StepMetres(bench.panels.panel6.Edit9, StepDirection::Up));
     EXPECT_TRUE(bench.React(node));
     EXPECT_EQ(bench.Entry(node).Values[1], "solid 3/2.5m red solid 1 blue small black white false");
+}
+
+TEST(NoColorRule, ChecksToNoneAndUnchecksToBlackOrTheColor) {
+    const std::vector<std::tuple<bool, std::string, std::string, bool>> cases = {
+        {true, "red", "none", false},      {true, "", "none", false},
+        {false, "none", "black", true},    {false, "NoNe", "black", true},
+        {false, "FF0000", "FF0000", true}, {false, "", "", true},
+    };
+    for (const auto& [checked, before, after, enabled] : cases) {
+        const NoColorControls controls = NoColorRule(checked, before);
+        EXPECT_EQ(controls.colorEdit, after) << checked << " " << before;
+        EXPECT_EQ(controls.buttonEnabled, enabled) << checked << " " << before;
+    }
 }
 
 TEST(NoColorRule, BothWaysInThePolylinePanel) {
@@ -99,17 +123,22 @@ TEST(NoColorRule, BothWaysInThePolylinePanel) {
         bench.Add(MakeEntry("1", 8, "solid 2 red 1 blue medium black white false none"));
     bench.Show(node);
     Panel8State& p = bench.panels.panel8;
-    ApplyNoColorRule(true, p.Edit21, p.SpeedButton12Enabled);
+    const auto click = [&p](bool checked) {
+        NoColorControls controls = NoColorRule(checked, p.Edit21);
+        p.Edit21 = std::move(controls.colorEdit);
+        p.SpeedButton12Enabled = controls.buttonEnabled;
+    };
+    click(true);
     EXPECT_FALSE(p.SpeedButton12Enabled);
     EXPECT_TRUE(bench.React(node));
     EXPECT_EQ(bench.Entry(node).Values[1], "solid 2 red 1 none medium black white false none");
     EXPECT_EQ(p.Label110, "none");
-    ApplyNoColorRule(false, p.Edit21, p.SpeedButton12Enabled);
+    click(false);
     EXPECT_TRUE(p.SpeedButton12Enabled);
     EXPECT_TRUE(bench.React(node));
     EXPECT_EQ(bench.Entry(node).Values[1], "solid 2 red 1 black medium black white false none");
     p.Edit21 = "FF0000";
-    ApplyNoColorRule(false, p.Edit21, p.SpeedButton12Enabled);
+    click(false);
     EXPECT_EQ(p.Edit21, "FF0000") << "another colour stays when the box is unchecked";
     bench.React(node);
     EXPECT_EQ(bench.Entry(node).Values[1], "solid 2 red 1 red medium black white false none");

@@ -124,7 +124,9 @@ TEST(PanelSession, EditsOfFourPanelsReachTheSavedFile) {
 
     s.Select("ActiveRouteColor1");
     EXPECT_EQ(s.panels.panel4.JvSpinEdit2, "2");
-    ASSERT_TRUE(MetresStep(s.panels.panel4.Edit36, true));
+    const std::optional<std::string> metres = MetresStep(s.panels.panel4.Edit36, StepDirection::Up);
+    ASSERT_TRUE(metres);
+    s.panels.panel4.Edit36 = *metres;
     s.React();
     EXPECT_EQ(s.panels.panel4.Label15, "ActiveRouteColor1 800080 2/1m");
 

@@ -130,6 +130,10 @@ TEST_F(CatalogueTest, MoreSectionsThanTheCatalogueHoldsAreRefusedNamingTheFile) 
         const std::string message = error.what();
         EXPECT_NE(message.find(dir.Dir() + "12.ini"), std::string::npos) << message;
         EXPECT_NE(message.find("1001"), std::string::npos) << message;
+        EXPECT_EQ(message, "Файл каталога параметров \"" + dir.Dir() + "12.ini\" содержит " +
+                               std::to_string(kCatalogueSize + 1) +
+                               " разделов, а программа допускает не более " +
+                               std::to_string(kCatalogueSize) + ".");
     }
     EXPECT_EQ(state.ItemsForEditing[1].NAMECFG, "Old");
 }

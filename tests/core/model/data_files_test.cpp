@@ -1,13 +1,16 @@
 // Walks the delivered catalogue and tree layout files: they must parse, agree with each other and
 // hold what the conversions, the preview and the editing panels read from them.
 #include "core/model/catalogue.h"
+#include "core/model/entry_ranges.h"
 #include "core/model/ini_file.h"
 #include "core/model/tables.h"
 #include "core/model/text.h"
 #include "core/model/text_file.h"
 #include "core/model/tree_layout.h"
 #include "core/model/value_grammar.h"
+#include "core/model/word_kinds.h"
 #include "core/model/words.h"
+#include "core/preview/general_parameters.h"
 #include "core/writing/conversion_tables.h"
 #include "core/writing/convert_12_to_13.h"
 #include "tests/core/support/data_keys.h"
@@ -61,12 +64,9 @@ bool IsNumber(const std::string& word) {
 }
 
 bool IsWidth(const std::string& word) {
-    if (word.find('/') == std::string::npos)
-        return IsNumber(word);
-    const std::string metres = GetWord(2, word, SlashSet);
-    return CountWords(word, SlashSet) == 2 && IsNumber(GetWord(1, word, SlashSet)) &&
-           metres.size() > 1 && metres.back() == 'm' &&
-           IsNumber(metres.substr(0, metres.size() - 1));
+    const WidthParts parts = SplitWidth(word);
+    return IsWidthWord(word) && IsNumber(std::string(parts.pixels)) &&
+           (parts.metres.empty() || IsNumber(std::string(parts.metres)));
 }
 
 bool IsStyle(const std::string& word) {
@@ -154,9 +154,9 @@ TEST_P(DataFiles, TheCatalogueParsesWithUniqueKeys) {
 }
 
 TEST_P(DataFiles, ObjectEntriesLieBetweenTheSectionEntries) {
-    const int polygons = SectionEntry(state, "polygons");
-    const int polylines = SectionEntry(state, "polylines");
-    const int points = SectionEntry(state, "points");
+    const int polygons = SectionEntry(state, std::string(kPolygonsEntry));
+    const int polylines = SectionEntry(state, std::string(kPolylinesEntry));
+    const int points = SectionEntry(state, std::string(kPointsEntry));
     ASSERT_TRUE(polygons > 0 && polygons < polylines && polylines < points)
         << polygons << " " << polylines << " " << points;
     EXPECT_EQ(points, CatalogueCount(state)) << "no point entries follow";
@@ -269,6 +269,14 @@ INSTANTIATE_TEST_SUITE_P(Versions, DataFiles, ::testing::ValuesIn(kVersions),
                              return "v" + std::to_string(info.param);
                          });
 
+// The keys of the general parameters the preview reads.
+std::vector<std::string_view> PreviewKeys() {
+    std::vector<std::string_view> keys;
+    for (const GeneralParameterKey& parameter : kGeneralParameters)
+        keys.push_back(parameter.key);
+    return keys;
+}
+
 template <class Keys>
 void ExpectHeld(const Keys& keys, std::initializer_list<int> versions, bool held) {
     for (int version : versions) {
@@ -280,11 +288,8 @@ void ExpectHeld(const Keys& keys, std::initializer_list<int> versions, bool held
 }
 
 TEST(DataKeys, EachCatalogueHoldsTheKeysReadFromIt) {
-    ExpectHeld(data_keys::kSectionNames, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kPreviewKeys, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kPreviewKeys11, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kPreviewKeys12To14, {11, 12, 13, 14}, true);
-    ExpectHeld(data_keys::kPreviewArrowKeys, {11, 12, 13, 14}, true);
+    ExpectHeld(kSectionEntries, {11, 12, 13, 14}, true);
+    ExpectHeld(PreviewKeys(), {11, 12, 13, 14}, true);
     ExpectHeld(data_keys::kDefaultArrowPolylines, {11, 12, 13, 14}, true);
     ExpectHeld(TwoVariantKeys11, {11}, true);
     ExpectHeld(DroppedKeys12, {11}, true);
@@ -299,8 +304,9 @@ TEST(DataKeys, EachCatalogueHoldsTheKeysReadFromIt) {
 TEST(DataKeys, SectionEntriesAreLowerCaseAndHaveNoEditor) {
     for (int version : kVersions) {
         const EditorState state = CatalogueOf(version);
-        for (const char* key : data_keys::kSectionNames) {
-            const TRecItem* entry = FindEntry(state, key);
+        // NAME in lower case: the 1.2 -> 1.3 conversion compares them with letter case.
+        for (const std::string_view key : kSectionEntries) {
+            const TRecItem* entry = FindEntry(state, std::string(key));
             ASSERT_NE(entry, nullptr) << key;
             EXPECT_EQ(entry->NAME, key) << version;
             EXPECT_EQ(entry->TYPEITEM, 0) << key << " " << version;

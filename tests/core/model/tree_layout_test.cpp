@@ -218,6 +218,10 @@ TEST_F(TreeFileTest, TheTreeHoldsAtMostItsNodesAfterCleaning) {
             const std::string message = error.what();
             EXPECT_NE(message.find("tv12.cfg"), std::string::npos) << message;
             EXPECT_NE(message.find("1002"), std::string::npos) << message;
+            EXPECT_EQ(message, "Файл дерева параметров \"" + dir.Dir() + "tv12.cfg\" содержит " +
+                                   std::to_string(kTreeSize + 1) +
+                                   " узлов, а программа допускает не более " +
+                                   std::to_string(kTreeSize) + ".");
         }
     }
     EXPECT_EQ(state.TreeNodes.size(), static_cast<size_t>(kTreeSize));

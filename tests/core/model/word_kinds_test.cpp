@@ -1,5 +1,7 @@
 #include "core/model/word_kinds.h"
 
+#include "core/model/value_grammar.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,11 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WordKind,
     ::testing::Values(
         KindCase{"Color",
-                 [](std::string_view w) { return IsColorWord(w, false); },
+                 IsValidColor,
                  {"FF0000", "a05000", "ltgray", "DKGreen"},
                  {"", "none", "FFF", "12345G", "FF00001", "lightgray", "$FF0000"}},
         KindCase{"ColorOrNone",
-                 [](std::string_view w) { return IsColorWord(w, true); },
+                 IsColorOrNoneWord,
                  {"FF0000", "black", "none", "NONE"},
                  {"", "null", "nonee"}},
         KindCase{"Number", IsNumberWord, {"0", "16", "-2", "+3"}, {"", "7x", "$10", "1.5", " 1"}},
@@ -57,13 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "no", "2", "-1", "ture", "yes ", "01"}},
         KindCase{"WrittenFlag", IsWrittenFlag, {"true", "FALSE"}, {"", "1", "0", "yes"}}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
-
-TEST(WidthPixels, IsTheTextBeforeTheFirstSlash) {
-    EXPECT_EQ(WidthPixels("3/10m"), "3");
-    EXPECT_EQ(WidthPixels("12"), "12");
-    EXPECT_EQ(WidthPixels("/10m"), "");
-    EXPECT_EQ(WidthPixels("7x/1/2"), "7x");
-}
 
 } // namespace
 } // namespace pelvar

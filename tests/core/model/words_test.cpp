@@ -48,8 +48,9 @@ TEST(Words, CountsAndFindsWordsOverEachSet) {
     EXPECT_EQ(WordStart(3, "  a  b ", SpaceSet), 0);
     EXPECT_EQ(GetWord(0, "a b", SpaceSet), "");
     EXPECT_EQ(WordStart(-1, "a b", SpaceSet), 0);
-    EXPECT_EQ(GetWord(1, "3/10m", SlashSet), "3");
-    EXPECT_EQ(GetWord(2, "3/10m", SlashSet), "10m");
+    constexpr DelimiterSet slash{"/"};
+    EXPECT_EQ(GetWord(1, "3/10m", slash), "3");
+    EXPECT_EQ(GetWord(2, "3/10m", slash), "10m");
 }
 
 TEST(Words, IsTrueTextFoldsLatinOnly) {

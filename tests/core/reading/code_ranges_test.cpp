@@ -145,6 +145,24 @@ TEST(CodeRange, ExpansionKeepsTheOrderOfTheFile) {
                                   "POLYLINES", "POINTS"}));
 }
 
+// Ranges at the section's first and last line and side by side each take their own place, and the
+// lines between them and the sections after them keep their order.
+TEST(CodeRange, SeveralRangesEachWrittenOutInTheirPlace) {
+    EditorState state;
+    RawLines lines =
+        LinesOf({"NAVITEL", "POLYGONS", "01 02 a", "05 03 b", "06 07 c", "08 0a d", "0c 0 e",
+                 "0d 0e f", "POLYLINES", "1 2 g", "3 0 h", "POINTS", "0001 0 i"});
+    FindSectionLines(state, lines);
+    ExpandPolygonRanges(state, lines);
+    ExpandPolylineRanges(state, lines);
+    EXPECT_EQ(Keys(lines),
+              (Lines{"NAVITEL", "POLYGONS", "01 0 a", "02 0 a", "05 03 b", "06 0 c", "07 0 c",
+                     "08 0 d", "09 0 d", "0a 0 d", "0c 0 e", "0d 0 f", "0e 0 f", "POLYLINES",
+                     "1 0 g", "2 0 g", "3 0 h", "POINTS", "0001 0 i"}));
+    EXPECT_EQ(state.PolylinesLine, 13);
+    EXPECT_EQ(state.PointsLine, 17);
+}
+
 TEST(CodeRange, HeaderIndexesFollowTheInsertions) {
     EditorState state;
     RawLines lines = LinesOf(FileWith(Section::Polygons, {"01 05 x"}));

@@ -1,3 +1,4 @@
+#include "core/model/item_insertion.h"
 #include "core/model/words.h"
 #include "core/reading/binding.h"
 #include "core/writing/apply_entries.h"

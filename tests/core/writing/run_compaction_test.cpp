@@ -150,5 +150,21 @@ INSTANTIATE_TEST_SUITE_P(
                                      {{"1", "0", {"x y z 5"}}, {"2", "0", {"x 1", "y 1"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The dropped lines, each with the line written after it that reads the same.
+TEST(DropRedundantScaleLines, ReturnsTheLinesItDropsWithTheLineThatStays) {
+    ItemList list = Section({{"1", "0", {"a b 3", "a b 5 # near", "c 3", "c 5", "c"}},
+                             {"2", "0", {"a b 3", "a b 5", "a b 9", "x"}}});
+    const std::vector<DroppedScaleLine> dropped = DropRedundantScaleLines(list, 0);
+    std::vector<std::vector<std::string>> told;
+    for (const DroppedScaleLine& line : dropped)
+        told.push_back({line.key, line.text, line.next});
+    EXPECT_EQ(told, (std::vector<std::vector<std::string>>{{"1", "a b 3", "a b 5 # near"},
+                                                           {"1", "c 3", "c 5"},
+                                                           {"2", "a b 3", "a b 9"},
+                                                           {"2", "a b 5", "a b 9"}}));
+    ItemList none = Section({{"1", "0", {"x y z 5", "x y w 5"}}});
+    EXPECT_TRUE(DropRedundantScaleLines(none, 0).empty());
+}
+
 } // namespace
 } // namespace pelvar

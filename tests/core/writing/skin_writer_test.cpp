@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -177,13 +179,48 @@ TEST(SaveSkinFile, JoinsPointRunsAndDropsRedundantScaleLines) {
                    StateOptions{14});
     const TempDir dir;
     state.SaveFileName = dir.Dir() + "out.skin";
-    SaveSkinFile(state);
+    const SaveOmissions omissions = SaveSkinFile(state);
+    ASSERT_EQ(omissions.droppedLines.size(), 1u);
+    EXPECT_EQ(omissions.droppedLines[0].key, "1");
+    EXPECT_EQ(omissions.droppedLines[0].text, road + "3");
+    EXPECT_EQ(omissions.droppedLines[0].next, road + "5");
+    EXPECT_TRUE(omissions.unwrittenObjects.empty());
     EXPECT_EQ(
         FileLines(state.SaveFileName),
         (std::vector<std::string>{"NAVITEL Skin Version 1.4", "# Prepared with Pelvar by Kestovan",
                                   "POLYGONS ", "POLYLINES ", "1 0 " + road + "5",
                                   "1 0 solid 4 red 1 black small black white false", "POINTS ",
                                   "0001 2 7 black white", "0003 0 8 black white"}));
+}
+
+// An object whose every definition an edit emptied gets no line: the save tells which.
+TEST(SaveSkinFile, TellsTheObjectsItWritesNoLineFor) {
+    for (const int version : {12, 14}) {
+        EditorState state =
+            BoundState({General("NAVITEL"), General("polygons"), Polygon("01"),
+                        General("polylines"), Polyline("1"), Polyline("2"), General("points")},
+                       {{"NAVITEL", {"Skin Version 1." + std::to_string(version % 10)}},
+                        {"POLYGONS"},
+                        {"01", {"1 red black white"}},
+                        {"POLYLINES"},
+                        {"1", {"solid 2 red 1 black small black white false"}},
+                        {"2", {"solid 4 red 1 black small black white false"}},
+                        {"POINTS"}},
+                       StateOptions{version});
+        TRecItem& road = EntryOf(state, "l2");
+        road.Values.fill({});
+        road.Edited = true;
+        const TempDir dir;
+        state.SaveFileName = dir.Dir() + "out.skin";
+        const SaveOmissions omissions = SaveSkinFile(state);
+        EXPECT_EQ(omissions.unwrittenObjects, std::vector<std::string>{"2"}) << version;
+        EXPECT_TRUE(omissions.droppedLines.empty()) << version;
+        const std::vector<std::string> lines = FileLines(state.SaveFileName);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.starts_with("2 "); }),
+                  0)
+            << version;
+    }
 }
 
 TEST(SaveSkinFile, JoinsRunsOnlyInTheWrittenCopy) {
