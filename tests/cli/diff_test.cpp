@@ -92,7 +92,8 @@ class DiffOfASave : public testing::TestWithParam<std::tuple<SaveCase, std::vect
 // A file and its save, and two saves of it, are the same to diff, whatever the save wrote
 // differently; the options are the save's and the diff's.
 TEST_P(DiffOfASave, ShowsNoDifference) {
-    const auto& [skin, options] = GetParam();
+    const auto& skin = std::get<0>(GetParam());
+    const auto& options = std::get<1>(GetParam());
     TempDir dir;
     const std::string in =
         skin.fixture ? Fixture(skin.fixture) : WriteSkin(dir, "in.skin", skin.text);
