@@ -163,10 +163,13 @@ TEST(Help, PrintsUsageOnStdoutAndExitsZero) {
     EXPECT_EQ(result.err, "");
 }
 
-// Output that cannot be written fails with its reason, --help and --version as every command.
+// Output that cannot be written fails with its reason, --help and --version as every command;
+// render's drawing libraries, which open descriptors of their own, take none in place of a closed
+// standard output.
 TEST(Output, AClosedOrFullStandardOutputExitsOneWithTheReason) {
     const std::vector<std::vector<std::string>> commands = {
-        {"--help"}, {"--version"}, {"dump", kSkin}, {"info", kSkin}};
+        {"--help"},      {"--version"},          {"dump", kSkin},
+        {"info", kSkin}, {"info", kSkin, kSkin}, {"render", kSkin, "-o", "-"}};
     const std::vector<std::pair<std::string, std::string>> outputs = {
         {"", "файл закрыт или открыт не для этой операции"}, {"/dev/full", "на диске нет места"}};
     for (const std::vector<std::string>& args : commands)
