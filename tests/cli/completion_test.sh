@@ -67,6 +67,7 @@ check "-x.skin" pelvar-cli -- info --page -
 # The first word that is no option is the command, as the program takes it: a later command
 # name is a file.
 check "-x.skin NIGHT.SKIN day.skin maps" pelvar-cli check info ''
+check "--comment" pelvar-cli --set BackgroundColor = 000000 save day.skin --c
 
 [ "$failures" -eq 0 ] && echo "completion: all cases pass"
 exit $((failures > 0))
