@@ -68,6 +68,12 @@ check "-x.skin" pelvar-cli -- info --page -
 # name is a file.
 check "-x.skin NIGHT.SKIN day.skin maps" pelvar-cli check info ''
 check "--comment" pelvar-cli --set BackgroundColor = 000000 save day.skin --c
+# A name is offered as it is: not split at its spaces, nor matched as a pattern (a folder of its
+# own, which the cases above do not list).
+mkdir odd
+touch 'odd/[d]ay.skin' odd/day.skin 'odd/my day.skin' 'odd/[s]trip.png' odd/strip.png
+check "odd/[d]ay.skin odd/day.skin odd/my day.skin" pelvar-cli check odd/
+check "odd/[s]trip.png odd/strip.png" pelvar-cli render day.skin --brushes odd/
 
 [ "$failures" -eq 0 ] && echo "completion: all cases pass"
 exit $((failures > 0))
