@@ -30,8 +30,12 @@ public:
     explicit Parser(const std::vector<std::string>& args) : args_(args) {}
 
     Arguments Parse() {
-        while (next_ < args_.size())
+        // After "--" every argument is a command or a file, as after getopt's: "-x" a file.
+        while (next_ < args_.size() && args_[next_] != "--")
             Take(args_[next_++]);
+        if (next_ < args_.size())
+            positional_.insert(positional_.end(), args_.begin() + ptrdiff_t(next_) + 1,
+                               args_.end());
         if (result_.help || result_.version)
             return result_;
         Check();
@@ -266,6 +270,7 @@ std::string UsageText() {
   -o -         записать то, что делают save, convert и render, на стандартный вывод
   --version    показать версию pelvar-cli
   --help       показать эту справку
+  --           дальше только команда и файлы, также с именами, начинающимися с -
 
 EDITS, в заданном порядке:
   --set KEY=VALUE      значение параметра с ключом KEY

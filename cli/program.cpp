@@ -10,6 +10,7 @@
 namespace pelvar::cli {
 
 int RunProgram(int argc, char** argv, const RenderStep& render) {
+    ReserveClosedStandardStreams();
     Arguments args;
     try {
         args = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));

@@ -3,6 +3,8 @@
 #include "cli/cli_prompts.h"
 #include "cli/output_file.h"
 #include "core/model/errors.h"
+#include "core/model/message_place.h"
+#include "core/model/skin_version.h"
 #include "core/preview/preview_values.h"
 #include "core/reading/entry_place.h"
 #include "core/writing/atomic_file.h"
@@ -108,8 +110,7 @@ std::string ValueErrorText(const EditorState& state, const std::string& file,
 // Only 1.4 files define lines by scale; a sheet of any other would be 29 copies of one page.
 void RequireScaleDefinitions(const EditorState& state, const std::string& file) {
     if (state.SkinVersion != 14)
-        throw PelvarError("Файл \"" + file + "\" версии " + std::to_string(state.SkinVersion / 10) +
-                          "." + std::to_string(state.SkinVersion % 10) +
+        throw PelvarError(FilePlace(file) + " версии " + VersionName(state.SkinVersion) +
                           ": лист всех масштабов строится только для файлов версии 1.4.");
 }
 

@@ -5,6 +5,11 @@
 
 namespace pelvar::cli {
 
+// Holds each of standard input, output and error that the program was started without with a
+// descriptor that refuses to be written to. Else the first file or channel opened (by a library
+// too) would take its number, and what is meant for standard output would go there.
+void ReserveClosedStandardStreams();
+
 // Ends the command because standard output could not take what it was given (error: errno).
 [[noreturn]] void FailOutput(int error);
 

@@ -5,6 +5,7 @@
 #include "core/comparing/unbound_lines.h"
 #include "core/model/editor_kind_numbers.h"
 #include "core/model/scale_rows.h"
+#include "core/model/skin_version.h"
 #include "core/model/value_grammar.h"
 #include "core/writing/run_compaction.h"
 #include "core/writing/written_values.h"
@@ -15,10 +16,6 @@
 namespace pelvar {
 
 namespace {
-
-std::string VersionText(int version) {
-    return std::to_string(version / 10) + "." + std::to_string(version % 10);
-}
 
 // The value and comment of an entry held in Values[1]. A two-variant 1.1 value as a save writes
 // it, both variants: the one not loaded for is no less the file's.
@@ -99,8 +96,8 @@ std::vector<Difference> CompareSkins(const EditorState& a, const EditorState& b)
     std::vector<Difference> differences;
     if (a.SkinVersion != b.SkinVersion)
         differences.push_back({.kind = Difference::Kind::Versions,
-                               .a = VersionText(a.SkinVersion),
-                               .b = VersionText(b.SkinVersion)});
+                               .a = VersionName(a.SkinVersion),
+                               .b = VersionName(b.SkinVersion)});
     for (const EntryPair& pair : PairEntries(a, b))
         AddEntryDifferences(differences, {a, a.ItemsForEditing[static_cast<size_t>(pair.a)]},
                             {b, b.ItemsForEditing[static_cast<size_t>(pair.b)]}, pair.caption);

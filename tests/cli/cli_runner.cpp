@@ -42,6 +42,8 @@ constexpr unsigned kRunSeconds = 120;
     const rlimit limit{setup.addressSpace, setup.addressSpace};
     if (setup.addressSpace != RLIM_INFINITY && setrlimit(RLIMIT_AS, &limit) != 0)
         _exit(127);
+    if (!setup.workingDir.empty() && chdir(setup.workingDir.c_str()) != 0)
+        _exit(127);
     alarm(kRunSeconds);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)

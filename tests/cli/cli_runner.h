@@ -28,6 +28,7 @@ struct RunSetup {
     std::string stdoutPath;    // standard output goes there instead of into CliResult::out
     bool closedStdout = false; // the program starts with standard output closed
     rlim_t addressSpace = RLIM_INFINITY; // the limit of its address space (RLIMIT_AS), in bytes
+    std::string workingDir;              // the program runs there; empty: where the tests run
 };
 CliResult RunCliWith(const RunSetup& setup, const std::vector<std::string>& args);
 

@@ -234,5 +234,28 @@ INSTANTIATE_TEST_SUITE_P(
                     TroubleCase{"RefusedA", "bad.skin", "SKIN", "Неизвестный формат файла!"}),
     [](const testing::TestParamInfo<TroubleCase>& info) { return std::string(info.param.name); });
 
+// Differences that standard output does not take are trouble, exit 2 with the reason, as text
+// and as JSON; files that are the same print nothing and exit 0 whatever the output.
+TEST(Diff, AClosedOrFullStandardOutputIsTrouble) {
+    TempDir dir;
+    const std::string a = WriteSkin(dir, "a.skin", kSkin14);
+    const std::string b = WriteSkin(dir, "b.skin", kSkin14Changed);
+    const std::vector<std::pair<std::string, std::string>> outputs = {
+        {"", "файл закрыт или открыт не для этой операции"}, {"/dev/full", "на диске нет места"}};
+    for (const auto& [output, reason] : outputs) {
+        SCOPED_TRACE(output);
+        const RunSetup setup{.stdoutPath = output, .closedStdout = output.empty()};
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"diff", a, b}, {"diff", "--json", a, b}}) {
+            const CliResult result = RunCliWith(setup, args);
+            EXPECT_EQ(result.status, 2) << args[1];
+            EXPECT_EQ(result.err, "Не удалось вывести результат: " + reason + ".\n");
+        }
+        const CliResult same = RunCliWith(setup, {"diff", a, a});
+        EXPECT_EQ(same.status, 0);
+        EXPECT_EQ(same.err, "");
+    }
+}
+
 } // namespace
 } // namespace pelvar::cli_test

@@ -163,10 +163,43 @@ TEST(Help, PrintsUsageOnStdoutAndExitsZero) {
     EXPECT_EQ(result.err, "");
 }
 
-// Output that cannot be written fails with its reason, --help and --version as every command.
+// After "--" an argument that starts with "-" is a file, as getopt's tools read it; the options
+// before it still count.
+TEST(Usage, ADoubleDashEndsTheOptions) {
+    TempDir dir;
+    WriteBytes(dir.File("-x"), ReadBytes(kSkin));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out; // the start of standard output
+        std::string err; // part of standard error; empty: it says nothing
+    };
+    const std::vector<Case> cases = {
+        {{"diff", "--", "-x", kSkin}, 0, "", ""},
+        {{"--", "info", "-x"}, 0, "version: 1.2\n", ""},
+        {{"check", "--json", "--", "-x"}, 0, "[", ""},
+        {{"info", "--", "-x", "--tab"}, 1, "==> -x <==\nversion: 1.2\n", "\"--tab\""},
+        {{"info", "-x"}, 2, "", "неизвестный ключ: -x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CliResult result = RunCliWith({.workingDir = dir.File("")}, c.args);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_EQ(result.out.substr(0, c.out.size()), c.out);
+        if (c.err.empty())
+            EXPECT_EQ(result.err, "");
+        else
+            EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+    }
+}
+
+// Output that cannot be written fails with its reason, --help and --version as every command;
+// render's drawing libraries, which open descriptors of their own, take none in place of a closed
+// standard output.
 TEST(Output, AClosedOrFullStandardOutputExitsOneWithTheReason) {
     const std::vector<std::vector<std::string>> commands = {
-        {"--help"}, {"--version"}, {"dump", kSkin}, {"info", kSkin}};
+        {"--help"},      {"--version"},          {"dump", kSkin},
+        {"info", kSkin}, {"info", kSkin, kSkin}, {"render", kSkin, "-o", "-"}};
     const std::vector<std::pair<std::string, std::string>> outputs = {
         {"", "файл закрыт или открыт не для этой операции"}, {"/dev/full", "на диске нет места"}};
     for (const std::vector<std::string>& args : commands)
