@@ -30,7 +30,7 @@ void AppendMember(std::string& json, size_t indent, std::string_view name) {
 } // namespace
 
 void AppendFindingText(std::string& text, const std::string& file, const Finding& finding) {
-    AppendPrintable(text, file);
+    AppendPrintableName(text, file);
     text += ':';
     if (finding.line > 0)
         AppendNumber(text, finding.line);

@@ -39,7 +39,7 @@ int Convert(EditorState& state, const Arguments& args) {
 // Each file's report under a heading that names it, as head(1) heads each of several files.
 FileFraming InfoFraming() {
     return {[](const std::string& file, bool first) {
-                std::cout << (first ? "" : "\n") << "==> " << PrintableText(file) << " <==\n";
+                std::cout << (first ? "" : "\n") << "==> " << PrintableName(file) << " <==\n";
             },
             {},
             {}};

@@ -43,12 +43,16 @@ std::string PrintableText(std::string_view utf8) {
     return text;
 }
 
-void AppendPrintable(std::string& text, std::string_view utf8) {
+namespace {
+
+enum class LineFeeds { Keep, Escape };
+
+void AppendEscaped(std::string& text, std::string_view utf8, LineFeeds lineFeeds) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     size_t from = 0;
     for (size_t i = NextSpecialByte(utf8, 0, 0x7F, 0x7F); i < utf8.size();
          i = NextSpecialByte(utf8, i + 1, 0x7F, 0x7F)) {
-        if (utf8[i] == '\n')
+        if (utf8[i] == '\n' && lineFeeds == LineFeeds::Keep)
             continue;
         const auto byte = static_cast<unsigned char>(utf8[i]);
         text.append(utf8, from, i - from);
@@ -57,6 +61,23 @@ void AppendPrintable(std::string& text, std::string_view utf8) {
         from = i + 1;
     }
     text.append(utf8, from);
+}
+
+} // namespace
+
+void AppendPrintable(std::string& text, std::string_view utf8) {
+    AppendEscaped(text, utf8, LineFeeds::Keep);
+}
+
+std::string PrintableName(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    AppendPrintableName(text, utf8);
+    return text;
+}
+
+void AppendPrintableName(std::string& text, std::string_view utf8) {
+    AppendEscaped(text, utf8, LineFeeds::Escape);
 }
 
 } // namespace pelvar::cli

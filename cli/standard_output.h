@@ -22,5 +22,9 @@ void FinishOutput();
 std::string PrintableText(std::string_view utf8);
 // The same, appended to text.
 void AppendPrintable(std::string& text, std::string_view utf8);
+// A file's name where one line of output names it (FILE:LINE: ..., ==> FILE <==): its line feeds
+// are written as \x0A too, so that a name cannot make a line of its own.
+std::string PrintableName(std::string_view utf8);
+void AppendPrintableName(std::string& text, std::string_view utf8);
 
 } // namespace pelvar::cli

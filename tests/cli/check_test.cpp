@@ -3,8 +3,10 @@
 #include "core/model/text.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -427,6 +429,21 @@ TEST(Check, ControlBytesOfTheFileAreWrittenOut) {
                             byte == '\n')
                     << c.args[0] << " prints byte " << int(byte);
     }
+}
+
+// A file's name that holds a line feed cannot make a line of its own where one line names the
+// file: each finding of check stays one line, and so does the heading of info over several files.
+TEST(Check, ALineFeedInAFileNameIsWrittenOut) {
+    TempDir dir;
+    const std::string path = dir.File("a\nb.skin");
+    WriteBytes(path, "NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\n"
+                     "BackgroundColor FFFFFG\r\nPOLYGONS\r\nPOLYLINES\r\nPOINTS\r\n");
+    const std::string shown = dir.File("a\\x0Ab.skin");
+    const CliResult check = RunCli({"check", path});
+    EXPECT_EQ(check.out.rfind(shown + ":3: error: ", 0), 0u) << check.out;
+    EXPECT_EQ(std::count(check.out.begin(), check.out.end(), '\n'), 1) << check.out;
+    const CliResult info = RunCli({"info", path, path});
+    EXPECT_EQ(info.out.rfind("==> " + shown + " <==\n", 0), 0u) << info.out;
 }
 
 // The findings' JSON, written by hand for speed, is what dump(2) makes of the same values: quotes,
