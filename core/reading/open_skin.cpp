@@ -51,12 +51,13 @@ EditorState CopyWithoutFile(EditorState& state) {
     return state;
 }
 
-bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path) {
+bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path, LineOrigins* origins) {
     // Reading and the catalogue load build the lists and entries anew, so the copy shares nothing
     // that the load changes.
     EditorState loaded = CopyWithoutFile(state);
     SetFileNames(loaded, path);
-    if (!LoadSkinFile(loaded, prompts))
+    LineOrigins recorded;
+    if (!LoadSkinFile(loaded, prompts, origins != nullptr ? &recorded : nullptr))
         return false;
     LoadCatalogue(loaded);
     BuildTree(loaded);
@@ -69,14 +70,17 @@ bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path) {
     loaded.FileLoaded = true;
     loaded.FileModified = false;
     state = std::move(loaded);
+    if (origins != nullptr)
+        *origins = std::move(recorded);
     return true;
 }
 
 } // namespace
 
-bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path) {
+bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path,
+                  LineOrigins* origins) {
     try {
-        return LoadInto(state, prompts, path);
+        return LoadInto(state, prompts, path, origins);
     } catch (const std::exception& error) {
         // The half-built copy is gone by now, and with it the memory it took.
         if (IsOutOfMemory(error))
