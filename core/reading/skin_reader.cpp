@@ -6,13 +6,9 @@
 #include "core/model/message_place.h"
 #include "core/model/skin_version.h"
 #include "core/model/text.h"
-#include "core/model/text_file.h"
-#include "core/reading/code_ranges.h"
 #include "core/reading/duplicate_lines.h"
-#include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
