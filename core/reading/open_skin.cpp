@@ -8,6 +8,9 @@
 #include "core/reading/binding.h"
 #include "core/reading/skin_reader.h"
 
+#include <optional>
+#include <utility>
+
 namespace pelvar {
 namespace {
 
@@ -56,8 +59,11 @@ bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path, Lin
     // that the load changes.
     EditorState loaded = CopyWithoutFile(state);
     SetFileNames(loaded, path);
-    LineOrigins recorded;
-    if (!LoadSkinFile(loaded, prompts, origins != nullptr ? &recorded : nullptr))
+    // Made only when asked for: an empty deque already takes memory.
+    std::optional<LineOrigins> recorded;
+    if (origins != nullptr)
+        recorded.emplace();
+    if (!LoadSkinFile(loaded, prompts, recorded ? &*recorded : nullptr))
         return false;
     LoadCatalogue(loaded);
     BuildTree(loaded);
@@ -70,8 +76,8 @@ bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path, Lin
     loaded.FileLoaded = true;
     loaded.FileModified = false;
     state = std::move(loaded);
-    if (origins != nullptr)
-        *origins = std::move(recorded);
+    if (recorded)
+        *origins = std::move(*recorded);
     return true;
 }
 
