@@ -7,14 +7,17 @@
 #include "core/checking/check_skin.h"
 
 #include <iostream>
+#include <utility>
 
 namespace pelvar::cli {
 
 namespace {
 
 // Prints the findings, as text or as a JSON array at that depth of nesting.
-int PrintFindings(const EditorState& state, const Arguments& args, size_t depth) {
-    CheckedSkin skin = CheckSkin(state, args.all);
+// The origins are those the load noted: the file is read once.
+int PrintFindings(const EditorState& state, LineOrigins origins, const Arguments& args,
+                  size_t depth) {
+    CheckedSkin skin = CheckSkin(state, std::move(origins), args.all);
     // One at a time, as they are made: the findings of a large file at once would take several
     // times its size. Their text goes out in blocks: a write each would cost more than the text.
     if (args.json) {
@@ -55,18 +58,19 @@ FileFraming JsonFraming() {
 
 } // namespace
 
-int RunCheck(const EditorState& state, const Arguments& args) {
-    const int status = PrintFindings(state, args, 0);
+int RunCheck(const EditorState& state, LineOrigins origins, const Arguments& args) {
+    const int status = PrintFindings(state, std::move(origins), args, 0);
     if (args.json)
         std::cout << '\n';
     return status;
 }
 
 int RunCheckOfFiles(const Arguments& args) {
-    const auto check = [](EditorState& state, const Arguments& one) {
-        return PrintFindings(state, one, 2);
+    LineOrigins origins;
+    const auto check = [&origins](EditorState& state, const Arguments& one) {
+        return PrintFindings(state, std::move(origins), one, 2);
     };
-    return RunOnEachSkin(args, check, args.json ? JsonFraming() : FileFraming{});
+    return RunOnEachSkin(args, check, args.json ? JsonFraming() : FileFraming{}, &origins);
 }
 
 } // namespace pelvar::cli

@@ -11,6 +11,7 @@
 #include "core/writing/skin_writer.h"
 
 #include <iostream>
+#include <utility>
 
 namespace pelvar::cli {
 
@@ -36,6 +37,15 @@ int Convert(EditorState& state, const Arguments& args) {
     return kExitDone;
 }
 
+// The check of one file, which reads it once: the load notes where the items came from.
+int CheckOneFile(const Arguments& args) {
+    LineOrigins origins;
+    const auto check = [&origins](EditorState& state, const Arguments& one) {
+        return RunCheck(state, std::move(origins), one);
+    };
+    return RunOnLoadedSkin(args, check, &origins);
+}
+
 // Each file's report under a heading that names it, as head(1) heads each of several files.
 FileFraming InfoFraming() {
     return {[](const std::string& file, bool first) {
@@ -47,9 +57,9 @@ FileFraming InfoFraming() {
 
 } // namespace
 
-int RunOnLoadedSkin(const Arguments& args, const LoadedCommand& command) {
+int RunOnLoadedSkin(const Arguments& args, const LoadedCommand& command, LineOrigins* origins) {
     EditorState& state = KeptState();
-    if (!LoadSkin(state, args, args.file))
+    if (!LoadSkin(state, args, args.file, origins))
         return kExitFailed;
     const int status = command(state, args);
     FinishOutput();
@@ -68,7 +78,7 @@ int RunCommand(const Arguments& args, const RenderStep& render) {
     case Command::Convert:
         return RunOnLoadedSkin(args, Convert);
     case Command::Check:
-        return args.files.size() == 1 ? RunOnLoadedSkin(args, RunCheck) : RunCheckOfFiles(args);
+        return args.files.size() == 1 ? CheckOneFile(args) : RunCheckOfFiles(args);
     case Command::Diff:
         return RunDiff(args);
     case Command::Render:

@@ -14,8 +14,9 @@ using RenderStep = std::function<int(const Arguments&)>;
 
 // Loads the file as the editor's open command does, applies the edits, runs command and flushes
 // its output. Returns the exit status; a failed step throws PelvarError with the message for the
-// user.
-int RunOnLoadedSkin(const Arguments& args, const LoadedCommand& command);
+// user. With origins, the load notes where the items came from there, for the command to use.
+int RunOnLoadedSkin(const Arguments& args, const LoadedCommand& command,
+                    LineOrigins* origins = nullptr);
 
 // Runs the command args names: render through render, every other one on the loaded file.
 int RunCommand(const Arguments& args, const RenderStep& render);

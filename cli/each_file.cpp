@@ -14,10 +14,11 @@ namespace pelvar::cli {
 namespace {
 
 // The command's exit status on the file; none when the file was refused or a step failed.
-std::optional<int> RunOnFile(const Arguments& args, const LoadedCommand& command) {
+std::optional<int> RunOnFile(const Arguments& args, const LoadedCommand& command,
+                             LineOrigins* origins) {
     try {
         EditorState& state = KeptState();
-        if (LoadSkin(state, args, args.file))
+        if (LoadSkin(state, args, args.file, origins))
             return command(state, args);
     } catch (const std::exception& error) {
         PrintMessage(IsOutOfMemory(error) ? OutOfMemoryText(args.file) : error.what());
@@ -27,14 +28,15 @@ std::optional<int> RunOnFile(const Arguments& args, const LoadedCommand& command
 
 } // namespace
 
-int RunOnEachSkin(const Arguments& args, const LoadedCommand& command, const FileFraming& framing) {
+int RunOnEachSkin(const Arguments& args, const LoadedCommand& command, const FileFraming& framing,
+                  LineOrigins* origins) {
     int worst = kExitDone;
     Arguments one = args;
     for (size_t i = 0; i < args.files.size(); ++i) {
         one.file = args.files[i];
         if (framing.begin)
             framing.begin(one.file, i == 0);
-        const std::optional<int> status = RunOnFile(one, command);
+        const std::optional<int> status = RunOnFile(one, command, origins);
         if (framing.end)
             framing.end(!status);
         // What a file printed is out before the next one's messages, and an output that fails

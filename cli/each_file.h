@@ -17,7 +17,9 @@ struct FileFraming {
 
 // Runs command on each file of args in turn, as on one file alone (with args.file naming it),
 // framed: a file that is refused or fails is reported on stderr, and the next one follows.
-// Returns the worst exit status.
-int RunOnEachSkin(const Arguments& args, const LoadedCommand& command, const FileFraming& framing);
+// Returns the worst exit status. With origins, each load notes there where the file's items came
+// from, for the command to use.
+int RunOnEachSkin(const Arguments& args, const LoadedCommand& command, const FileFraming& framing,
+                  LineOrigins* origins = nullptr);
 
 } // namespace pelvar::cli

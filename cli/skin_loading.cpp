@@ -21,13 +21,14 @@ EditorState& KeptState(size_t slot) {
     return *state;
 }
 
-bool LoadSkin(EditorState& state, const Arguments& args, const std::string& file) {
+bool LoadSkin(EditorState& state, const Arguments& args, const std::string& file,
+              LineOrigins* origins) {
     InitEditorState(state);
     state.DataDir = args.dataDir.empty() ? DefaultDataDir() : AsDataDir(args.dataDir);
     state.ParamSeparator = args.tab ? "\t" : " ";
     state.UseVGA = args.vga;
     CliPrompts prompts(args.vga, args.files.size() > 1 ? file : "");
-    if (!OpenSkinFile(state, prompts, file))
+    if (!OpenSkinFile(state, prompts, file, origins))
         return false;
     ApplyEdits(state, args.edits);
     return true;

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "core/model/editor_state.h"
+#include "core/reading/line_origins.h"
 
 #include <cstddef>
 #include <functional>
@@ -20,7 +21,8 @@ EditorState& KeptState(size_t slot = 0);
 // Loads file into state as the editor's open command does, with the options of args, and applies
 // their edits. False when the file was refused (the message already printed, beginning with the
 // file's name for a command of several files); a failed step throws PelvarError with the message
-// for the user.
-bool LoadSkin(EditorState& state, const Arguments& args, const std::string& file);
+// for the user. With origins, also notes where the items came from in the file, for a check.
+bool LoadSkin(EditorState& state, const Arguments& args, const std::string& file,
+              LineOrigins* origins = nullptr);
 
 } // namespace pelvar::cli

@@ -6,6 +6,8 @@
 #include "core/checking/word_findings.h"
 #include "core/reading/line_origins.h"
 
+#include <utility>
+
 namespace pelvar {
 
 namespace {
@@ -22,6 +24,10 @@ CheckedSkin Checked(CheckedSkin skin, bool all) {
 
 CheckedSkin CheckSkin(const EditorState& state, bool all) {
     return Checked(CheckedSkin(state, TraceOpenedFile(state)), all);
+}
+
+CheckedSkin CheckSkin(const EditorState& state, LineOrigins origins, bool all) {
+    return Checked(CheckedSkin(state, std::move(origins)), all);
 }
 
 CheckedSkin CheckSkin(const EditorState& state, const TracedLines& lines, bool all) {

@@ -12,6 +12,9 @@ namespace pelvar {
 // conversion to 1.3 or a redraw of the preview; the skin's ForEachFinding reads them out.
 CheckedSkin CheckSkin(const EditorState& state, bool all);
 
+// The same with the origins noted as the file was read (OpenSkinFile), reading no file again.
+CheckedSkin CheckSkin(const EditorState& state, LineOrigins origins, bool all);
+
 // The same with the lines traced earlier, reading no file: for a model edited since.
 CheckedSkin CheckSkin(const EditorState& state, const TracedLines& lines, bool all);
 

@@ -6,8 +6,8 @@
 #include "core/model/words.h"
 #include "core/reading/duplicate_lines.h"
 #include "core/reading/line_normalisation.h"
+#include "core/reading/reading_steps.h"
 #include "core/reading/section_split.h"
-#include "core/reading/skin_reader.h"
 
 #include <algorithm>
 #include <functional>
@@ -147,41 +147,54 @@ std::vector<int> LinesInModelOrder(const EditorState& state, const RawLines& raw
     return numbers;
 }
 
+// The file lines of each item's value texts, counted rather than split: the items themselves
+// would be a second model of the file.
+std::vector<std::vector<int>> ItemLines(const EditorState& state, const RawLines& lines) {
+    const std::vector<int> numbers = LinesInModelOrder(state, lines);
+    const std::vector<int> counts = ItemTextCounts(state, lines);
+    std::vector<std::vector<int>> itemLines;
+    itemLines.reserve(counts.size());
+    auto next = numbers.begin();
+    for (const int texts : counts) {
+        itemLines.emplace_back(next, next + texts);
+        next += texts;
+    }
+    return itemLines;
+}
+
 } // namespace
+
+LineOrigins ReadNotingOrigins(EditorState& state, std::string text,
+                              const std::function<void(const RawLines&)>& split) {
+    const size_t fileBytes = text.size();
+    const auto file = std::make_shared<RawLines>(std::move(text), FileLines::Told);
+    RawLines& lines = *file;
+    NormaliseSkinLines(state, lines);
+    LineOrigins origins;
+    LastCodes lastCodes;
+    {
+        const std::vector<int> keptIndexes = KeptLineIndexes(state, lines);
+        origins.replaced = ReplacedLines(keptIndexes, lines, lastCodes);
+        RemoveDuplicateLines(state, lines, keptIndexes);
+    }
+    // Only now, as no line of the list shows the dropped ones' bytes any more.
+    for (ReplacedLine& replaced : origins.replaced)
+        replaced.text = CollapseLine(lines, replaced.text);
+    OrderKeptSkinLines(state, lines);
+    origins.itemLines = ItemLines(state, lines);
+    if (split)
+        split(lines);
+    // The views of the lines are no longer needed, only the bytes of the dropped ones.
+    std::vector<std::string_view>().swap(lines.Lines());
+    KeepTexts(origins, file, fileBytes, lastCodes);
+    return origins;
+}
 
 LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    const size_t fileBytes = text.size();
-    const auto file = std::make_shared<RawLines>(std::move(text), FileLines::Told);
-    RawLines& lines = *file;
-    NormaliseSkinLines(scratch, lines);
-    LineOrigins origins;
-    LastCodes lastCodes;
-    {
-        const std::vector<int> keptIndexes = KeptLineIndexes(scratch, lines);
-        origins.replaced = ReplacedLines(keptIndexes, lines, lastCodes);
-        RemoveDuplicateLines(scratch, lines, keptIndexes);
-    }
-    // Only now, as no line of the list shows the dropped ones' bytes any more.
-    for (ReplacedLine& replaced : origins.replaced)
-        replaced.text = CollapseLine(lines, replaced.text);
-    OrderKeptSkinLines(scratch, lines);
-    const std::vector<int> numbers = LinesInModelOrder(scratch, lines);
-    // Counted rather than split: the items themselves would be a second model of the file.
-    size_t next = 0;
-    const std::vector<int> counts = ItemTextCounts(scratch, lines);
-    origins.itemLines.reserve(counts.size());
-    for (const int texts : counts) {
-        origins.itemLines.emplace_back(numbers.begin() + static_cast<std::ptrdiff_t>(next),
-                                       numbers.begin() + static_cast<std::ptrdiff_t>(next) + texts);
-        next += static_cast<size_t>(texts);
-    }
-    // The views of the lines are no longer needed, only the bytes of the dropped ones.
-    std::vector<std::string_view>().swap(lines.Lines());
-    KeepTexts(origins, file, fileBytes, lastCodes);
-    return origins;
+    return ReadNotingOrigins(scratch, std::move(text), {});
 }
 
 LineOrigins TraceOpenedFile(const EditorState& state) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,13 @@ struct LineOrigins {
     std::shared_ptr<const RawLines> text;
     std::shared_ptr<const RawLines> copies;
 };
+
+// Reads text as the skin file of state's version and file name (the steps of the skin reader up
+// to the split into items, the header indexes of state following), noting where every line
+// goes; split, when given, makes the items of the lines once they are ordered, before the
+// origins take what they keep of the file's text. Throws PelvarError as reading does.
+LineOrigins ReadNotingOrigins(EditorState& state, std::string text,
+                              const std::function<void(const RawLines&)>& split);
 
 // Reads text once more as the skin file that was read into state (its version and file name),
 // noting where every line goes. Throws PelvarError as reading does.

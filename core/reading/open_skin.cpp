@@ -8,6 +8,9 @@
 #include "core/reading/binding.h"
 #include "core/reading/skin_reader.h"
 
+#include <optional>
+#include <utility>
+
 namespace pelvar {
 namespace {
 
@@ -51,12 +54,16 @@ EditorState CopyWithoutFile(EditorState& state) {
     return state;
 }
 
-bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path) {
+bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path, LineOrigins* origins) {
     // Reading and the catalogue load build the lists and entries anew, so the copy shares nothing
     // that the load changes.
     EditorState loaded = CopyWithoutFile(state);
     SetFileNames(loaded, path);
-    if (!LoadSkinFile(loaded, prompts))
+    // Made only when asked for: an empty deque already takes memory.
+    std::optional<LineOrigins> recorded;
+    if (origins != nullptr)
+        recorded.emplace();
+    if (!LoadSkinFile(loaded, prompts, recorded ? &*recorded : nullptr))
         return false;
     LoadCatalogue(loaded);
     BuildTree(loaded);
@@ -69,14 +76,17 @@ bool LoadInto(EditorState& state, Prompts& prompts, const std::string& path) {
     loaded.FileLoaded = true;
     loaded.FileModified = false;
     state = std::move(loaded);
+    if (recorded)
+        *origins = std::move(*recorded);
     return true;
 }
 
 } // namespace
 
-bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path) {
+bool OpenSkinFile(EditorState& state, Prompts& prompts, const std::string& path,
+                  LineOrigins* origins) {
     try {
-        return LoadInto(state, prompts, path);
+        return LoadInto(state, prompts, path, origins);
     } catch (const std::exception& error) {
         // The half-built copy is gone by now, and with it the memory it took.
         if (IsOutOfMemory(error))

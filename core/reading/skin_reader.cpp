@@ -6,13 +6,9 @@
 #include "core/model/message_place.h"
 #include "core/model/skin_version.h"
 #include "core/model/text.h"
-#include "core/model/text_file.h"
-#include "core/reading/code_ranges.h"
 #include "core/reading/duplicate_lines.h"
-#include "core/reading/line_normalisation.h"
 #include "core/reading/section_split.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -75,6 +71,16 @@ void ReadInto(EditorState& state, std::string text) {
     RequireVersionKept(state, version);
 }
 
+// The same read, noting where the lines go on the way.
+LineOrigins ReadTracedInto(EditorState& state, std::string text) {
+    const int version = VersionOrNone(text);
+    LineOrigins origins = ReadNotingOrigins(
+        state, std::move(text), [&state](const RawLines& lines) { SplitSections(state, lines); });
+    RebuildSkinLines(state);
+    RequireVersionKept(state, version);
+    return origins;
+}
+
 // The parts of the state that reading a file replaces.
 struct FileModel {
     ItemList skinLines, params, polygons, polylines, points;
@@ -103,35 +109,11 @@ void PutFileModel(EditorState& state, FileModel& model) {
 
 } // namespace
 
-std::string ReadSkinBytes(const std::string& path) {
-    std::string reason;
-    std::optional<std::string> bytes = ReadFileBytes(path, &reason);
-    if (!bytes)
-        throw PelvarError("Не удалось прочитать файл \"" + path + "\": " + reason + ".");
-    return std::move(*bytes);
-}
-
-void NormaliseSkinLines(EditorState& state, RawLines& lines) {
-    TrimLineEnds(lines);
-    DropCommentLines(lines);
-    DeleteEmptyLines(lines);
-    FindSectionLines(state, lines);
-    RequireSectionHeaders(state);
-    ExpandPolygonRanges(state, lines);
-    ExpandPointRanges(state, lines);
-    ExpandPolylineRanges(state, lines);
-}
-
-void OrderKeptSkinLines(const EditorState& state, RawLines& lines) {
-    CollapseBlanks(lines);
-    SortSectionLines(state, lines);
-}
-
 int DetectSkinVersion(const std::string& path) {
     return SkinVersionOfText(ReadSkinBytes(path), path);
 }
 
-bool LoadSkinFile(EditorState& state, Prompts& prompts) {
+bool LoadSkinFile(EditorState& state, Prompts& prompts, LineOrigins* origins) {
     std::string text = ReadSkinBytes(state.OpenFileName);
     state.SkinVersion = SkinVersionOfText(text, state.OpenFileName);
     if (!IsSupportedVersion(state.SkinVersion)) {
@@ -139,15 +121,18 @@ bool LoadSkinFile(EditorState& state, Prompts& prompts) {
         return false;
     }
     // The file is read before the chooser shows, so a malformed file is refused without asking.
-    ReadSkinText(state, std::move(text));
+    ReadSkinText(state, std::move(text), origins);
     state.UseVGA = prompts.ChooseVGA(state.UseVGA);
     return true;
 }
 
-void ReadSkinText(EditorState& state, std::string text) {
+void ReadSkinText(EditorState& state, std::string text, LineOrigins* origins) {
     FileModel previous = TakeFileModel(state);
     try {
-        ReadInto(state, std::move(text));
+        if (origins == nullptr)
+            ReadInto(state, std::move(text));
+        else
+            *origins = ReadTracedInto(state, std::move(text));
     } catch (...) {
         PutFileModel(state, previous);
         throw;

@@ -4,10 +4,15 @@
 #include "core/model/text_file.h"
 #include "core/model/words.h"
 #include "core/reading/line_normalisation.h"
+#include "core/reading/open_skin.h"
 #include "core/reading/skin_reader.h"
+#include "tests/core/support/random_sections.h"
+#include "tests/core/support/recording_prompts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
 
 namespace pelvar {
@@ -145,6 +150,123 @@ TEST_P(FixtureOrigins, PointAtTheLinesTheTextsCameFrom) {
                 << item.key << ": " << line;
         }
     }
+}
+
+// What a read notes as it goes must be what the trace finds reading the file once more, and the
+// read must make the same model as without the notes.
+LineOrigins ExpectReadNotesTheTrace(int version, const std::string& text, const std::string& name) {
+    EditorState plain;
+    plain.SkinVersion = version;
+    ReadSkinText(plain, text);
+    EditorState noted;
+    noted.SkinVersion = version;
+    LineOrigins recorded;
+    ReadSkinText(noted, text, &recorded);
+    const LineOrigins traced = TraceLineOrigins(noted, text);
+    EXPECT_EQ(recorded.itemLines, traced.itemLines) << name;
+    EXPECT_EQ(recorded.replaced.size(), traced.replaced.size()) << name;
+    if (recorded.replaced.size() != traced.replaced.size())
+        return recorded;
+    for (size_t i = 0; i < traced.replaced.size(); ++i) {
+        EXPECT_EQ(recorded.replaced[i], traced.replaced[i]) << name << " #" << i;
+        EXPECT_EQ(recorded.replaced[i].LastCode(), traced.replaced[i].LastCode()) << name;
+    }
+    EXPECT_EQ(recorded.text != nullptr, traced.text != nullptr) << name;
+    EXPECT_EQ(noted.SkinLines.size(), plain.SkinLines.size()) << name;
+    for (size_t i = 0; i < std::min(plain.SkinLines.size(), noted.SkinLines.size()); ++i)
+        EXPECT_EQ(*noted.SkinLines[i].parts, *plain.SkinLines[i].parts) << name << " item " << i;
+    EXPECT_EQ(noted.PolygonsLine, plain.PolygonsLine) << name;
+    EXPECT_EQ(noted.PolylinesLine, plain.PolylinesLine) << name;
+    EXPECT_EQ(noted.PointsLine, plain.PointsLine) << name;
+    return recorded;
+}
+
+TEST_P(FixtureOrigins, AreNotedByTheReadAsTheTraceFindsThem) {
+    const std::string path = std::string(PELVAR_FIXTURES_DIR) + "/" + GetParam();
+    const std::string text = *ReadFileBytes(path);
+    ExpectReadNotesTheTrace(SkinVersionOfText(text), text, GetParam());
+}
+
+// A random skin: general lines repeated, some on the lines right after them, some with blanks
+// that collapse alike, comments and empty lines; then the sections in a random order, with code
+// ranges that overlap each other and later single codes, and in 1.4 scale lines per polyline.
+// Lines end in CR LF, LF or CR and part their words by spaces, TABs or both.
+std::string RandomSkin(testing::RandomSections& random, int version) {
+    const std::vector<std::string> ends = {"\r\n", "\n", "\r"};
+    const std::string& end = random.Pick(ends);
+    const std::vector<std::string> blanks = {" ", "\t", "  ", " \t "};
+    const auto blank = [&] { return random.Pick(blanks); };
+    std::string text = "NAVITEL Skin Version 1." + std::to_string(version % 10) + end;
+    const std::vector<std::string> names = {"BackgroundColor", "FontColor", "Name",
+                                            "backgroundcolor"};
+    for (int count = random.Between(0, 30); count > 0; --count) {
+        std::string line = random.Pick(names) + blank() + std::to_string(random.Between(0, 3));
+        if (random.OneIn(5))
+            line += " # note";
+        for (int repeats = random.OneIn(4) ? random.Between(1, 3) : 0; repeats >= 0; --repeats)
+            text += line + end;
+        if (random.OneIn(8))
+            text += random.OneIn(2) ? "# comment" + end : end;
+    }
+    const std::string headers[] = {"POLYGONS", "POLYLINES", "POINTS"};
+    int order[] = {0, 1, 2};
+    if (random.OneIn(3))
+        std::swap(order[random.Between(0, 2)], order[random.Between(0, 2)]);
+    for (const int s : order) {
+        text += headers[s] + end;
+        for (int count = random.Between(0, 40); count > 0; --count) {
+            const int code = random.Between(1, 12);
+            const int last = random.OneIn(3) ? code + random.Between(1, 4) : 0;
+            char codes[32];
+            std::snprintf(codes, sizeof codes, s == 2 ? "%04x%s%x" : "%02x%s%x", code,
+                          blank().c_str(), last);
+            std::string line =
+                codes + blank() + "1" + blank() + std::to_string(random.Between(0, 2));
+            if (s == 1 && version == 14 && !random.OneIn(3))
+                line += blank() + std::to_string(random.Between(1, 29));
+            for (int repeats = random.OneIn(6) ? random.Between(1, 2) : 0; repeats >= 0; --repeats)
+                text += line + end;
+        }
+    }
+    return text;
+}
+
+TEST(LineOrigins, AreNotedByTheReadAsTheTraceFindsThemOnRandomSkins) {
+    // The seeds reach every kind of dropped line and both ways of keeping their texts.
+    int runs = 0, codeRuns = 0, moved = 0, copied = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        testing::RandomSections random(seed);
+        const int version = random.Pick(std::vector<int>{11, 12, 13, 14, 14});
+        const LineOrigins origins = ExpectReadNotesTheTrace(version, RandomSkin(random, version),
+                                                            "seed " + std::to_string(seed));
+        for (const ReplacedLine& line : origins.replaced) {
+            runs += line.lastLine > 0;
+            codeRuns += line.lastCodeSize > 0;
+        }
+        ++(origins.text != nullptr ? moved : copied);
+    }
+    EXPECT_GT(runs, 0);
+    EXPECT_GT(codeRuns, 0);
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(copied, 0);
+}
+
+// The open command notes the origins only when it succeeds, and as the trace of its file.
+TEST(LineOrigins, AreNotedByTheOpenCommandOnlyWhenItSucceeds) {
+    EditorState state;
+    InitEditorState(state);
+    state.DataDir = PELVAR_DATA_DIR;
+    testing::RecordingPrompts prompts;
+    LineOrigins origins;
+    origins.itemLines = {{7}};
+    ASSERT_THROW(OpenSkinFile(state, prompts, "/nonexistent/file.skin", &origins), PelvarError);
+    EXPECT_EQ(origins.itemLines, Numbers{{7}});
+    const std::string path = std::string(PELVAR_FIXTURES_DIR) + "/v14.skin";
+    ASSERT_TRUE(OpenSkinFile(state, prompts, path, &origins));
+    const LineOrigins traced = TraceOpenedFile(state);
+    EXPECT_EQ(origins.itemLines, traced.itemLines);
+    EXPECT_EQ(std::vector(origins.replaced.begin(), origins.replaced.end()),
+              std::vector(traced.replaced.begin(), traced.replaced.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureOrigins,
