@@ -8,6 +8,7 @@
 #include "core/reading/entry_place.h"
 #include "core/writing/atomic_file.h"
 #include "render/png_bytes.h"
+#include "ui/main_window/tree_filter.h"
 #include "ui/preview/page_objects.h"
 #include "ui/preview/preview_form.h"
 #include "ui/preview/preview_placement.h"
@@ -113,6 +114,7 @@ void MainForm::SelectEntryInTree(int entry) {
     for (size_t k = 0; entry > 0 && k < state_.TreeItemIndex.size(); ++k)
         if (state_.TreeItemIndex[k] == entry) {
             if (QTreeWidgetItem* node = NodeItem(int(k))) {
+                treeFilter_->Reveal(node);
                 tree_->setCurrentItem(node);
                 tree_->scrollToItem(node);
             }
