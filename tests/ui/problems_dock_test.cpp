@@ -5,9 +5,11 @@
 #include "ui/main_window/problems_dock.h"
 
 #include <QAbstractItemModel>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -168,6 +170,27 @@ private slots:
         QCOMPARE(Rows(editor), loaded);
         editor.form().OnRedoChosen();
         QCOMPARE(Rows(editor), mended);
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
+    // A row chosen while the list has not yet caught up with a parameter added above its entry
+    // in the tree still selects that entry and its scale row.
+    void ARowChosenBeforeTheRefreshSelectsItsEntry() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("problems_14.skin"));
+        const int outline = RowOfLine(editor, 12);
+        QVERIFY(outline >= 0);
+        editor.dialogs().onModal = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("ParameterFilter"))
+                ->setText(QStringLiteral("ScaleBarTextColor"));
+            dialog.findChild<QPushButton*>(QStringLiteral("AddButton"))->click();
+        };
+        editor.form().OnAddParameterChosen();
+        QVERIFY(editor.Entry(FindEntryByKey(editor.state(), "ScaleBarTextColor")).LineIndex >= 0);
+        DoubleClickRow(editor, outline);
+        QCOMPARE(editor.state().TreeItemIndex[size_t(editor.form().CurrentItem())],
+                 FindEntryByKey(editor.state(), "l1"));
+        QCOMPARE(editor.Find<QListWidget>("CheckListBox1")->currentRow(), 4);
         QVERIFY(editor.dialogs().Quiet());
     }
 

@@ -22,7 +22,8 @@ void MainForm::BuildProblemsAndStatus() {
                 [this] { status_->Tell(DroppedColorText()); });
 }
 
-void MainForm::ShowProblemEntry(int node, int row) {
+void MainForm::ShowProblemEntry(int entry, int row) {
+    const int node = FirstNodeOf(entry);
     QTreeWidgetItem* item = NodeItem(node);
     if (!item)
         return;

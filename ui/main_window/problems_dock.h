@@ -39,8 +39,9 @@ public:
     ProblemsModel& Model() { return model_; }
 
 signals:
-    // A row was chosen: the tree node and the 1.4 scale row (0 for none) it points at.
-    void EntryChosen(int node, int row);
+    // A row was chosen: the catalogue entry and the 1.4 scale row (0 for none) it points at. The
+    // entry, not a tree node: the tree may have been built anew since the row was checked.
+    void EntryChosen(int entry, int row);
 
 private:
     struct Result {
