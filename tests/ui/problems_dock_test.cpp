@@ -207,6 +207,25 @@ private slots:
         QVERIFY(editor.dialogs().Quiet());
     }
 
+    // Another file loaded, also while a check of the first runs: the list holds none of the first
+    // file's rows, not even until its own check ends.
+    void AnotherFileLoadedShowsNoneOfTheOldRows() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("problems_14.skin"));
+        QCOMPARE(Rows(editor).size(), 5);
+        editor.SelectEntry("CompassColor");
+        TypeInto(editor.Find<QLineEdit>("Edit2"), QStringLiteral("00ff00"));
+        QTest::qWait(150); // the pause after the change is over: its check starts
+        const QString next = editor.CopyOfFixture(QStringLiteral("v14.skin"));
+        editor.dialogs().questionAnswers.push_back(Answer::No); // the changes are not saved
+        editor.Load(next);
+        QVERIFY(editor.dialogs().Quiet());
+        QCOMPARE(editor.Find<QTreeView>("ProblemsList")->model()->rowCount(), 0);
+        const QStringList printed = CheckPrints(next);
+        QVERIFY(!printed.isEmpty());
+        QCOMPARE(Rows(editor), printed);
+    }
+
     void AfterASaveNamesTheLinesOfTheSavedFile() {
         EditorFixture editor;
         editor.LoadFixture(QStringLiteral("problems_14.skin"));

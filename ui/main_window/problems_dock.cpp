@@ -90,6 +90,11 @@ void ProblemsDock::FileRead(const std::string& path) {
     ModelChanged();
 }
 
+void ProblemsDock::FileOpened(const std::string& path) {
+    model_.SetRows({});
+    FileRead(path);
+}
+
 void ProblemsDock::ModelChanged() {
     ++generation_;
     if (running_)
