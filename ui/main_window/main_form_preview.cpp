@@ -51,11 +51,13 @@ std::string MainForm::PreviewErrorText(const PreviewValueError& error) {
         } catch (const PelvarError&) {
             fileLines_ = LineOrigins();
         }
-        // A file changed by another program since it was loaded has other lines.
-        if (fileLines_->itemLines.size() != state_.SkinLines.size())
-            fileLines_ = LineOrigins();
     }
-    const EntryPlace place = PlaceOfValue(state_, *fileLines_, error.entry, error.row);
+    // A file changed by another program since it was loaded has other lines; items that gained
+    // an added parameter's line are not the file's items until the line is undone.
+    static const LineOrigins kNoLines;
+    const LineOrigins& lines =
+        fileLines_->itemLines.size() == state_.SkinLines.size() ? *fileLines_ : kNoLines;
+    const EntryPlace place = PlaceOfValue(state_, lines, error.entry, error.row);
     const std::string line = place.line > 0 ? ", строка " + std::to_string(place.line) : "";
     return place.title + line + ": " + error.what();
 }
