@@ -51,9 +51,11 @@ std::string MainForm::PreviewErrorText(const PreviewValueError& error) {
         } catch (const PelvarError&) {
             fileLines_ = LineOrigins();
         }
+        // A file changed by another program since it was loaded has other lines.
+        if (fileLines_->itemLines.size() != state_.SkinLines.size())
+            fileLines_ = LineOrigins();
     }
-    // A file changed by another program since it was loaded has other lines; items that gained
-    // an added parameter's line are not the file's items until the line is undone.
+    // Items that gained an added parameter's line are not the file's until the line is undone.
     static const LineOrigins kNoLines;
     const LineOrigins& lines =
         fileLines_->itemLines.size() == state_.SkinLines.size() ? *fileLines_ : kNoLines;
