@@ -23,12 +23,12 @@ std::string ToModelText(const std::string& text) {
 }
 
 // An edit that the writer would drop is refused rather than lost without a word. A general
-// parameter that the file lacks gets a line, which it is then written to.
+// parameter of the file's version that the file lacks gets a line, which it is then written to.
 void CheckWritten(const EditorState& state, const TRecItem& entry, const Edit& edit) {
     if (!IsWrittenRow(state, entry, edit.index))
         throw PelvarError("Значения по масштабам (" + edit.key + "[" + std::to_string(edit.index) +
                           "]) есть только у полилиний файла версии 1.4");
-    if (!IsWrittenEntry(entry) && !IsAbsentParameter(entry))
+    if (!IsWrittenEntry(entry) && !IsAddableParameter(state, entry))
         throw PelvarError("Параметра " + edit.key +
                           " нет в файле: его значение и комментарий не записываются");
 }
@@ -77,7 +77,7 @@ void ApplyEdit(EditorState& state, const Edit& edit) {
     const std::string text = ToModelText(edit.text);
     CheckCharacters(edit, text);
     CheckWords(entry, edit, text);
-    if (IsAbsentParameter(entry))
+    if (IsAddableParameter(state, entry))
         AddParameter(state, index);
     if (edit.kind == Edit::Kind::Value && state.SkinVersion == 14 && entry.ItsPolyline)
         SetScaleRow(entry, edit.index, text);

@@ -31,6 +31,10 @@ bool IsAbsentParameter(const TRecItem& entry) {
            !entry.ItsPoint && !entry.NAME.empty();
 }
 
+bool IsAddableParameter(const EditorState& state, const TRecItem& entry) {
+    return IsAbsentParameter(entry) && IsParameterOfVersion(state, entry);
+}
+
 std::vector<OfferedParameter> OfferedParameters(const EditorState& state) {
     const std::vector<LayoutLeaf> leaves = TreeLayoutLeaves(state);
     std::vector<std::string> keys;
@@ -43,7 +47,7 @@ std::vector<OfferedParameter> OfferedParameters(const EditorState& state) {
         const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(index)];
         const bool listed = std::any_of(offered.begin(), offered.end(),
                                         [index](const auto& item) { return item.entry == index; });
-        if (index != 0 && !listed && IsAbsentParameter(entry) && IsParameterOfVersion(state, entry))
+        if (index != 0 && !listed && IsAddableParameter(state, entry))
             offered.push_back({index, leaves[k].caption, entry.NAMECFG});
     }
     return offered;
@@ -51,7 +55,7 @@ std::vector<OfferedParameter> OfferedParameters(const EditorState& state) {
 
 void AddParameter(EditorState& state, int entry) {
     TRecItem& added = state.ItemsForEditing[static_cast<size_t>(entry)];
-    if (!IsAbsentParameter(added))
+    if (!IsAddableParameter(state, added))
         return;
     added.Values[1] = added.DefaultValue;
     if (added.SpecFor11) {

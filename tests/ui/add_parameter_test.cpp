@@ -215,6 +215,35 @@ private slots:
         QVERIFY(LeafOf(editor, "SmallFont"));
         QVERIFY(!editor.Find<QAction>("Undo")->isEnabled());
     }
+
+    // A word that stops the preview is told with the line of the loaded file only while the
+    // items still are the file's: not after a line was added above it, again once it is undone.
+    void PreviewErrorsNameNoLineThatTheAddMoved() {
+        EditorFixture editor;
+        editor.Load(editor.WriteSkin(
+            QStringLiteral("road.skin"),
+            {QStringLiteral("NAVITEL Skin Version 1.3"), QStringLiteral("NAVITELSKINVERSION 1.3"),
+             QStringLiteral("POLYGONS"), QStringLiteral("POLYLINES"),
+             QStringLiteral("2 0 solid 8 FFC850 1O A07828 medium 0 FFFFFF false none"),
+             QStringLiteral("POINTS")}));
+        const QString road = QStringLiteral("Линия \"2\" (Основная дорога (2))");
+        const auto told = [&road](const char* line, const char* word) {
+            return road + QString::fromUtf8(line) + QStringLiteral(": \"") +
+                   QString::fromLatin1(word) + QStringLiteral("\" не является целым числом");
+        };
+        QCOMPARE(editor.dialogs().errors, QStringList{told(", строка 5", "1O")});
+        std::string& value = editor.Entry(FindEntryByKey(editor.state(), "l2")).Values[1];
+        const auto widthTo = [&editor, &value](const char* word) {
+            value.replace(value.find('O') - 1, 2, word);
+            editor.form().RedrawPreview();
+        };
+        ChooseInDialog(editor, QStringLiteral("ScaleBarTextColor"));
+        widthTo("2O");
+        editor.form().OnUndoChosen();
+        widthTo("3O");
+        QCOMPARE(editor.dialogs().errors,
+                 (QStringList{told(", строка 5", "1O"), told("", "2O"), told(", строка 5", "3O")}));
+    }
 };
 
 QTEST_MAIN(AddParameterTest)

@@ -5,9 +5,11 @@
 #include "ui/main_window/problems_dock.h"
 
 #include <QAbstractItemModel>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -171,6 +173,27 @@ private slots:
         QVERIFY(editor.dialogs().Quiet());
     }
 
+    // A row chosen while the list has not yet caught up with a parameter added above its entry
+    // in the tree still selects that entry and its scale row.
+    void ARowChosenBeforeTheRefreshSelectsItsEntry() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("problems_14.skin"));
+        const int outline = RowOfLine(editor, 12);
+        QVERIFY(outline >= 0);
+        editor.dialogs().onModal = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("ParameterFilter"))
+                ->setText(QStringLiteral("ScaleBarTextColor"));
+            dialog.findChild<QPushButton*>(QStringLiteral("AddButton"))->click();
+        };
+        editor.form().OnAddParameterChosen();
+        QVERIFY(editor.Entry(FindEntryByKey(editor.state(), "ScaleBarTextColor")).LineIndex >= 0);
+        DoubleClickRow(editor, outline);
+        QCOMPARE(editor.state().TreeItemIndex[size_t(editor.form().CurrentItem())],
+                 FindEntryByKey(editor.state(), "l1"));
+        QCOMPARE(editor.Find<QListWidget>("CheckListBox1")->currentRow(), 4);
+        QVERIFY(editor.dialogs().Quiet());
+    }
+
     // The list waits for no check: a change made while one runs is checked after it.
     void AChangeWhileACheckRunsIsCheckedAfterIt() {
         EditorFixture editor;
@@ -182,6 +205,25 @@ private slots:
         editor.form().OnUndoChosen();
         QCOMPARE(Rows(editor), loaded);
         QVERIFY(editor.dialogs().Quiet());
+    }
+
+    // Another file loaded, also while a check of the first runs: the list holds none of the first
+    // file's rows, not even until its own check ends.
+    void AnotherFileLoadedShowsNoneOfTheOldRows() {
+        EditorFixture editor;
+        editor.LoadFixture(QStringLiteral("problems_14.skin"));
+        QCOMPARE(Rows(editor).size(), 5);
+        editor.SelectEntry("CompassColor");
+        TypeInto(editor.Find<QLineEdit>("Edit2"), QStringLiteral("00ff00"));
+        QTest::qWait(150); // the pause after the change is over: its check starts
+        const QString next = editor.CopyOfFixture(QStringLiteral("v14.skin"));
+        editor.dialogs().questionAnswers.push_back(Answer::No); // the changes are not saved
+        editor.Load(next);
+        QVERIFY(editor.dialogs().Quiet());
+        QCOMPARE(editor.Find<QTreeView>("ProblemsList")->model()->rowCount(), 0);
+        const QStringList printed = CheckPrints(next);
+        QVERIFY(!printed.isEmpty());
+        QCOMPARE(Rows(editor), printed);
     }
 
     void AfterASaveNamesTheLinesOfTheSavedFile() {

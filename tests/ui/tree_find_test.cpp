@@ -2,12 +2,18 @@
 // Cyrillic, Ctrl+F and Esc, and bold and grey leaves as edits, undo, redo and a save change them.
 #include "core/model/text.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/main_window/problems_dock.h"
+#include "ui/preview/preview_surface.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace pelvar;
 using namespace pelvar::test;
@@ -75,6 +81,24 @@ bool IsBold(const QTreeWidgetItem* leaf) {
 
 bool IsGrey(const QTreeWidgetItem* leaf) {
     return leaf && leaf->data(0, Qt::ForegroundRole).isValid() && leaf->toolTip(0) == kAbsentTip;
+}
+
+// Double-clicks the problems row of that file line.
+void DoubleClickProblemOfLine(EditorFixture& editor, int line) {
+    editor.Find<ProblemsDock>("ProblemsPanel")->Settle();
+    auto* list = editor.Find<QTreeView>("ProblemsList");
+    const QAbstractItemModel& model = *list->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.data(model.index(row, 0)).toString() != QString::number(line))
+            continue;
+        const QModelIndex index = model.index(row, 2);
+        list->scrollTo(index);
+        const QPoint center = list->visualRect(index).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
+        return;
+    }
+    QFAIL("no problem of that line");
 }
 
 } // namespace
@@ -213,6 +237,51 @@ private slots:
         QVERIFY(!IsGrey(LeafOf(editor, key)));
         QVERIFY(LeafOf(editor, key)->toolTip(0).isEmpty());
         QVERIFY(IsBold(LeafOf(editor, key)));
+    }
+
+    // A leaf chosen from the problems list, the preview or undo is selected where the user sees
+    // it: the filter that hides it is cleared.
+    void ALeafChosenElsewhereIsShownThroughTheFilter() {
+        const struct {
+            const char* name;
+            const char* fixture;
+            std::string key;
+            bool edited; // the key's colour edited first
+            std::function<void(EditorFixture&)> choose;
+        } cases[] = {
+            {"problems row", "problems_14.skin", "BackgroundColor", false,
+             [](EditorFixture& editor) { DoubleClickProblemOfLine(editor, 3); }},
+            {"preview click", "v14.skin", "l1", false,
+             [](EditorFixture& editor) {
+                 QTest::mouseClick(editor.form().findChild<PreviewSurface*>(QStringLiteral("pMap")),
+                                   Qt::LeftButton, {}, QPoint(150, 320));
+             }},
+            {"undo", "v14.skin", "BackgroundColor", true,
+             [](EditorFixture& editor) { editor.form().OnUndoChosen(); }},
+        };
+        for (const auto& c : cases) {
+            EditorFixture editor;
+            editor.LoadFixture(QString::fromLatin1(c.fixture));
+            const int entry = FindEntryByKey(editor.state(), c.key);
+            if (c.edited) {
+                editor.SelectEntry(c.key);
+                auto* color = editor.Find<QLineEdit>("Edit2");
+                color->selectAll();
+                QTest::keyClicks(color, QStringLiteral("123456"));
+                QVERIFY(editor.Entry(entry).Edited);
+            }
+            editor.SelectEntry("CompassColor");
+            auto* box = editor.Find<QLineEdit>("TreeFilter");
+            box->setText(QStringLiteral("compass"));
+            QTreeWidgetItem* leaf = LeafOf(editor, c.key);
+            QVERIFY2(leaf && leaf->isHidden(), c.name);
+            c.choose(editor);
+            QVERIFY2(box->text().isEmpty(), c.name);
+            QCOMPARE(Tree(editor)->currentItem(), leaf);
+            QVERIFY2(!leaf->isHidden(), c.name);
+            QCOMPARE(editor.state().TreeItemIndex[size_t(editor.form().CurrentItem())], entry);
+            QVERIFY2(editor.dialogs().Quiet(), c.name);
+        }
     }
 };
 

@@ -152,7 +152,7 @@ private:
     void ShowStepEntry(const EditStep& step);
     // The problems list and the status bar, and what they show of the model.
     void BuildProblemsAndStatus();
-    void ShowProblemEntry(int node, int row);
+    void ShowProblemEntry(int entry, int row);
     // The window title names the open file and marks unsaved changes; undo and redo are
     // enabled as the history allows.
     void ShowFileState();

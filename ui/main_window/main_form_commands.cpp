@@ -107,7 +107,7 @@ void MainForm::LoadFile(const QString& path) {
     if (OpenSkinFile(state_, prompts, path.toStdString())) {
         recent_.Add(file.absoluteFilePath());
         UpdateRecentMenu();
-        problems_->FileRead(state_.OpenFileName);
+        problems_->FileOpened(state_.OpenFileName);
         ShowLoadedFile();
         CreatePreview();
     }

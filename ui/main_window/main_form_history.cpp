@@ -3,6 +3,7 @@
 
 #include "core/editing/shown_entry.h"
 #include "ui/main_window/problems_dock.h"
+#include "ui/main_window/tree_filter.h"
 
 #include <QTreeWidget>
 
@@ -39,6 +40,7 @@ void MainForm::ShowStepEntry(const EditStep& original) {
     // A step made before its parameter's line came back has no node of the tree now standing.
     if (EntryOfNode(state_, step.node) != step.entry)
         step.node = FirstNodeOf(step.entry);
+    treeFilter_->Reveal(NodeItem(step.node));
     if (step.node == currentItem_) {
         ShowEntryOfCurrentItem();
     } else {

@@ -8,6 +8,7 @@
 #include "core/reading/entry_place.h"
 #include "core/writing/atomic_file.h"
 #include "render/png_bytes.h"
+#include "ui/main_window/tree_filter.h"
 #include "ui/preview/page_objects.h"
 #include "ui/preview/preview_form.h"
 #include "ui/preview/preview_placement.h"
@@ -54,7 +55,11 @@ std::string MainForm::PreviewErrorText(const PreviewValueError& error) {
         if (fileLines_->itemLines.size() != state_.SkinLines.size())
             fileLines_ = LineOrigins();
     }
-    const EntryPlace place = PlaceOfValue(state_, *fileLines_, error.entry, error.row);
+    // Items that gained an added parameter's line are not the file's until the line is undone.
+    static const LineOrigins kNoLines;
+    const LineOrigins& lines =
+        fileLines_->itemLines.size() == state_.SkinLines.size() ? *fileLines_ : kNoLines;
+    const EntryPlace place = PlaceOfValue(state_, lines, error.entry, error.row);
     const std::string line = place.line > 0 ? ", строка " + std::to_string(place.line) : "";
     return place.title + line + ": " + error.what();
 }
@@ -113,6 +118,7 @@ void MainForm::SelectEntryInTree(int entry) {
     for (size_t k = 0; entry > 0 && k < state_.TreeItemIndex.size(); ++k)
         if (state_.TreeItemIndex[k] == entry) {
             if (QTreeWidgetItem* node = NodeItem(int(k))) {
+                treeFilter_->Reveal(node);
                 tree_->setCurrentItem(node);
                 tree_->scrollToItem(node);
             }

@@ -4,6 +4,7 @@
 #include "ui/main_window/client_area.h"
 #include "ui/main_window/problems_dock.h"
 #include "ui/main_window/status_line.h"
+#include "ui/main_window/tree_filter.h"
 #include "ui/widgets/color_edit.h"
 
 #include <QTreeWidget>
@@ -21,10 +22,12 @@ void MainForm::BuildProblemsAndStatus() {
                 [this] { status_->Tell(DroppedColorText()); });
 }
 
-void MainForm::ShowProblemEntry(int node, int row) {
+void MainForm::ShowProblemEntry(int entry, int row) {
+    const int node = FirstNodeOf(entry);
     QTreeWidgetItem* item = NodeItem(node);
     if (!item)
         return;
+    treeFilter_->Reveal(item);
     tree_->setCurrentItem(item);
     tree_->scrollToItem(item);
     tree_->setFocus();

@@ -26,12 +26,8 @@ ProblemRow RowOf(const EditorState& state, const Finding& finding, const Finding
     if (target.node >= 0 && static_cast<size_t>(target.node) < state.TreeNodes.size())
         place = Utf8(Cp1251ToUtf8(state.TreeNodes[static_cast<size_t>(target.node)].caption)) +
                 QStringLiteral(" (") + place + QLatin1Char(')');
-    return {finding.severity == Severity::Error,
-            finding.line,
-            place,
-            Utf8(finding.message),
-            target.node,
-            target.row};
+    return {finding.severity == Severity::Error, finding.line, place, Utf8(finding.message),
+            target.node >= 0 ? target.entry : 0, target.row};
 }
 
 // The findings of check for the model, without --all, in the order check prints them.
@@ -74,8 +70,8 @@ ProblemsDock::ProblemsDock(QWidget* parent, const EditorState& state)
     setWidget(list_);
     connect(list_, &QTreeView::activated, this, [this](const QModelIndex& index) {
         const ProblemRow& row = model_.Row(index.row());
-        if (row.node >= 0)
-            emit EntryChosen(row.node, row.row);
+        if (row.entry > 0)
+            emit EntryChosen(row.entry, row.row);
     });
     pool_.setMaxThreadCount(1);
     timer_.setSingleShot(true);
@@ -92,6 +88,11 @@ void ProblemsDock::FileRead(const std::string& path) {
     path_ = path;
     traced_.reset();
     ModelChanged();
+}
+
+void ProblemsDock::FileOpened(const std::string& path) {
+    model_.SetRows({});
+    FileRead(path);
 }
 
 void ProblemsDock::ModelChanged() {
@@ -133,7 +134,7 @@ void ProblemsDock::Start() {
             }
             request.rows = ProblemRows(*model, *traced);
         } catch (const std::exception& error) {
-            request.rows = {{true, 0, {}, Utf8(error.what()), -1, 0}};
+            request.rows = {{true, 0, {}, Utf8(error.what()), 0, 0}};
         }
         {
             const std::lock_guard lock(doneMutex_);

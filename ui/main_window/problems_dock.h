@@ -30,6 +30,9 @@ public:
 
     // The model was read from the file at path, or written to it: its lines are traced afresh.
     void FileRead(const std::string& path);
+    // Another file was opened from path: the rows of the one before go at once, not when the
+    // new file's check ends.
+    void FileOpened(const std::string& path);
     // The model changed: checked again once the changes pause.
     void ModelChanged();
     // Runs what is asked and waits for it; before anything changes the items in place (a save
@@ -39,8 +42,9 @@ public:
     ProblemsModel& Model() { return model_; }
 
 signals:
-    // A row was chosen: the tree node and the 1.4 scale row (0 for none) it points at.
-    void EntryChosen(int node, int row);
+    // A row was chosen: the catalogue entry and the 1.4 scale row (0 for none) it points at. The
+    // entry, not a tree node: the tree may have been built anew since the row was checked.
+    void EntryChosen(int entry, int row);
 
 private:
     struct Result {

@@ -14,7 +14,7 @@ struct ProblemRow {
     int line = 0;    // file line from 1; 0 when none can be told
     QString place;   // the entry's tree caption and key, or the line's key
     QString message; // as check prints it
-    int node = -1;   // the tree node it points at; -1 for none
+    int entry = 0;   // the catalogue entry it points at, one the tree shows; 0 for none
     int row = 0;     // the 1.4 scale row (1 to 30) it points at; 0 for none
 };
 

@@ -152,6 +152,22 @@ TEST_F(OfferedTest, LeavesOutWhatTheVersionDoesNotHave) {
     EXPECT_EQ(offered[0].key, "Edge");
 }
 
+// What the dialog leaves out, --set and AddParameter leave alone too.
+TEST_F(OfferedTest, OnlyParametersOfTheVersionAreAdded) {
+    for (const int version : {11, 12}) {
+        SCOPED_TRACE(version);
+        EditorState state = State(version);
+        const int tiny = FindEntryByKey(state, "TinyFont");
+        EXPECT_EQ(IsAddableParameter(state, EntryOf(state, "TinyFont")), version == 12);
+        EXPECT_TRUE(IsAddableParameter(state, EntryOf(state, "Edge")));
+        EXPECT_FALSE(IsAddableParameter(state, EntryOf(state, "Bg")));
+        AddParameter(state, tiny);
+        EXPECT_EQ(EntryOf(state, "TinyFont").LineIndex >= 0, version == 12);
+        EXPECT_EQ(KeysOf(state.SkinLines).size(), kLines.size() + (version == 12 ? 1 : 0));
+        EXPECT_EQ(state.FileModified, version == 12);
+    }
+}
+
 TEST_F(OfferedTest, RebuiltTreeShowsTheAddedLeafAndKeepsTheOtherLeaves) {
     EditorState state = State(12);
     BuildTree(state);
