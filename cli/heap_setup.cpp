@@ -20,8 +20,11 @@ constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
 
 void SetUpHeap() {
     // Large buffers come from the heap and go back to it, not to the system, so the next buffer
-    // reuses memory already mapped in: the process ends after one command anyway.
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    // reuses memory already mapped in: the process ends after one command anyway. Buffers beyond
+    // a quarter gigabyte (the text of a file of hundreds of megabytes) are mapped on their own:
+    // the hole one of them leaves in the heap would be too small for the next one, which the heap
+    // would then hold beside it (a conversion of a 512 MB file held 2.6 GB instead of 2.1 GB).
+    mallopt(M_MMAP_THRESHOLD, 1 << 28);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, static_cast<int>(kHeapReserve));
     // Reading a large file touches tens of megabytes of fresh heap; mapped in pages of 2 MB, where
