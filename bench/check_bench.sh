@@ -19,57 +19,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-release}
 runs=${2:-11}
-cli=$build/bin/pelvar-cli
-generator=$build/bin/skin_generator
-for program in "$cli" "$generator"; do
-    if [ ! -x "$program" ]; then
-        echo "check_bench.sh: $program is missing; build first:" >&2
-        echo "  cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build" >&2
-        exit 2
-    fi
-done
-if ! /usr/bin/time -f %M true 2> /dev/null; then
-    echo "check_bench.sh: GNU time (/usr/bin/time, Debian package \"time\") measures the peak memory" >&2
-    exit 2
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Wall time of one run of the command, in tenths of a millisecond; what the run before it left to
-# write goes to the disk first, untimed, as save syncs what it writes. check ends with 1 when it
-# finds an error, which the generated skins have.
-run_time() {
-    local start end
-    sync
-    start=$(date +%s%N)
-    "$@" > /dev/null || [ $? = 1 ]
-    end=$(date +%s%N)
-    echo $(((end - start) / 100000))
-}
-
-median() {
-    tr ' ' '\n' <<< "$1" | grep . | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
-}
-
-ratio() {
-    awk -v a="$1" -v b="$2" 'BEGIN {printf "%.4f", a / b}'
-}
-
-# Peak resident memory of one run of the command, in kilobytes.
-peak_kb() {
-    /usr/bin/time -f %M -o "$work/peak" "$@" > /dev/null || [ $? = 1 ]
-    tail -n 1 "$work/peak"
-}
+# shellcheck source=bench/timing.sh
+source "$root/bench/timing.sh"
 
 save() { "$cli" save "$1" -o "$work/saved.skin"; }
-check() { "$cli" check "$1"; }
-check_json() { "$cli" check --all --json "$1"; }
+check() { "$cli" check "$1" || [ $? = 1 ]; }
+check_json() { "$cli" check --all --json "$1" || [ $? = 1 ]; }
 
 printf '%-7s %9s %8s %8s %9s %8s %6s %6s %5s %7s %7s %5s\n' version lines "size MB" \
     "save ms" "check ms" "json ms" ratio "json" goal "peak" "json" goal
 failed=0
-missed() { awk -v r="$1" -v g="$2" 'BEGIN {exit !(r > g)}'; }
 for lines in 100000 1000000; do
     for version in 1.1 1.2 1.3 1.4; do
         skin=$work/generated-$version-$lines.skin
@@ -83,7 +42,7 @@ for lines in 100000 1000000; do
             checked=$(run_time check "$skin")
             json=$(run_time check_json "$skin")
             saves+="$saved " checks+="$checked " jsons+="$json "
-            checkRatios+="$(ratio "$checked" "$saved") " jsonRatios+="$(ratio "$json" "$saved") "
+            checkRatios+="$(ratio_of "$checked" "$saved") " jsonRatios+="$(ratio_of "$json" "$saved") "
         done
         checkRatio=$(awk -v r="$(median "$checkRatios")" 'BEGIN {printf "%.2f", r}')
         jsonRatio=$(awk -v r="$(median "$jsonRatios")" 'BEGIN {printf "%.2f", r}')
@@ -98,7 +57,7 @@ for lines in 100000 1000000; do
         [ "$memoryGoal" != - ] && figures+=("$checkSize $memoryGoal" "$jsonSize $memoryGoal")
         for figure in "${figures[@]}"; do
             # shellcheck disable=SC2086 # the figure and its goal, two words
-            missed $figure && failed=1
+            misses $figure && failed=1
         done
         printf '%-7s %9d %8.1f %8.1f %9.1f %8.1f %6s %6s %5s %7s %7s %5s\n' "$version" \
             "$lines" "$(awk -v s="$size" 'BEGIN {print s / 1048576}')" \

@@ -26,52 +26,12 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-release}
 runs=${2:-11}
-cli=$build/bin/pelvar-cli
-generator=$build/bin/skin_generator
-for program in "$cli" "$generator"; do
-    if [ ! -x "$program" ]; then
-        echo "compare_sort.sh: $program is missing; build first:" >&2
-        echo "  cmake -S $root -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build" >&2
-        exit 2
-    fi
-done
-if ! /usr/bin/time -f %M true 2> /dev/null; then
-    echo "compare_sort.sh: GNU time (/usr/bin/time, Debian package \"time\") measures the peak memory" >&2
-    exit 2
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Wall time of one run of the command, in tenths of a millisecond. Whatever the run before it left
-# to write goes to the disk first, untimed: pelvar-cli and cp+sync sync what they write, and would
-# otherwise wait behind the tens of megabytes that sort wrote a moment before.
-run_time() {
-    local start end
-    sync
-    start=$(date +%s%N)
-    "$@" > /dev/null
-    end=$(date +%s%N)
-    echo $(((end - start) / 100000))
-}
-
-median() {
-    tr ' ' '\n' <<< "$1" | grep . | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
-}
-
-# Peak resident memory of one run of the command, in kilobytes.
-peak_kb() {
-    /usr/bin/time -f %M -o "$work/peak" "$@" > /dev/null
-    cat "$work/peak"
-}
+# shellcheck source=bench/timing.sh
+source "$root/bench/timing.sh"
 
 save() { "$cli" save "$1" -o "$work/saved.skin"; }
 sort_file() { LC_ALL=C sort -s -k1,1 "$1" -o "$work/sorted.skin"; }
 copy_file() { cp "$1" "$work/copied.skin" && sync "$work/copied.skin"; }
-
-ratio_of() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.4f", a / b}'; }
-# Whether the figure misses its goal; "-" is no goal.
-misses() { [ "$2" != - ] && awk -v r="$1" -v g="$2" 'BEGIN {exit !(r > g)}'; }
 
 printf '%-7s %9s %8s %10s %8s %8s %6s %5s %6s %5s %8s %8s %6s %5s\n' version lines "size MB" \
     "save ms" "sort ms" "cp ms" /sort goal /cp goal "peak MB" "sort MB" /size goal
