@@ -33,8 +33,9 @@ int PrintFindings(const EditorState& state, LineOrigins origins, const Arguments
             std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
             text.clear();
         };
+        const FindingText findingText(args.file);
         skin.ForEachFinding([&](const Finding& finding) {
-            AppendFindingText(text, args.file, finding);
+            findingText.Append(text, finding);
             if (text.size() >= kBlock)
                 write();
         });

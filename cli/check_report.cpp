@@ -29,9 +29,10 @@ void AppendMember(std::string& json, size_t indent, std::string_view name) {
 
 } // namespace
 
-void AppendFindingText(std::string& text, const std::string& file, const Finding& finding) {
-    AppendPrintableName(text, file);
-    text += ':';
+FindingText::FindingText(const std::string& file) : start_(PrintableName(file) + ':') {}
+
+void FindingText::Append(std::string& text, const Finding& finding) const {
+    text += start_;
     if (finding.line > 0)
         AppendNumber(text, finding.line);
     else

@@ -7,10 +7,18 @@
 
 namespace pelvar::cli {
 
-// Appends the line of one finding, as compilers write them: "FILE:LINE: error: message", the
-// entry's key in place of the line number when no line can be told; control characters written
-// out.
-void AppendFindingText(std::string& text, const std::string& file, const Finding& finding);
+// The lines of the findings of one file, as compilers write them: "FILE:LINE: error: message",
+// the entry's key in place of the line number when no line can be told; control characters
+// written out.
+class FindingText {
+public:
+    explicit FindingText(const std::string& file);
+    // Appends the line of one finding.
+    void Append(std::string& text, const Finding& finding) const;
+
+private:
+    std::string start_; // "FILE:", made once for all the file's findings
+};
 
 // Appends {"line": 12 or null, "key": ..., "severity": "error" or "warning", "message": ...} as
 // dump(2) prints it at that depth of nesting.

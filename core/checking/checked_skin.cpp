@@ -97,9 +97,14 @@ void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each
     const auto byPlace = [](const Finding& a, const Finding& b) {
         return Place(a.line) < Place(b.line);
     };
+    const auto sort = [&byPlace](auto from, auto to) {
+        // Most checks add their findings in line order already.
+        if (!std::is_sorted(from, to, byPlace))
+            std::stable_sort(from, to, byPlace);
+    };
     const auto after = findings_.begin() + static_cast<std::ptrdiff_t>(replacedAt_);
-    std::stable_sort(findings_.begin(), after, byPlace);
-    std::stable_sort(after, findings_.end(), byPlace);
+    sort(findings_.begin(), after);
+    sort(after, findings_.end());
     const std::deque<ReplacedLine>& replaced = origins_->replaced;
     const size_t replacedCount = replacedFinding_ != nullptr ? replaced.size() : 0;
     Repeats repeats;
@@ -107,6 +112,7 @@ void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each
         if (!repeats.Repeated(finding))
             each(finding);
     };
+    Finding made; // of the replaced line in hand, its strings reused for the next
     auto before = findings_.begin();
     auto rest = after;
     for (size_t r = 0; before != after || r < replacedCount || rest != findings_.end();) {
@@ -115,9 +121,10 @@ void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each
         const auto placeRest = rest != findings_.end() ? Place(rest->line) : kNoPlace;
         if (before != after && placeBefore <= placeReplaced && placeBefore <= placeRest)
             give(*before++);
-        else if (r < replacedCount && placeReplaced <= placeRest)
-            give(replacedFinding_(*this, replaced[r++]));
-        else
+        else if (r < replacedCount && placeReplaced <= placeRest) {
+            replacedFinding_(*this, replaced[r++], made);
+            give(made);
+        } else
             give(*rest++);
     }
 }

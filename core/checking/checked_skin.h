@@ -26,8 +26,9 @@ struct Finding {
 // The loaded model, where its items came from in the file, and the findings so far.
 class CheckedSkin {
 public:
-    // The warning about a line that reading drops.
-    using ReplacedLineFinding = Finding (*)(const CheckedSkin& skin, const ReplacedLine& replaced);
+    // Makes the warning about a line that reading drops in finding, reusing its strings.
+    using ReplacedLineFinding = void (*)(const CheckedSkin& skin, const ReplacedLine& replaced,
+                                         Finding& finding);
 
     CheckedSkin(const EditorState& state, LineOrigins origins)
         : state_(state), origins_(std::make_shared<const LineOrigins>(std::move(origins))) {}

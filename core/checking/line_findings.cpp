@@ -39,30 +39,44 @@ bool InPolylines(const CheckedSkin& skin, int line) {
     return true;
 }
 
-// A version-1.4 polyline line is a repeat only of a line with the same last word.
-std::string RepeatedWhat(const CheckedSkin& skin, const ReplacedLine& replaced,
-                         std::string_view first) {
+// What a dropped line repeats, appended to text. A version-1.4 polyline line is a repeat only of
+// a line with the same last word.
+void AppendRepeatedWhat(std::string& text, const CheckedSkin& skin, const ReplacedLine& replaced,
+                        std::string_view first) {
     const EditorState& state = skin.State();
-    std::string name = Quoted(first);
-    if (replaced.lastCodeSize != 0)
-        name = "кодов " + name + "-" + Quoted(replaced.LastCode());
+    if (replaced.lastCodeSize != 0) {
+        text.append("кодов ");
+        AppendQuoted(text, first);
+        text += '-';
+        AppendQuoted(text, replaced.LastCode());
+    } else {
+        AppendQuoted(text, first);
+    }
     if (state.SkinVersion != 14 || !InPolylines(skin, replaced.keptLine))
-        return name;
+        return;
     const std::string value = ValuePart(replaced.text);
-    return name + " с тем же последним словом " +
-           Quoted(GetWord(CountWords(value, SpaceSet), value, SpaceSet));
+    text.append(" с тем же последним словом ");
+    AppendQuoted(text, GetWord(CountWords(value, SpaceSet), value, SpaceSet));
 }
 
-Finding ReplacedLineFinding(const CheckedSkin& skin, const ReplacedLine& replaced) {
+// Made for most lines of a file of many repeats: into the strings of the finding before.
+void ReplacedLineFinding(const CheckedSkin& skin, const ReplacedLine& replaced, Finding& finding) {
     const std::string_view first = WordView(LineStart::Key, replaced.text, SpaceSet);
-    const std::string run = replaced.lastLine == 0 ? std::string()
-                                                   : "строки " + std::to_string(replaced.line) +
-                                                         "-" + std::to_string(replaced.lastLine) +
-                                                         " при чтении отбрасываются";
-    const std::string_view dropped = replaced.lastLine == 0 ? kThisLineDropped : run;
-    return {
-        replaced.line, Cp1251ToUtf8(first), Severity::Warning,
-        RepeatedDefinitionText(RepeatedWhat(skin, replaced, first), replaced.keptLine, dropped)};
+    finding.line = replaced.line;
+    finding.key.clear();
+    AppendCp1251ToUtf8(finding.key, first);
+    finding.severity = Severity::Warning;
+    std::string& message = finding.message;
+    message.assign(kRepeatedDefinitionStart);
+    AppendRepeatedWhat(message, skin, replaced, first);
+    if (replaced.lastLine == 0) {
+        AppendRepeatedDefinitionEnd(message, replaced.keptLine, kThisLineDropped);
+        return;
+    }
+    AppendRepeatedDefinitionEnd(message, replaced.keptLine,
+                                "строки " + std::to_string(replaced.line) + "-" +
+                                    std::to_string(replaced.lastLine) +
+                                    " при чтении отбрасываются");
 }
 
 // The items that entries are bound to, and of each part the entries bound there by name (upper

@@ -4,6 +4,9 @@
 #include "core/model/text.h"
 #include "core/model/words.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -62,14 +65,19 @@ std::optional<std::string> Problem(const WordSlot& slot, int n, const std::strin
 } // namespace
 
 std::string Quoted(std::string_view word) {
+    std::string text;
+    text.reserve(std::min(word.size(), kQuotedLength) + 5);
+    AppendQuoted(text, word);
+    return text;
+}
+
+void AppendQuoted(std::string& text, std::string_view word) {
     // A word of the file may be as long as the file: a message shows its beginning. Code page
     // 1251 has one byte a character.
     const bool cut = word.size() > kQuotedLength;
-    const std::string utf8 = Cp1251ToUtf8(cut ? word.substr(0, kQuotedLength) : word);
-    std::string text;
-    text.reserve(utf8.size() + 5);
-    text.append("\"").append(utf8).append(cut ? "…\"" : "\"");
-    return text;
+    text += '"';
+    AppendCp1251ToUtf8(text, cut ? word.substr(0, kQuotedLength) : word);
+    text.append(cut ? "…\"" : "\"");
 }
 
 std::string NotIntegerText(const std::string& role, int n, const std::string& word) {
@@ -83,14 +91,17 @@ std::string MissingWordText(const std::string& role, int n) {
 }
 
 std::string RepeatedDefinitionText(std::string_view what, int keptLine, std::string_view dropped) {
-    // Made for most lines of a file of many repeats: one string, not one for each piece.
-    static constexpr std::string_view kStart = "повторное определение ";
-    static constexpr std::string_view kKept = ": действует строка ";
-    const std::string line = std::to_string(keptLine);
     std::string text;
-    text.reserve(kStart.size() + what.size() + kKept.size() + line.size() + 2 + dropped.size());
-    text.append(kStart).append(what).append(kKept).append(line).append(", ").append(dropped);
+    text.reserve(kRepeatedDefinitionStart.size() + what.size() + 40 + dropped.size());
+    text.append(kRepeatedDefinitionStart).append(what);
+    AppendRepeatedDefinitionEnd(text, keptLine, dropped);
     return text;
+}
+
+void AppendRepeatedDefinitionEnd(std::string& text, int keptLine, std::string_view dropped) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), keptLine).ptr;
+    text.append(": действует строка ").append(digits, end).append(", ").append(dropped);
 }
 
 std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& value) {

@@ -14,6 +14,7 @@ inline constexpr size_t kQuotedLength = 80;
 // A word of the file (cp1251) for a message: in quotes, UTF-8, cut after kQuotedLength characters
 // with "…".
 std::string Quoted(std::string_view word);
+void AppendQuoted(std::string& text, std::string_view word);
 
 // "<role> "<word>" не является целым числом", or the missing word (number n of its value).
 std::string NotIntegerText(const std::string& role, int n, const std::string& word);
@@ -22,6 +23,10 @@ std::string MissingWordText(const std::string& role, int n);
 // "повторное определение <what>: действует строка <keptLine>, <dropped>": a line that reading
 // drops for a later one.
 std::string RepeatedDefinitionText(std::string_view what, int keptLine, std::string_view dropped);
+// Its start, "повторное определение ", and its end, from ": действует строка " on, for a text made
+// in place.
+inline constexpr std::string_view kRepeatedDefinitionStart = "повторное определение ";
+void AppendRepeatedDefinitionEnd(std::string& text, int keptLine, std::string_view dropped);
 // What is said of one dropped line.
 inline constexpr std::string_view kThisLineDropped = "эта при чтении отбрасывается";
 

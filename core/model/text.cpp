@@ -104,15 +104,21 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 std::string Cp1251ToUtf8(std::string_view text) {
+    std::string out;
+    AppendCp1251ToUtf8(out, text);
+    return out;
+}
+
+void AppendCp1251ToUtf8(std::string& out, std::string_view text) {
     // Most texts of a skin are ASCII, which both encodings write alike: taken as they are.
     if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size() * 2);
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.append(text);
+        return;
+    }
+    out.reserve(out.size() + text.size() * 2);
     for (char c : text)
         AppendUtf8(out, kUnicode[static_cast<unsigned char>(c)]);
-    return out;
 }
 
 std::string Utf8ToCp1251(const std::string& text) {

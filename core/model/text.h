@@ -17,6 +17,8 @@ bool SameText(std::string_view a, std::string_view b);
 // Conversions at the edges: the model keeps cp1251 bytes, the user sees UTF-8.
 // Characters code page 1251 lacks become '?'.
 std::string Cp1251ToUtf8(std::string_view text);
+// Cp1251ToUtf8 onto the end of out, for texts made by the million.
+void AppendCp1251ToUtf8(std::string& out, std::string_view text);
 std::string Utf8ToCp1251(const std::string& text);
 
 // An optional sign and decimal digits, within 32 bits.

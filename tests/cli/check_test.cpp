@@ -301,6 +301,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"FILE:17: warning: повторное определение \"2a00\": действует строка 19, "
                    "строки 17-18 при чтении отбрасываются"},
                   0},
+        CheckCase{"ShortDroppedLineAfterARun",
+                  kClean12,
+                  {{"BackgroundColor FFFFFF # фон\n",
+                    "BackgroundColor FFFFFF # фон\nBackgroundColor FFFFFF # фон\n"
+                    "BackgroundColor FFFFFF # фон\n"},
+                   {"TinyFont 16 false", "LogPixel 1"}},
+                  {"FILE:3: warning: повторное определение \"BackgroundColor\": действует строка "
+                   "5, строки 3-4 при чтении отбрасываются",
+                   "FILE:6: warning: повторное определение \"LogPixel\": действует строка 9, эта "
+                   "при чтении отбрасывается"},
+                  0},
         CheckCase{"LongWordIsQuotedCut",
                   kClean12,
                   {{"FFFFFF # фон", std::string(100, 'G') + " # фон"}},

@@ -26,6 +26,15 @@ TEST(Text, ConvertsBetweenCp1251AndUtf8) {
     EXPECT_EQ(Utf8ToCp1251("\xD0"), "?");
 }
 
+TEST(Text, AppendsCp1251AsUtf8AfterWhatTheTextHolds) {
+    // ASCII is taken as it is, other bytes converted: both keep what stands before them.
+    std::string out = "ключ ";
+    AppendCp1251ToUtf8(out, "MAP_1");
+    AppendCp1251ToUtf8(out, " \xEA\xEE\xE4");
+    AppendCp1251ToUtf8(out, "");
+    EXPECT_EQ(out, "ключ MAP_1 код");
+}
+
 TEST(Text, IntegerConversionAcceptsSignedDecimalAndDollarHex) {
     struct Case {
         const char* text;
