@@ -22,8 +22,9 @@ int PrintFindings(const EditorState& state, LineOrigins origins, const Arguments
     // times its size. Their text goes out in blocks: a write each would cost more than the text.
     if (args.json) {
         JsonArrayWriter array(std::cout, depth);
-        skin.ForEachFinding([&array, depth](const Finding& finding) {
-            AppendFindingJson(array.Next(), finding, depth + 1);
+        const FindingJson findingJson(depth + 1);
+        skin.ForEachFinding([&array, &findingJson](const Finding& finding) {
+            findingJson.Append(array.Next(), finding);
         });
         array.Close();
     } else {

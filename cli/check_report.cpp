@@ -4,6 +4,9 @@
 #include "cli/standard_output.h"
 
 #include <charconv>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 namespace pelvar::cli {
 
@@ -19,12 +22,14 @@ void AppendNumber(std::string& text, int number) {
     text.append(digits, end);
 }
 
-// Starts the member of a JSON object at that indent: its name and the separator.
-void AppendMember(std::string& json, size_t indent, std::string_view name) {
-    json.append(indent, ' ');
-    json += '"';
-    json += name;
-    json += "\": ";
+// The member of a JSON object at that indent up to its value, after the separator before it.
+std::string Member(std::string_view before, size_t indent, std::string_view name) {
+    std::string text(before);
+    text.append(indent, ' ');
+    text += '"';
+    text += name;
+    text += "\": ";
+    return text;
 }
 
 } // namespace
@@ -44,26 +49,28 @@ void FindingText::Append(std::string& text, const Finding& finding) const {
     text += '\n';
 }
 
-void AppendFindingJson(std::string& json, const Finding& finding, size_t depth) {
-    const size_t indent = 2 * depth + 2;
-    json += "{\n";
-    AppendMember(json, indent, "line");
+FindingJson::FindingJson(size_t depth)
+    : start_(Member("{\n", 2 * depth + 2, "line")), key_(Member(",\n", 2 * depth + 2, "key")) {
+    for (const Severity severity : {Severity::Error, Severity::Warning}) {
+        std::string& text = severity == Severity::Error ? error_ : warning_;
+        text = Member(",\n", 2 * depth + 2, "severity");
+        AppendJsonString(text, SeverityName(severity));
+        text += Member(",\n", 2 * depth + 2, "message");
+    }
+    end_ = "\n" + std::string(2 * depth, ' ') + "}";
+}
+
+void FindingJson::Append(std::string& json, const Finding& finding) const {
+    json += start_;
     if (finding.line > 0)
         AppendNumber(json, finding.line);
     else
         json += "null";
-    json += ",\n";
-    AppendMember(json, indent, "key");
+    json += key_;
     AppendJsonString(json, finding.key);
-    json += ",\n";
-    AppendMember(json, indent, "severity");
-    AppendJsonString(json, SeverityName(finding.severity));
-    json += ",\n";
-    AppendMember(json, indent, "message");
+    json += finding.severity == Severity::Error ? error_ : warning_;
     AppendJsonString(json, finding.message);
-    json += '\n';
-    json.append(2 * depth, ' ');
-    json += '}';
+    json += end_;
 }
 
 } // namespace pelvar::cli

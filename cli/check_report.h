@@ -20,8 +20,22 @@ private:
     std::string start_; // "FILE:", made once for all the file's findings
 };
 
-// Appends {"line": 12 or null, "key": ..., "severity": "error" or "warning", "message": ...} as
-// dump(2) prints it at that depth of nesting.
-void AppendFindingJson(std::string& json, const Finding& finding, size_t depth);
+// The findings as {"line": 12 or null, "key": ..., "severity": "error" or "warning",
+// "message": ...}, as dump(2) prints them at that depth of nesting.
+class FindingJson {
+public:
+    explicit FindingJson(size_t depth);
+    // Appends one finding.
+    void Append(std::string& json, const Finding& finding) const;
+
+private:
+    // The text between the values, made once for all the findings: up to the line, from there to
+    // the key, from the key to the message with either severity between, and the end.
+    std::string start_;
+    std::string key_;
+    std::string error_;
+    std::string warning_;
+    std::string end_;
+};
 
 } // namespace pelvar::cli
