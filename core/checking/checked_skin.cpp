@@ -35,14 +35,28 @@ public:
         for (size_t i = 0; i < count_; ++i)
             if (seen_[i].first == finding.severity && seen_[i].second == finding.message)
                 return true;
-        if (count_ == seen_.size())
-            seen_.emplace_back();
-        seen_[count_].first = finding.severity;
-        seen_[count_++].second.assign(finding.message);
         return false;
+    }
+    // Keeps the message of a finding that was not repeated (findings without a line repeat none):
+    // a copy, or, when the finding is made anew for each, its own string, leaving it a string to
+    // make the next in.
+    void Keep(const Finding& finding) {
+        if (finding.line != 0)
+            Slot(finding).assign(finding.message);
+    }
+    void Take(Finding& finding) {
+        if (finding.line != 0)
+            Slot(finding).swap(finding.message);
     }
 
 private:
+    std::string& Slot(const Finding& finding) {
+        if (count_ == seen_.size())
+            seen_.emplace_back();
+        seen_[count_].first = finding.severity;
+        return seen_[count_++].second;
+    }
+
     int line_ = 0;
     std::vector<std::pair<Severity, std::string>> seen_; // of the line in hand, the first count_
     size_t count_ = 0;
@@ -109,8 +123,10 @@ void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each
     const size_t replacedCount = replacedFinding_ != nullptr ? replaced.size() : 0;
     Repeats repeats;
     const auto give = [&repeats, &each](const Finding& finding) {
-        if (!repeats.Repeated(finding))
-            each(finding);
+        if (repeats.Repeated(finding))
+            return;
+        each(finding);
+        repeats.Keep(finding);
     };
     Finding made; // of the replaced line in hand, its strings reused for the next
     auto before = findings_.begin();
@@ -123,7 +139,10 @@ void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each
             give(*before++);
         else if (r < replacedCount && placeReplaced <= placeRest) {
             replacedFinding_(*this, replaced[r++], made);
-            give(made);
+            if (!repeats.Repeated(made)) {
+                each(made);
+                repeats.Take(made);
+            }
         } else
             give(*rest++);
     }
