@@ -23,19 +23,14 @@ namespace {
 using testing::BoundState;
 using testing::EntryOf;
 using testing::General;
+using testing::KeysOf;
+using testing::LinesOf;
 using testing::Polygon;
 using testing::StateOptions;
 using testing::TempDir;
 using testing::TwoVariant;
 using testing::WithDefault;
 using Keys = std::vector<std::string>;
-
-Keys KeysOf(const ItemList& list) {
-    Keys keys;
-    for (const Item& item : list)
-        keys.push_back(item.key);
-    return keys;
-}
 
 const std::vector<testing::SkinLine> kLines = {{"NAVITEL", {"Skin Version 1.2"}},
                                                {"Bg", {"FFFFFF"}},
@@ -252,15 +247,6 @@ TEST(EditHistoryAddParameter, AnEditAfterTheAddIsAStepOfItsOwn) {
     ASSERT_TRUE(history.Undo(state));
     EXPECT_EQ(EntryOf(state, "Edge").LineIndex, -1);
     EXPECT_FALSE(history.CanUndo());
-}
-
-std::vector<std::string> LinesOf(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end = bytes.find("\r\n"); end != std::string::npos;
-         start = end + 2, end = bytes.find("\r\n", start))
-        lines.push_back(bytes.substr(start, end - start));
-    return lines;
 }
 
 EditorState Opened(const std::string& path, bool vga) {

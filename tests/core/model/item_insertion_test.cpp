@@ -11,16 +11,10 @@ namespace {
 using testing::BoundState;
 using testing::EntryOf;
 using testing::General;
+using testing::KeysOf;
 using testing::Polygon;
 using testing::SkinLine;
 using Keys = std::vector<std::string>;
-
-Keys KeysOf(const ItemList& list) {
-    Keys keys;
-    for (const Item& item : list)
-        keys.push_back(item.key);
-    return keys;
-}
 
 // Every entry with a line still names its own item, and the section lines their headers.
 void ExpectAddressesHold(const EditorState& state) {

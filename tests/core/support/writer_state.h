@@ -86,15 +86,27 @@ inline std::vector<std::string> WrittenLines(const ItemList& list) {
     return lines;
 }
 
-// The file's lines without their CR LF ends.
-inline std::vector<std::string> FileLines(const std::string& path) {
-    const std::string bytes = ReadFileBytes(path).value_or("");
+// The lines of a file's bytes without their CR LF ends.
+inline std::vector<std::string> LinesOf(const std::string& bytes) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end = bytes.find("\r\n"); end != std::string::npos;
          start = end + 2, end = bytes.find("\r\n", start))
         lines.push_back(bytes.substr(start, end - start));
     return lines;
+}
+
+// The file's lines without their CR LF ends.
+inline std::vector<std::string> FileLines(const std::string& path) {
+    return LinesOf(ReadFileBytes(path).value_or(""));
+}
+
+// The keys of the items, in order.
+inline std::vector<std::string> KeysOf(const ItemList& list) {
+    std::vector<std::string> keys;
+    for (const Item& item : list)
+        keys.push_back(item.key);
+    return keys;
 }
 
 } // namespace pelvar::testing
