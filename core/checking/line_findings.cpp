@@ -54,14 +54,15 @@ void AppendRepeatedWhat(std::string& text, const CheckedSkin& skin, const Replac
     }
     if (state.SkinVersion != 14 || !InPolylines(skin, replaced.keptLine))
         return;
-    const std::string value = ValuePart(replaced.text);
+    const std::string_view line = replaced.text;
     text.append(" с тем же последним словом ");
-    AppendQuoted(text, GetWord(CountWords(value, SpaceSet), value, SpaceSet));
+    AppendQuoted(text, LastWordView(line.substr(0, line.find('#')), BlankSet));
 }
 
-// Made for most lines of a file of many repeats: into the strings of the finding before.
+// Made for most lines of a file of many repeats: into the strings of the finding before. The
+// dropped line's blanks are as the file has them.
 void ReplacedLineFinding(const CheckedSkin& skin, const ReplacedLine& replaced, Finding& finding) {
-    const std::string_view first = WordView(LineStart::Key, replaced.text, SpaceSet);
+    const std::string_view first = WordView(LineStart::Key, replaced.text, BlankSet);
     finding.line = replaced.line;
     finding.key.clear();
     AppendCp1251ToUtf8(finding.key, first);

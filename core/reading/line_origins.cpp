@@ -5,7 +5,6 @@
 #include "core/model/value_layouts.h"
 #include "core/model/words.h"
 #include "core/reading/duplicate_lines.h"
-#include "core/reading/line_normalisation.h"
 #include "core/reading/reading_steps.h"
 #include "core/reading/section_split.h"
 
@@ -177,9 +176,6 @@ LineOrigins ReadNotingOrigins(EditorState& state, std::string text,
         origins.replaced = ReplacedLines(keptIndexes, lines, lastCodes);
         RemoveDuplicateLines(state, lines, keptIndexes);
     }
-    // Only now, as no line of the list shows the dropped ones' bytes any more.
-    for (ReplacedLine& replaced : origins.replaced)
-        replaced.text = CollapseLine(lines, replaced.text);
     OrderKeptSkinLines(state, lines);
     origins.itemLines = ItemLines(state, lines);
     if (split)

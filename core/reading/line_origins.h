@@ -20,7 +20,9 @@ struct ReplacedLine {
     int line = 0;     // number of the dropped line in the file, from 1
     int keptLine = 0; // number of the line kept in its place
     // A view of the texts the origins keep (LineOrigins::text): the dropped line, normalised
-    // (cp1251); of a run of codes, its first code's, the last code following it there.
+    // but for its blanks, which are left as the file has them (cp1251): most lines of a large
+    // file may be dropped, and collapsing theirs would cost more than the rest of their trace. Of
+    // a run of codes, its first code's, the last code following it there.
     std::string_view text;
     int lastLine = 0; // of a run of equal lines, the number of the last; 0 for a single line
     // Of a run of codes, the size of the last one; 0 for a single line. Not a view of its own:

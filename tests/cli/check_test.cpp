@@ -194,6 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {"FILE:4: warning: повторное определение \"LogPixel\": действует строка 7, эта "
                    "при чтении отбрасывается"},
                   0},
+        // A dropped line's words are told by its blanks, whichever they are; its comment is none.
+        CheckCase{"SameScaleTwiceWithLooseBlanks",
+                  kClean14,
+                  {{"1 0 solid 4", "1\t0  solid 4"},
+                   {"false none 3\n", "false none \t3  # ещё 5\n"},
+                   {"none medium black white false\n", "none medium black white false none 3\n"}},
+                  {"FILE:6: warning: повторное определение \"1\" с тем же последним словом \"3\": "
+                   "действует строка 7, эта при чтении отбрасывается"},
+                  0},
+        CheckCase{"DuplicateDefinitionWithLooseBlanks",
+                  kClean12,
+                  {{"LogPixel 2", " \tLogPixel\t\t2"}, {"TinyFont 16 false", "LogPixel 1"}},
+                  {"FILE:4: warning: повторное определение \"LogPixel\": действует строка 7, эта "
+                   "при чтении отбрасывается"},
+                  0},
         CheckCase{"DuplicateOverARange",
                   kClean12,
                   {{"6c 0 26 E6D2B4", "02 0 -1 F0EAD8"}},

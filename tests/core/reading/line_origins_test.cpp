@@ -54,21 +54,22 @@ TEST(LineOrigins, NameTheFileLineOfEveryValueText) {
     const Numbers expected = {{1}, {2},  {6},          {7},  {8},  {9},
                               {8}, {12}, {15, 13, 14}, {16}, {10}, {11}};
     EXPECT_EQ(origins.itemLines, expected);
-    const std::vector<ReplacedLine> replaced = {{5, 6, "BackgroundColor 000000"},
+    const std::vector<ReplacedLine> replaced = {{5, 6, "BackgroundColor\t000000"},
                                                 {8, 9, "02 0 -1 EDE6D6 black white"}};
     EXPECT_EQ(std::vector(origins.replaced.begin(), origins.replaced.end()), replaced);
 }
 
 // The dropped lines' texts outlive the trace, whether they are most of the file (moved within its
 // text, which the origins keep) or a small part of it (copied): a run of equal lines, lines
-// whose blanks collapse, and a range's codes that a later range takes, the last code after them.
+// with their blanks as the file has them, and a range's codes that a later range takes, the last
+// code after them.
 TEST(LineOrigins, KeepTheDroppedTextsWhateverTheirShareOfTheFile) {
     struct Case {
         int keptLines; // distinct lines after the dropped ones, which make them a small part
         bool fileKept;
     };
     for (const Case c : {Case{0, true}, Case{100, false}}) {
-        // 1 header, 2-3 a run, 4-13 one line each, 14-15 blanks to collapse, 16 the kept line,
+        // 1 header, 2-3 a run, 4-13 one line each, 14-15 loose blanks, 16 the kept line,
         // 17 POLYGONS, 18-19 the ranges.
         std::string skin = "NAVITEL Skin Version 1.3\r\n";
         skin += "BackgroundColor 000000\r\nBackgroundColor 000000\r\n";
@@ -88,8 +89,8 @@ TEST(LineOrigins, KeepTheDroppedTextsWhateverTheirShareOfTheFile) {
         std::vector<ReplacedLine> expected = {{2, 16, texts[0], 3}};
         for (int i = 0; i < 10; ++i)
             expected.push_back({4 + i, 16, texts[static_cast<size_t>(i) + 1]});
-        expected.push_back({14, 16, "BackgroundColor 111111"});
-        expected.push_back({15, 16, "BackgroundColor 222222"});
+        expected.push_back({14, 16, "BackgroundColor\t111111"});
+        expected.push_back({15, 16, "BackgroundColor  222222"});
         expected.push_back({18, 19, "01 0 -1 EDE6D6 black white", 0, 2});
         ASSERT_EQ(origins.replaced.size(), expected.size()) << c.keptLines;
         for (size_t i = 0; i < expected.size(); ++i) {
