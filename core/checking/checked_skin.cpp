@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,9 +18,6 @@ namespace {
 std::pair<bool, int> Place(int line) {
     return {line == 0, line};
 }
-
-// Past the place of any finding.
-constexpr std::pair<bool, int> kNoPlace = {true, std::numeric_limits<int>::max()};
 
 // Tells the repeats of a message on one line among findings read out in line order. Most lines
 // have one finding: the messages of the line in hand are kept in strings that the next line's
@@ -89,8 +88,14 @@ int CheckedSkin::RowLine(const TRecItem& entry, int row) const {
     return Line(entry.LineIndex, static_cast<size_t>(ScaleRowText(state_, entry, row)));
 }
 
+uint32_t CheckedSkin::AddedSoFar() const {
+    return static_cast<uint32_t>(findings_.size() + later_.size()) +
+           (replacedFinding_ != nullptr ? 1 : 0);
+}
+
 void CheckedSkin::Add(int line, const std::string& key, Severity severity,
                       const std::string& message) {
+    added_.push_back(AddedSoFar());
     findings_.push_back({line, key, severity, message});
 }
 
@@ -100,57 +105,81 @@ void CheckedSkin::AddForEntry(const TRecItem& entry, int line, Severity severity
 }
 
 void CheckedSkin::AddForReplacedLines(ReplacedLineFinding make) {
-    replacedAt_ = findings_.size();
+    replacedAdded_ = AddedSoFar();
     replacedFinding_ = make;
 }
 
+void CheckedSkin::AddLater(int line, Severity severity, LaterFinding make, int first, int second) {
+    later_.push_back({line, AddedSoFar(), severity, make, first, second});
+}
+
 void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each) {
-    // The findings added before the replaced lines', theirs (in line order already, as the
-    // dropped lines are) and those added after, each sorted and then merged: one stable sort of
-    // them all. Of one line, the repeats of a message stand side by side with its other findings.
-    const auto byPlace = [](const Finding& a, const Finding& b) {
+    // Three runs, each in order of line and of adding, merged: the findings added as they are
+    // (sorted by their indexes: there are few), those of the replaced lines (in line order
+    // already, as the dropped lines are) and those added for later. Of one line, the repeats of a
+    // message stand side by side with its other findings.
+    std::vector<uint32_t> order(findings_.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto byLine = [this](uint32_t a, uint32_t b) {
+        return Place(findings_[a].line) < Place(findings_[b].line);
+    };
+    // Most checks add their findings in line order already.
+    if (!std::is_sorted(order.begin(), order.end(), byLine))
+        std::stable_sort(order.begin(), order.end(), byLine);
+    const auto laterByLine = [](const Later& a, const Later& b) {
         return Place(a.line) < Place(b.line);
     };
-    const auto sort = [&byPlace](auto from, auto to) {
-        // Most checks add their findings in line order already.
-        if (!std::is_sorted(from, to, byPlace))
-            std::stable_sort(from, to, byPlace);
-    };
-    const auto after = findings_.begin() + static_cast<std::ptrdiff_t>(replacedAt_);
-    sort(findings_.begin(), after);
-    sort(after, findings_.end());
+    if (!std::is_sorted(later_.begin(), later_.end(), laterByLine))
+        std::stable_sort(later_.begin(), later_.end(), laterByLine);
     const std::deque<ReplacedLine>& replaced = origins_->replaced;
     const size_t replacedCount = replacedFinding_ != nullptr ? replaced.size() : 0;
     Repeats repeats;
-    const auto give = [&repeats, &each](const Finding& finding) {
-        if (repeats.Repeated(finding))
-            return;
-        each(finding);
-        repeats.Keep(finding);
+    Finding made; // of the finding made in hand, its strings reused for the next
+    const auto giveMade = [&repeats, &each, &made] {
+        if (!repeats.Repeated(made)) {
+            each(made);
+            repeats.Take(made);
+        }
     };
-    Finding made; // of the replaced line in hand, its strings reused for the next
-    auto before = findings_.begin();
-    auto rest = after;
-    for (size_t r = 0; before != after || r < replacedCount || rest != findings_.end();) {
-        const auto placeBefore = before != after ? Place(before->line) : kNoPlace;
-        const auto placeReplaced = r < replacedCount ? Place(replaced[r].line) : kNoPlace;
-        const auto placeRest = rest != findings_.end() ? Place(rest->line) : kNoPlace;
-        if (before != after && placeBefore <= placeReplaced && placeBefore <= placeRest)
-            give(*before++);
-        else if (r < replacedCount && placeReplaced <= placeRest) {
-            replacedFinding_(*this, replaced[r++], made);
-            if (!repeats.Repeated(made)) {
-                each(made);
-                repeats.Take(made);
+    size_t o = 0, r = 0, l = 0;
+    for (;;) {
+        using Key = std::tuple<bool, int, uint32_t>;
+        constexpr Key kNone = {true, std::numeric_limits<int>::max(),
+                               std::numeric_limits<uint32_t>::max()};
+        const auto key = [](int line, uint32_t added) {
+            return std::tuple_cat(Place(line), std::tuple(added));
+        };
+        const Key added =
+            o < order.size() ? key(findings_[order[o]].line, added_[order[o]]) : kNone;
+        const Key dropped = r < replacedCount ? key(replaced[r].line, replacedAdded_) : kNone;
+        const Key later = l < later_.size() ? key(later_[l].line, later_[l].added) : kNone;
+        if (added == kNone && dropped == kNone && later == kNone)
+            return;
+        if (added < dropped && added < later) {
+            const Finding& finding = findings_[order[o++]];
+            if (!repeats.Repeated(finding)) {
+                each(finding);
+                repeats.Keep(finding);
             }
-        } else
-            give(*rest++);
+        } else if (dropped < later) {
+            replacedFinding_(*this, replaced[r++], made);
+            giveMade();
+        } else {
+            const Later& one = later_[l++];
+            made.line = one.line;
+            made.severity = one.severity;
+            one.make(*this, one.first, one.second, made);
+            giveMade();
+        }
     }
 }
 
 bool CheckedSkin::HasErrors() const {
-    return std::any_of(findings_.begin(), findings_.end(),
-                       [](const Finding& finding) { return finding.severity == Severity::Error; });
+    return std::any_of(
+               findings_.begin(), findings_.end(),
+               [](const Finding& finding) { return finding.severity == Severity::Error; }) ||
+           std::any_of(later_.begin(), later_.end(),
+                       [](const Later& later) { return later.severity == Severity::Error; });
 }
 
 } // namespace pelvar

@@ -5,6 +5,7 @@
 #include "core/reading/entry_place.h"
 #include "core/reading/line_origins.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // Makes the warning about a line that reading drops in finding, reusing its strings.
     using ReplacedLineFinding = void (*)(const CheckedSkin& skin, const ReplacedLine& replaced,
                                          Finding& finding);
+    // Makes the key and message of a finding added by AddLater from its two numbers, in the
+    // strings of finding, reusing them.
+    using LaterFinding = void (*)(const CheckedSkin& skin, int first, int second, Finding& finding);
 
     CheckedSkin(const EditorState& state, LineOrigins origins)
         : state_(state), origins_(std::make_shared<const LineOrigins>(std::move(origins))) {}
@@ -56,6 +60,9 @@ public:
     // when the findings are read out: a large file drops most of its lines, and a message kept
     // for each would take several times the file's size.
     void AddForReplacedLines(ReplacedLineFinding make);
+    // A finding of that line and severity, kept as the two numbers that make makes it from when
+    // the findings are read out: for the kinds a large file has tens of thousands of.
+    void AddLater(int line, Severity severity, LaterFinding make, int first, int second);
 
     // Calls each for every finding, sorted by line (stable; findings without a line last),
     // repeats of a line's message dropped.
@@ -65,13 +72,27 @@ public:
 private:
     // The traced item of item (-1 for none).
     int TracedItem(int item) const;
+    // How many findings were added so far, those of the replaced lines counting as one.
+    uint32_t AddedSoFar() const;
 
     const EditorState& state_;
     std::shared_ptr<const LineOrigins> origins_;
     std::vector<int> tracedItems_;
+    // A finding of AddLater until it is read out.
+    struct Later {
+        int line;
+        uint32_t added; // how many findings were added before it
+        Severity severity;
+        LaterFinding make;
+        int first;
+        int second;
+    };
+
     std::vector<Finding> findings_;
-    // Where the findings of the replaced lines go among findings_, and what makes them.
-    size_t replacedAt_ = 0;
+    std::vector<uint32_t> added_; // of each of findings_, how many findings were added before it
+    std::vector<Later> later_;
+    // How many findings were added before those of the replaced lines, and what makes them.
+    uint32_t replacedAdded_ = 0;
     ReplacedLineFinding replacedFinding_ = nullptr;
 };
 

@@ -39,19 +39,24 @@ bool InPolylines(const CheckedSkin& skin, int line) {
     return true;
 }
 
+// The name a line starts with, or the first and the last code of a run of codes (last not
+// empty), as a finding names them.
+void AppendNamed(std::string& text, std::string_view first, std::string_view last) {
+    if (!last.empty()) {
+        text.append("кодов ");
+        AppendQuoted(text, first);
+        text += '-';
+        first = last;
+    }
+    AppendQuoted(text, first);
+}
+
 // What a dropped line repeats, appended to text. A version-1.4 polyline line is a repeat only of
 // a line with the same last word.
 void AppendRepeatedWhat(std::string& text, const CheckedSkin& skin, const ReplacedLine& replaced,
                         std::string_view first) {
     const EditorState& state = skin.State();
-    if (replaced.lastCodeSize != 0) {
-        text.append("кодов ");
-        AppendQuoted(text, first);
-        text += '-';
-        AppendQuoted(text, replaced.LastCode());
-    } else {
-        AppendQuoted(text, first);
-    }
+    AppendNamed(text, first, replaced.LastCode());
     if (state.SkinVersion != 14 || !InPolylines(skin, replaced.keptLine))
         return;
     const std::string_view line = replaced.text;
@@ -138,31 +143,54 @@ int LastOfRange(const CheckedSkin& skin, const BoundItems& bound, int item) {
     return last;
 }
 
+// The key of the finding of SkinLines item `item`, into the key of finding; its name returned.
+const std::string& ItemKey(const CheckedSkin& skin, int item, Finding& finding) {
+    const std::string& name = skin.State().SkinLines[static_cast<size_t>(item)].key;
+    finding.key.clear();
+    AppendCp1251ToUtf8(finding.key, name);
+    return name;
+}
+
+// Of an item whose name an entry bound to an earlier item has, that line named by namesakeLine.
+void BoundElsewhereFinding(const CheckedSkin& skin, int item, int namesakeLine, Finding& finding) {
+    std::string& message = finding.message;
+    message.clear();
+    AppendQuoted(message, ItemKey(skin, item, finding));
+    message.append(" уже задан в строке ")
+        .append(std::to_string(namesakeLine))
+        .append(": редактор правит ту строку, эта остаётся в файле без изменений");
+}
+
+// Of the items from item to last, which no entry takes: the codes of one range, or one item.
+void UncataloguedFinding(const CheckedSkin& skin, int item, int last, Finding& finding) {
+    const EditorState& state = skin.State();
+    std::string& message = finding.message;
+    message.clear();
+    const std::string& name = ItemKey(skin, item, finding);
+    AppendNamed(message, name,
+                last == item ? std::string_view() : state.SkinLines[static_cast<size_t>(last)].key);
+    message.append(" нет в каталоге версии ")
+        .append(VersionName(state.SkinVersion))
+        .append(": строка остаётся в файле без изменений, редактор её не показывает");
+}
+
+// A large file may hold tens of thousands of lines the catalogue lacks: their findings are made
+// when read out.
 void CheckUnboundLines(CheckedSkin& skin) {
     const EditorState& state = skin.State();
     const BoundItems bound(state);
     for (int i = 0; i < static_cast<int>(state.SkinLines.size()); ++i) {
         if (bound.Contains(i) || !IsEditableLine(state, i))
             continue;
-        const std::string& name = state.SkinLines[static_cast<size_t>(i)].key;
-        const std::string key = Cp1251ToUtf8(name);
         const int line = skin.Line(i);
         if (const TRecItem* namesake = bound.Namesake(i)) {
-            skin.Add(line, key, Severity::Warning,
-                     Quoted(name) + " уже задан в строке " +
-                         std::to_string(skin.EntryLine(*namesake)) +
-                         ": редактор правит ту строку, эта остаётся в файле без изменений");
+            skin.AddLater(line, Severity::Warning, BoundElsewhereFinding, i,
+                          skin.EntryLine(*namesake));
             continue;
         }
         // The codes of a range that the catalogue lacks make one finding.
         const int last = LastOfRange(skin, bound, i);
-        const std::string what = last == i
-                                     ? Quoted(name)
-                                     : "кодов " + Quoted(name) + "-" +
-                                           Quoted(state.SkinLines[static_cast<size_t>(last)].key);
-        skin.Add(line, key, Severity::Warning,
-                 what + " нет в каталоге версии " + VersionName(state.SkinVersion) +
-                     ": строка остаётся в файле без изменений, редактор её не показывает");
+        skin.AddLater(line, Severity::Warning, UncataloguedFinding, i, last);
         i = last;
     }
 }
