@@ -32,17 +32,30 @@ bool IsSpecial(char c, char a, char b) {
 size_t NextSpecialByte(std::string_view text, size_t from, char a, char b) {
     size_t i = from;
 #if defined(__SSE2__)
-    // Sixteen bytes a step where the machine has SSE2, as every x86-64 one does.
+    // Sixteen bytes a step where the machine has SSE2, as every x86-64 one does; the place of the
+    // first such byte read off the step's marks, and the last few bytes read as the sixteen that
+    // end the text, those before `from` left out. Most texts have a few such bytes, each searched
+    // for anew.
     const __m128i controls = _mm_set1_epi8(0x1F);
     const __m128i first = _mm_set1_epi8(a);
     const __m128i second = _mm_set1_epi8(b);
-    for (; i + sizeof(__m128i) <= text.size(); i += sizeof(__m128i)) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const auto marks = [&](size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
         const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, controls), bytes);
         const __m128i either =
             _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second));
-        if (_mm_movemask_epi8(_mm_or_si128(control, either)) != 0)
-            break;
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, either)));
+    };
+    constexpr size_t kStep = sizeof(__m128i);
+    if (text.size() >= kStep && i < text.size()) {
+        for (; i + kStep <= text.size(); i += kStep)
+            if (const unsigned found = marks(i); found != 0)
+                return i + static_cast<size_t>(__builtin_ctz(found));
+        if (i == text.size())
+            return i;
+        const size_t last = text.size() - kStep;
+        const unsigned found = marks(last) >> (i - last);
+        return found != 0 ? i + static_cast<size_t>(__builtin_ctz(found)) : text.size();
     }
 #endif
     for (; i + sizeof(uint64_t) <= text.size(); i += sizeof(uint64_t)) {
