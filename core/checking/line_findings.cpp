@@ -40,23 +40,25 @@ bool InPolylines(const CheckedSkin& skin, int line) {
 }
 
 // The name a line starts with, or the first and the last code of a run of codes (last not
-// empty), as a finding names them.
-void AppendNamed(std::string& text, std::string_view first, std::string_view last) {
-    if (!last.empty()) {
-        text.append("кодов ");
-        AppendQuoted(text, first);
-        text += '-';
-        first = last;
+// empty), as a finding names them; key is the UTF-8 of first.
+void AppendNamed(std::string& text, std::string_view first, std::string_view key,
+                 std::string_view last) {
+    if (last.empty()) {
+        AppendQuoted(text, first, key);
+        return;
     }
-    AppendQuoted(text, first);
+    text.append("кодов ");
+    AppendQuoted(text, first, key);
+    text += '-';
+    AppendQuoted(text, last);
 }
 
-// What a dropped line repeats, appended to text. A version-1.4 polyline line is a repeat only of
-// a line with the same last word.
+// What a dropped line repeats, appended to text, its first word first and key that word's
+// UTF-8. A version-1.4 polyline line is a repeat only of a line with the same last word.
 void AppendRepeatedWhat(std::string& text, const CheckedSkin& skin, const ReplacedLine& replaced,
-                        std::string_view first) {
+                        std::string_view first, std::string_view key) {
     const EditorState& state = skin.State();
-    AppendNamed(text, first, replaced.LastCode());
+    AppendNamed(text, first, key, replaced.LastCode());
     if (state.SkinVersion != 14 || !InPolylines(skin, replaced.keptLine))
         return;
     const std::string_view line = replaced.text;
@@ -74,7 +76,7 @@ void ReplacedLineFinding(const CheckedSkin& skin, const ReplacedLine& replaced, 
     finding.severity = Severity::Warning;
     std::string& message = finding.message;
     message.assign(kRepeatedDefinitionStart);
-    AppendRepeatedWhat(message, skin, replaced, first);
+    AppendRepeatedWhat(message, skin, replaced, first, finding.key);
     if (replaced.lastLine == 0) {
         AppendRepeatedDefinitionEnd(message, replaced.keptLine, kThisLineDropped);
         return;
@@ -155,7 +157,8 @@ const std::string& ItemKey(const CheckedSkin& skin, int item, Finding& finding) 
 void BoundElsewhereFinding(const CheckedSkin& skin, int item, int namesakeLine, Finding& finding) {
     std::string& message = finding.message;
     message.clear();
-    AppendQuoted(message, ItemKey(skin, item, finding));
+    const std::string& name = ItemKey(skin, item, finding);
+    AppendQuoted(message, name, finding.key);
     message.append(" уже задан в строке ")
         .append(std::to_string(namesakeLine))
         .append(": редактор правит ту строку, эта остаётся в файле без изменений");
@@ -167,7 +170,7 @@ void UncataloguedFinding(const CheckedSkin& skin, int item, int last, Finding& f
     std::string& message = finding.message;
     message.clear();
     const std::string& name = ItemKey(skin, item, finding);
-    AppendNamed(message, name,
+    AppendNamed(message, name, finding.key,
                 last == item ? std::string_view() : state.SkinLines[static_cast<size_t>(last)].key);
     message.append(" нет в каталоге версии ")
         .append(VersionName(state.SkinVersion))

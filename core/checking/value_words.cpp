@@ -80,6 +80,16 @@ void AppendQuoted(std::string& text, std::string_view word) {
     text.append(cut ? "…\"" : "\"");
 }
 
+void AppendQuoted(std::string& text, std::string_view word, std::string_view utf8) {
+    if (word.size() > kQuotedLength) {
+        AppendQuoted(text, word);
+        return;
+    }
+    text += '"';
+    text.append(utf8);
+    text += '"';
+}
+
 std::string NotIntegerText(const std::string& role, int n, const std::string& word) {
     if (word.empty())
         return MissingWordText(role, n);
@@ -99,9 +109,14 @@ std::string RepeatedDefinitionText(std::string_view what, int keptLine, std::str
 }
 
 void AppendRepeatedDefinitionEnd(std::string& text, int keptLine, std::string_view dropped) {
-    char digits[16];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), keptLine).ptr;
-    text.append(": действует строка ").append(digits, end).append(", ").append(dropped);
+    // Made for most lines of a large file: the text up to the dropped ones appended at once.
+    constexpr std::string_view kKept = ": действует строка ";
+    char kept[kKept.size() + 16];
+    char* end = std::copy(kKept.begin(), kKept.end(), kept);
+    end = std::to_chars(end, std::end(kept) - 2, keptLine).ptr;
+    *end++ = ',';
+    *end++ = ' ';
+    text.append(kept, static_cast<size_t>(end - kept)).append(dropped);
 }
 
 std::vector<WordProblem> ValueWordProblems(int typeItem, const std::string& value) {

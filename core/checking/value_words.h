@@ -15,6 +15,8 @@ inline constexpr size_t kQuotedLength = 80;
 // with "…".
 std::string Quoted(std::string_view word);
 void AppendQuoted(std::string& text, std::string_view word);
+// The same, given utf8, the UTF-8 of all of word, made already.
+void AppendQuoted(std::string& text, std::string_view word, std::string_view utf8);
 
 // "<role> "<word>" не является целым числом", or the missing word (number n of its value).
 std::string NotIntegerText(const std::string& role, int n, const std::string& word);

@@ -327,6 +327,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "FILE:6: warning: повторное определение \"LogPixel\": действует строка 9, эта "
                    "при чтении отбрасывается"},
                   0},
+        // A name of 81 letters, one more than a message quotes, dropped and then kept unknown.
+        CheckCase{"LongNameIsQuotedCut",
+                  kClean12,
+                  {{"LogPixel 2", std::string(81, 'N') + " 2\n" + std::string(81, 'N') + " 3"}},
+                  {"FILE:4: warning: повторное определение \"" + std::string(80, 'N') +
+                       "…\": действует строка 5, эта при чтении отбрасывается",
+                   "FILE:5: warning: \"" + std::string(80, 'N') +
+                       "…\" нет в каталоге версии 1.2: строка остаётся в файле без изменений, "
+                       "редактор её не показывает"},
+                  0},
         CheckCase{"LongWordIsQuotedCut",
                   kClean12,
                   {{"FFFFFF # фон", std::string(100, 'G') + " # фон"}},
@@ -475,8 +485,8 @@ TEST(Check, ALineFeedInAFileNameIsWrittenOut) {
 // The findings' JSON, written by hand for speed, is what dump(2) makes of the same values: quotes,
 // backslashes and control characters of the file's words escaped as it escapes them, DEL and
 // Cyrillic letters as they are, a control character at any place of a word; a line number or
-// null; many findings in a row. The text form gives each finding its line, the words' control
-// characters written out.
+// null; many findings in a row; a long word. The text form gives each finding its line, the
+// words' control characters written out.
 TEST(CheckJson, IsWhatDumpMakesOfTheFindings) {
     TempDir dir;
     const std::string path = dir.File("in.skin");
@@ -488,6 +498,12 @@ TEST(CheckJson, IsWhatDumpMakesOfTheFindings) {
             std::string(static_cast<size_t>(at), 'x') + "\x1b" + std::string(20, 'y') + " 1\r\n";
     for (int i = 0; i < 3000; ++i)
         skin += "Param" + std::to_string(i) + " 1\r\n";
+    // A long name, with bytes to escape here and there.
+    std::string longName(700, 'n');
+    for (const size_t at : {0u, 255u, 256u, 257u, 511u, 512u, 699u})
+        longName[at] = at % 2 == 0 ? '"' : '\x01';
+    longName[300] = '\\';
+    skin += longName + " 1\r\n";
     WriteBytes(path, skin + "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n");
     const CliResult result = RunCli({"check", "--json", "--all", path});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -497,6 +513,9 @@ TEST(CheckJson, IsWhatDumpMakesOfTheFindings) {
     EXPECT_EQ(findings[0]["line"], 3);
     EXPECT_EQ(findings[0]["key"], "No\"Such\\Param\x01\x08\x0c\x1b\x1f\x7fЖ");
     EXPECT_TRUE(findings.back()["line"].is_null());
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [&longName](const auto& finding) {
+        return finding["key"] == longName;
+    }));
 
     const CliResult text = RunCli({"check", path});
     ASSERT_EQ(text.status, 0) << text.err;
