@@ -64,9 +64,14 @@ void AppendJsonString(std::string& json, std::string_view utf8) {
 }
 
 void JsonArrayWriter::StartValue(std::string& text) {
-    text += empty_ ? "[\n" : ",\n";
-    text.append(2 * depth_ + 2, ' ');
-    empty_ = false;
+    if (empty_) {
+        text += "[\n";
+        text.append(2 * depth_ + 2, ' ');
+        separator_ = ",\n" + std::string(2 * depth_ + 2, ' ');
+        empty_ = false;
+        return;
+    }
+    text += separator_;
 }
 
 void JsonArrayWriter::WritePending() {

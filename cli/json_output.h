@@ -40,7 +40,8 @@ private:
     std::ostream& out_;
     size_t depth_;
     bool empty_ = true;
-    std::string pending_; // what Next gave, not yet written
+    std::string pending_;   // what Next gave, not yet written
+    std::string separator_; // before each value but the first, made once
     void StartValue(std::string& text);
     void WritePending();
 };

@@ -141,35 +141,43 @@ void CheckedSkin::ForEachFinding(const std::function<void(const Finding&)>& each
             repeats.Take(made);
         }
     };
+    // The place of the next finding of each run, then by how many findings were added before it.
+    using Key = std::tuple<bool, int, uint32_t>;
+    constexpr Key kNone = {true, std::numeric_limits<int>::max(),
+                           std::numeric_limits<uint32_t>::max()};
+    const auto key = [](int line, uint32_t added) {
+        return std::tuple_cat(Place(line), std::tuple(added));
+    };
     size_t o = 0, r = 0, l = 0;
-    for (;;) {
-        using Key = std::tuple<bool, int, uint32_t>;
-        constexpr Key kNone = {true, std::numeric_limits<int>::max(),
-                               std::numeric_limits<uint32_t>::max()};
-        const auto key = [](int line, uint32_t added) {
-            return std::tuple_cat(Place(line), std::tuple(added));
-        };
-        const Key added =
-            o < order.size() ? key(findings_[order[o]].line, added_[order[o]]) : kNone;
-        const Key dropped = r < replacedCount ? key(replaced[r].line, replacedAdded_) : kNone;
-        const Key later = l < later_.size() ? key(later_[l].line, later_[l].added) : kNone;
-        if (added == kNone && dropped == kNone && later == kNone)
-            return;
+    const auto nextAdded = [&] {
+        return o < order.size() ? key(findings_[order[o]].line, added_[order[o]]) : kNone;
+    };
+    const auto nextReplaced = [&] {
+        return r < replacedCount ? key(replaced[r].line, replacedAdded_) : kNone;
+    };
+    const auto nextLater = [&] {
+        return l < later_.size() ? key(later_[l].line, later_[l].added) : kNone;
+    };
+    Key added = nextAdded(), dropped = nextReplaced(), later = nextLater();
+    while (added != kNone || dropped != kNone || later != kNone) {
         if (added < dropped && added < later) {
             const Finding& finding = findings_[order[o++]];
             if (!repeats.Repeated(finding)) {
                 each(finding);
                 repeats.Keep(finding);
             }
+            added = nextAdded();
         } else if (dropped < later) {
             replacedFinding_(*this, replaced[r++], made);
             giveMade();
+            dropped = nextReplaced();
         } else {
             const Later& one = later_[l++];
             made.line = one.line;
             made.severity = one.severity;
             one.make(*this, one.first, one.second, made);
             giveMade();
+            later = nextLater();
         }
     }
 }
