@@ -53,9 +53,7 @@ std::deque<ReplacedLine> ReplacedLines(const std::vector<int>& kept, const RawLi
     const std::vector<std::string_view>& lines = rawLines.Lines();
     // The file line of every line, told in the order of the lines, which is the file's: many
     // lines are replaced by a few, whose numbers would otherwise be searched for each of them.
-    std::vector<int> numbers(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        numbers[i] = rawLines.FileLine(lines[i]);
+    const std::vector<int> numbers = rawLines.FileLinesInOrder();
     std::deque<ReplacedLine> replaced;
     std::string_view lastCode; // of the run in hand
     const auto endRun = [&] {

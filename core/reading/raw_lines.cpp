@@ -97,6 +97,50 @@ int RawLines::FileLine(std::string_view line) const {
     return static_cast<int>(after - starts_.begin());
 }
 
+std::vector<int> RawLines::FileLinesInOrder() const {
+    std::vector<int> numbers(lines_.size());
+    if (starts_.empty())
+        return numbers;
+    // Each line's start is found from the one before on: in the order of the file, a step or two
+    // each instead of a search. A line out of that order is searched for.
+    size_t next = 0;            // of starts_, the first after the last line's
+    size_t block = 0, kept = 0; // of keptLines_, the last kept text's
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view line = lines_[i];
+        if (Holds(text_, line)) {
+            const auto offset = static_cast<uint32_t>(line.data() - text_.data());
+            if (next > 0 && starts_[next - 1] > offset) {
+                numbers[i] = FileLine(line);
+                continue;
+            }
+            while (next < starts_.size() && starts_[next] <= offset)
+                ++next;
+            numbers[i] = static_cast<int>(next);
+            continue;
+        }
+        if (block < kept_.size() && !Holds(kept_[block], line) && block + 1 < kept_.size() &&
+            Holds(kept_[block + 1], line)) {
+            ++block;
+            kept = 0;
+        }
+        const std::vector<KeptLine>* texts =
+            block < keptLines_.size() ? &keptLines_[block] : nullptr;
+        if (texts == nullptr || !Holds(kept_[block], line) || texts->empty()) {
+            numbers[i] = KeptFileLine(line);
+            continue;
+        }
+        const auto offset = static_cast<uint32_t>(line.data() - kept_[block].data());
+        if ((*texts)[kept].offset > offset) {
+            numbers[i] = KeptFileLine(line);
+            continue;
+        }
+        while (kept + 1 < texts->size() && (*texts)[kept + 1].offset <= offset)
+            ++kept;
+        numbers[i] = (*texts)[kept].line;
+    }
+    return numbers;
+}
+
 void RawLines::Release() {
     std::string().swap(text_);
     ReleaseAllButFileText();

@@ -37,6 +37,8 @@ public:
     // The number, from 1, of the file line that line comes from; 0 when the list was made with
     // FileLines::Untold.
     int FileLine(std::string_view line) const;
+    // The FileLine of each of Lines(), fastest while they stand in the order of the file.
+    std::vector<int> FileLinesInOrder() const;
     // The bytes of line, a view of the list's own text, to rewrite in place.
     char* Writable(std::string_view line);
     // Gives back the text and the lines once the items hold copies of what they need; the list

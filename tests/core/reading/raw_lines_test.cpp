@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,53 @@ TEST(RawLines, EveryLineTellsItsFileLine) {
 
     RawLines untold(text);
     EXPECT_EQ(untold.FileLine(untold.Lines()[3]), 0);
+}
+
+// The file lines told in one pass are those told line by line: for the lines in the order of the
+// file, with some dropped, views inside lines, texts made from lines in several blocks of kept
+// texts (some of them large), and for the same lines out of that order.
+TEST(RawLines, FileLinesInOrderAreTheFileLinesOfEachLine) {
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += std::string(static_cast<size_t>(i % 37) * 31 % 1500, 'a') + "\r\n";
+    RawLines told(text, FileLines::Told);
+    std::vector<std::string_view> lines;
+    const std::vector<std::string_view> file = told.Lines();
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (i % 5 == 1)
+            continue; // dropped
+        lines.push_back(i % 7 == 3 ? file[i].substr(file[i].size() / 2) : file[i]);
+        if (i % 11 == 0) // the codes of a range, one of them large enough to fill a block
+            for (size_t k = 0; k < 3; ++k)
+                lines.push_back(told.Keep({std::string(k == 1 ? 40000 : 9, 'c')}, file[i]));
+    }
+    const auto expectEach = [&told](const char* order) {
+        const std::vector<int> numbers = told.FileLinesInOrder();
+        ASSERT_EQ(numbers.size(), told.Lines().size()) << order;
+        for (size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(numbers[i], told.FileLine(told.Lines()[i])) << order << " " << i;
+    };
+    told.Lines() = lines;
+    ASSERT_GT(told.KeptBytes(), 64u * 1024 * 2);
+    expectEach("in order");
+    for (size_t i = 0; i + 3 < lines.size(); i += 4)
+        std::swap(lines[i], lines[i + 3]);
+    std::reverse(lines.begin() + 10, lines.begin() + 60);
+    told.Lines() = lines;
+    expectEach("out of order");
+    std::reverse(lines.begin(), lines.end());
+    told.Lines() = lines;
+    expectEach("in reverse");
+    // Texts made from several lines into one block, the last first.
+    RawLines few(text, FileLines::Told);
+    std::vector<std::string_view> made;
+    for (const size_t i : {2u, 5u, 9u})
+        made.push_back(few.Keep({"k"}, few.Lines()[i]));
+    few.Lines().assign(made.rbegin(), made.rend());
+    EXPECT_EQ(few.FileLinesInOrder(), (std::vector<int>{10, 6, 3}));
+
+    RawLines untold(text);
+    EXPECT_EQ(untold.FileLinesInOrder(), std::vector<int>(400, 0));
 }
 
 } // namespace
