@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <utility>
 
 namespace pelvar {
@@ -78,40 +77,30 @@ std::deque<ReplacedLine> ReplacedLines(const std::vector<int>& kept, const RawLi
     return replaced;
 }
 
-// Whether the texts of the replaced lines are worth moving to the front of the file's text: at
-// least half of its bytes, and those in it one after the other in the order of the file, none
-// overlapping the next, so that a move never writes over a text still to move.
-bool WorthMoving(const std::deque<ReplacedLine>& replaced, const RawLines& file, size_t fileBytes) {
+// Whether the texts of the replaced lines are worth keeping the file's text for: at least half
+// of its bytes.
+bool WorthKeepingTheFile(const std::deque<ReplacedLine>& replaced, size_t fileBytes) {
     size_t bytes = 0;
-    const char* end = nullptr; // of the last text in the file's bytes
-    for (const ReplacedLine& line : replaced) {
+    for (const ReplacedLine& line : replaced)
         bytes += line.text.size();
-        if (!file.InFileText(line.text))
-            continue;
-        if (end != nullptr && std::less<const char*>()(line.text.data(), end))
-            return false;
-        end = line.text.data() + line.text.size();
-    }
     return 2 * bytes >= fileBytes;
 }
 
 // Keeps the texts that the replaced lines show, their views moved to where they are kept, each
-// run's last code right after its text: moved to the front of the file's own text (the list's
-// lines are no longer needed) when they are at least half of it, else copied, and copied
-// whatever lies elsewhere. One string each would take several times their bytes; the file's
-// text and a copy of most of it, twice the file.
+// run's last code right after its text: left where they are in the file's own text, which is
+// kept (the list's lines are no longer needed), when they are at least half of it, else copied,
+// and copied whatever lies elsewhere. One string each would take several times their bytes; the
+// file's text and a copy of most of it, twice the file.
 void KeepTexts(LineOrigins& origins, const std::shared_ptr<RawLines>& file, size_t fileBytes,
                const LastCodes& lastCodes) {
     auto copies = std::make_shared<RawLines>(std::string());
-    const bool move = WorthMoving(origins.replaced, *file, fileBytes);
-    size_t front = 0;
+    const bool keepFile = WorthKeepingTheFile(origins.replaced, fileBytes);
     auto code = lastCodes.begin();
     for (size_t r = 0; r < origins.replaced.size(); ++r) {
         ReplacedLine& line = origins.replaced[r];
         if (code == lastCodes.end() || code->first != r) {
-            const std::optional<std::string_view> moved =
-                move ? file->MoveToFront(line.text, front) : std::nullopt;
-            line.text = moved ? *moved : copies->Keep({line.text}, {});
+            if (!keepFile || !file->InFileText(line.text))
+                line.text = copies->Keep({line.text}, {});
             continue;
         }
         const size_t size = line.text.size();
@@ -119,8 +108,8 @@ void KeepTexts(LineOrigins& origins, const std::shared_ptr<RawLines>& file, size
         line.lastCodeSize = static_cast<uint32_t>(code->second.size());
         ++code;
     }
-    if (move) {
-        // Every text not moved to the front of the file's bytes was copied.
+    if (keepFile) {
+        // Every text that does not lie in the file's bytes was copied.
         file->ReleaseAllButFileText();
         origins.text = file;
     }

@@ -43,10 +43,10 @@ struct LineOrigins {
     // A deque: a large file may drop most of its lines, and the growth steps of a vector would
     // hold them twice.
     std::deque<ReplacedLine> replaced;
-    // The texts that the replaced lines show, one after the other: copied from the file in a few
-    // large blocks (copies); or, when they are most of the file (a large file may drop most of
-    // its lines), moved to the front of the file's own text, which is kept (text), and only those
-    // that lie elsewhere copied, so that the file's bytes are not held twice.
+    // The texts that the replaced lines show: copied from the file in a few large blocks
+    // (copies); or, when they are most of the file (a large file may drop most of its lines),
+    // left in the file's own text, which is kept (text), and only those that lie elsewhere
+    // copied, so that the file's bytes are not held twice.
     std::shared_ptr<const RawLines> text;
     std::shared_ptr<const RawLines> copies;
 };

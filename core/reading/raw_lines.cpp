@@ -3,7 +3,6 @@
 #include "core/model/line_reader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 namespace pelvar {
@@ -158,15 +157,6 @@ void RawLines::ReleaseAllButFileText() {
 
 bool RawLines::InFileText(std::string_view piece) const {
     return Holds(text_, piece);
-}
-
-std::optional<std::string_view> RawLines::MoveToFront(std::string_view piece, size_t& front) {
-    if (!Holds(text_, piece) || piece.data() < text_.data() + front)
-        return std::nullopt;
-    char* to = text_.data() + front;
-    std::memmove(to, piece.data(), piece.size());
-    front += piece.size();
-    return std::string_view(to, piece.size());
 }
 
 char* RawLines::Writable(std::string_view line) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +48,6 @@ public:
     void ReleaseAllButFileText();
     // Whether the piece lies in the file's own bytes (not in a text that Keep made).
     bool InFileText(std::string_view piece) const;
-    // Moves a piece of the file's own bytes that lies at or after offset front of them to front,
-    // front then moving past it: for texts to keep of a list whose lines are no longer needed,
-    // moved one after the other in the order of their bytes, none overlapping another. Nothing,
-    // and no move, for a piece that lies elsewhere or before front.
-    std::optional<std::string_view> MoveToFront(std::string_view piece, size_t& front);
 
 private:
     // The file line of a kept text; 0 for a view of the file's own bytes.

@@ -59,7 +59,7 @@ TEST(LineOrigins, NameTheFileLineOfEveryValueText) {
     EXPECT_EQ(std::vector(origins.replaced.begin(), origins.replaced.end()), replaced);
 }
 
-// The dropped lines' texts outlive the trace, whether they are most of the file (moved within its
+// The dropped lines' texts outlive the trace, whether they are most of the file (left in its
 // text, which the origins keep) or a small part of it (copied): a run of equal lines, lines
 // with their blanks as the file has them, and a range's codes that a later range takes, the last
 // code after them.
