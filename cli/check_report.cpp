@@ -34,7 +34,10 @@ std::string Member(std::string_view before, size_t indent, std::string_view name
 
 } // namespace
 
-FindingText::FindingText(const std::string& file) : start_(PrintableName(file) + ':') {}
+FindingText::FindingText(const std::string& file)
+    : start_(PrintableName(file) + ':'),
+      error_(std::string(": ") + SeverityName(Severity::Error) + ": "),
+      warning_(std::string(": ") + SeverityName(Severity::Warning) + ": ") {}
 
 void FindingText::Append(std::string& text, const Finding& finding) const {
     text += start_;
@@ -42,9 +45,7 @@ void FindingText::Append(std::string& text, const Finding& finding) const {
         AppendNumber(text, finding.line);
     else
         AppendPrintable(text, finding.key);
-    text += ": ";
-    text += SeverityName(finding.severity);
-    text += ": ";
+    text += finding.severity == Severity::Error ? error_ : warning_;
     AppendPrintable(text, finding.message);
     text += '\n';
 }

@@ -18,6 +18,9 @@ public:
 
 private:
     std::string start_; // "FILE:", made once for all the file's findings
+    // From the line to the message, either severity between, made once too.
+    std::string error_;
+    std::string warning_;
 };
 
 // The findings as {"line": 12 or null, "key": ..., "severity": "error" or "warning",
