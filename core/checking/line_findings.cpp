@@ -102,7 +102,7 @@ public:
     // The entry of that name bound to another item of the same part: binding took the first.
     const TRecItem* Namesake(int item) const {
         const auto& names = byName_[static_cast<size_t>(PartOf(state_, item))];
-        const auto found = names.find(UpperCase(state_.SkinLines[static_cast<size_t>(item)].key));
+        const auto found = names.find(UpperCase(state_.SkinLines[static_cast<size_t>(item)].Key()));
         return found != names.end() ? found->second : nullptr;
     }
 
@@ -115,7 +115,7 @@ private:
 // The two header lines of the version and the points, which no editor kind describes, are no
 // parameters to edit.
 bool IsEditableLine(const EditorState& state, int item) {
-    const std::string& key = state.SkinLines[static_cast<size_t>(item)].key;
+    const std::string_view key = state.SkinLines[static_cast<size_t>(item)].Key();
     return !SameText(key, kHeaderKeyword) && !SameText(key, kVersionKeyword) &&
            PartOf(state, item) != 3;
 }
@@ -143,7 +143,7 @@ void CheckUnboundLines(CheckedSkin& skin) {
     for (int i = 0; i < static_cast<int>(state.SkinLines.size()); ++i) {
         if (bound.Contains(i) || !IsEditableLine(state, i))
             continue;
-        const std::string& name = state.SkinLines[static_cast<size_t>(i)].key;
+        const std::string_view name = state.SkinLines[static_cast<size_t>(i)].Key();
         const std::string key = Cp1251ToUtf8(name);
         const int line = skin.Line(i);
         if (const TRecItem* namesake = bound.Namesake(i)) {
@@ -158,7 +158,7 @@ void CheckUnboundLines(CheckedSkin& skin) {
         const std::string what = last == i
                                      ? Quoted(name)
                                      : "кодов " + Quoted(name) + "-" +
-                                           Quoted(state.SkinLines[static_cast<size_t>(last)].key);
+                                           Quoted(state.SkinLines[static_cast<size_t>(last)].Key());
         skin.Add(line, key, Severity::Warning,
                  what + " нет в каталоге версии " + VersionName(state.SkinVersion) +
                      ": строка остаётся в файле без изменений, редактор её не показывает");

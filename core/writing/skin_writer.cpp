@@ -29,7 +29,7 @@ void AppendCompacted(ItemList& lines, const ItemList& section, ScaleLines scaleL
     MergeCodeRuns(lines, start);
     for (size_t i = start + 1; i < lines.size(); ++i)
         if (!HasValueText(lines[i]))
-            omissions.unwrittenObjects.push_back(lines[i].key);
+            omissions.unwrittenObjects.emplace_back(lines[i].Key());
 }
 
 // The lines to write: runs joined and (1.4) redundant scale lines dropped. The items the
