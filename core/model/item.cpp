@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
 namespace pelvar {
 
-// The block of an item: its count of copies, then the layout of key and parts, in the block's own
-// room or, once an edit outgrew that room, in a buffer of its own whose address the room holds
-// (the block cannot move: every copy points at it). The layout: the end offset of the key and of
-// each part in the text, then the text, key and parts one after the other.
+// The block of an item: its count of copies and the shape of its layout, then the layout of key
+// and parts in the block's own room or, once an edit outgrew that room, in a buffer of its own
+// whose address the room holds (the block cannot move: every copy points at it). The layout: the
+// end offset of the key and of each part in the text, 16 bits wide when the text is shorter than
+// 64 KB (a line of a skin almost always is), else 32; then the text, key and parts one after the
+// other.
 struct Item::Block {
     std::atomic<uint32_t> refs;
-    uint32_t count;    // parts
-    uint32_t capacity; // bytes of the layout's room; kOwnBuffer when it is a buffer of its own
+    uint32_t shape; // the count of parts, kWide and kOwnBuffer
 };
 
 namespace {
@@ -23,8 +25,11 @@ namespace {
 using Block = Item::Block;
 
 constexpr uint32_t kOwnBuffer = uint32_t{1} << 31;
-static_assert(sizeof(Block) == 12, "the header of every item of a large file");
-static_assert(alignof(Block) == 4, "the layout's offsets follow the header");
+constexpr uint32_t kWide = uint32_t{1} << 30;
+constexpr uint32_t kCountBits = kWide - 1;
+// The offsets of a wide layout are 32 bits wide; a file, and so an item, is at most 1 GB.
+constexpr size_t kLongest = std::numeric_limits<uint32_t>::max();
+static_assert(sizeof(Block) == 8, "the header of every item of a large file");
 
 char* Room(Block* block) {
     return reinterpret_cast<char*>(block + 1);
@@ -34,7 +39,13 @@ const char* Room(const Block* block) {
 }
 
 bool HasOwnBuffer(const Block* block) {
-    return (block->capacity & kOwnBuffer) != 0;
+    return (block->shape & kOwnBuffer) != 0;
+}
+bool IsWide(const Block* block) {
+    return (block->shape & kWide) != 0;
+}
+uint32_t CountOf(const Block* block) {
+    return block->shape & kCountBits;
 }
 
 const char* Layout(const Block* block) {
@@ -45,34 +56,57 @@ const char* Layout(const Block* block) {
     return buffer;
 }
 
-const uint32_t* Ends(const char* layout) {
-    return reinterpret_cast<const uint32_t*>(layout);
+// Offset i of the layout: 0 the end of the key, i the end of part i - 1.
+size_t End(const Block* block, const char* layout, size_t i) {
+    if (IsWide(block))
+        return reinterpret_cast<const uint32_t*>(layout)[i];
+    return reinterpret_cast<const uint16_t*>(layout)[i];
 }
 
-const char* Text(const char* layout, uint32_t count) {
-    return layout + sizeof(uint32_t) * (count + 1);
+size_t OffsetsSize(size_t count, bool wide) {
+    return (count + 1) * (wide ? sizeof(uint32_t) : sizeof(uint16_t));
 }
 
-// The bytes a layout of key and parts takes.
-template <typename Texts> size_t LayoutSize(std::string_view key, const Texts& parts) {
-    size_t size = sizeof(uint32_t) * (parts.size() + 1) + key.size();
+const char* Text(const Block* block, const char* layout) {
+    return layout + OffsetsSize(CountOf(block), IsWide(block));
+}
+
+// The bytes of a layout's text: key and parts.
+template <typename Texts> size_t TextSize(std::string_view key, const Texts& parts) {
+    size_t size = key.size();
     for (const auto& part : parts)
         size += std::string_view(part).size();
-    // The offsets are 32-bit, and the top bit of the capacity tells where the layout lies.
-    if (size >= kOwnBuffer)
+    if (size > kLongest || parts.size() > kCountBits)
         throw std::length_error("item too long");
     return size;
 }
 
-template <typename Texts> void Fill(char* layout, std::string_view key, const Texts& parts) {
-    auto* ends = reinterpret_cast<uint32_t*>(layout);
-    char* text = layout + sizeof(uint32_t) * (parts.size() + 1);
+struct Shape {
+    size_t count;
+    bool wide;
+    size_t layoutSize;
+};
+
+template <typename Texts> Shape ShapeOf(std::string_view key, const Texts& parts) {
+    const size_t text = TextSize(key, parts);
+    const bool wide = text > std::numeric_limits<uint16_t>::max();
+    return {parts.size(), wide, OffsetsSize(parts.size(), wide) + text};
+}
+
+uint32_t ShapeBits(const Shape& shape) {
+    return static_cast<uint32_t>(shape.count) | (shape.wide ? kWide : 0);
+}
+
+template <typename Offset, typename Texts>
+void FillAs(char* layout, std::string_view key, const Texts& parts) {
+    auto* ends = reinterpret_cast<Offset*>(layout);
+    char* text = layout + sizeof(Offset) * (parts.size() + 1);
     size_t end = 0;
     const auto append = [&](std::string_view piece) {
         if (!piece.empty())
             std::memcpy(text + end, piece.data(), piece.size());
         end += piece.size();
-        return static_cast<uint32_t>(end);
+        return static_cast<Offset>(end);
     };
     ends[0] = append(key);
     size_t i = 1;
@@ -80,19 +114,33 @@ template <typename Texts> void Fill(char* layout, std::string_view key, const Te
         ends[i++] = append(part);
 }
 
-Block* NewBlock(uint32_t count, size_t layoutSize) {
+template <typename Texts>
+void Fill(char* layout, const Shape& shape, std::string_view key, const Texts& parts) {
+    if (shape.wide)
+        FillAs<uint32_t>(layout, key, parts);
+    else
+        FillAs<uint16_t>(layout, key, parts);
+}
+
+Block* NewBlock(const Shape& shape) {
     // The room can always hold the address of a buffer of its own.
-    const size_t room = std::max(layoutSize, sizeof(char*));
+    const size_t room = std::max(shape.layoutSize, sizeof(char*));
     void* memory = ::operator new(sizeof(Block) + room);
-    return new (memory) Block{{1}, count, static_cast<uint32_t>(room)};
+    return new (memory) Block{{1}, ShapeBits(shape)};
+}
+
+// The bytes the block's layout takes now: no more than its room (or its own buffer) holds.
+size_t LayoutSize(const Block* block) {
+    const size_t count = CountOf(block);
+    return OffsetsSize(count, IsWide(block)) + End(block, Layout(block), count);
 }
 
 } // namespace
 
 template <typename Texts> Block* Item::MakeBlock(std::string_view key, const Texts& parts) {
-    const size_t size = LayoutSize(key, parts);
-    Block* block = NewBlock(static_cast<uint32_t>(parts.size()), size);
-    Fill(Room(block), key, parts);
+    const Shape shape = ShapeOf(key, parts);
+    Block* block = NewBlock(shape);
+    Fill(Room(block), shape, key, parts);
     return block;
 }
 
@@ -144,17 +192,17 @@ std::string_view Item::Key() const {
     if (block_ == nullptr)
         return {};
     const char* layout = Layout(block_);
-    return {Text(layout, block_->count), Ends(layout)[0]};
+    return {Text(block_, layout), End(block_, layout, 0)};
 }
 
 size_t Item::PartCount() const {
-    return block_ == nullptr ? 0 : block_->count;
+    return block_ == nullptr ? 0 : CountOf(block_);
 }
 
 std::string_view Item::Part(size_t i) const {
     const char* layout = Layout(block_);
-    const uint32_t* ends = Ends(layout);
-    return {Text(layout, block_->count) + ends[i], ends[i + 1] - ends[i]};
+    const size_t begin = End(block_, layout, i);
+    return {Text(block_, layout) + begin, End(block_, layout, i + 1) - begin};
 }
 
 std::vector<std::string> Item::Parts() const {
@@ -171,20 +219,20 @@ template <typename Texts> void Item::Rebuild(std::string_view key, const Texts& 
         return;
     }
     // Made apart first: key and parts may be views of the layout they replace.
-    const size_t size = LayoutSize(key, parts);
-    auto* fresh = static_cast<char*>(::operator new(size));
-    Fill(fresh, key, parts);
-    const size_t capacity = block_->capacity & ~kOwnBuffer;
-    if (size <= capacity) {
-        std::memcpy(const_cast<char*>(Layout(block_)), fresh, size);
+    const Shape shape = ShapeOf(key, parts);
+    auto* fresh = static_cast<char*>(::operator new(shape.layoutSize));
+    Fill(fresh, shape, key, parts);
+    const uint32_t own = block_->shape & kOwnBuffer;
+    if (shape.layoutSize <= LayoutSize(block_)) {
+        std::memcpy(const_cast<char*>(Layout(block_)), fresh, shape.layoutSize);
         ::operator delete(fresh);
-    } else {
-        if (HasOwnBuffer(block_))
-            ::operator delete(const_cast<char*>(Layout(block_)));
-        std::memcpy(Room(block_), &fresh, sizeof fresh);
-        block_->capacity = static_cast<uint32_t>(size) | kOwnBuffer;
+        block_->shape = ShapeBits(shape) | own;
+        return;
     }
-    block_->count = static_cast<uint32_t>(parts.size());
+    if (own != 0)
+        ::operator delete(const_cast<char*>(Layout(block_)));
+    std::memcpy(Room(block_), &fresh, sizeof fresh);
+    block_->shape = ShapeBits(shape) | kOwnBuffer;
 }
 
 void Item::SetPart(size_t i, std::string_view text) {
@@ -203,10 +251,9 @@ Item Item::Copy() const {
     Item copy;
     if (block_ == nullptr)
         return copy;
-    const char* layout = Layout(block_);
-    const size_t size = sizeof(uint32_t) * (block_->count + 1) + Ends(layout)[block_->count];
-    copy.block_ = NewBlock(block_->count, size);
-    std::memcpy(Room(copy.block_), layout, size);
+    const Shape shape{CountOf(block_), IsWide(block_), LayoutSize(block_)};
+    copy.block_ = NewBlock(shape);
+    std::memcpy(Room(copy.block_), Layout(block_), shape.layoutSize);
     return copy;
 }
 

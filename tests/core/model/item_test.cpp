@@ -67,7 +67,7 @@ TEST(Item, AnItemWithoutBlockHasNeitherKeyNorParts) {
 }
 
 // Edits through one copy, each seen through the other: within the block's room, past it (the
-// layout moves to a buffer of its own), and back within that buffer.
+// layout moves to a buffer of its own), past 64 KB of text, and back within that buffer.
 TEST(Item, CopiesSeeEveryEditOfTheirItem) {
     struct Edit {
         const char* what;
@@ -79,6 +79,7 @@ TEST(Item, CopiesSeeEveryEditOfTheirItem) {
         {"as long", {"0", "abcdefgh"}, true},
         {"longer than the room", {"0", std::string(500, 'x')}, true},
         {"more parts", {"0", "a", std::string(900, 'b'), "c"}, false},
+        {"offsets past 16 bits", {"0", std::string(70000, 'w')}, false},
         {"within the own buffer", {"0", "tiny", "", "z"}, false},
         {"fewer parts", {"0", "only"}, false},
         {"no parts", {}, false},
