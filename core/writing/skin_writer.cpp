@@ -33,7 +33,7 @@ void AppendCompacted(ItemList& lines, const ItemList& section, ScaleLines scaleL
 }
 
 // The lines to write: runs joined and (1.4) redundant scale lines dropped. The items the
-// compaction leaves alone share their parts with the working lists.
+// compaction leaves alone are the working lists' own.
 ItemList CompactedLines(EditorState& state, SaveOmissions& omissions) {
     ApplyEntriesToLines(state);
     ItemList lines;
