@@ -47,14 +47,14 @@ void WriteUtf8(std::ostream& out, std::string_view text) {
 
 // Prints the item as its first file line reads: key, end code of an object, first value text.
 void WriteItemLine(std::ostream& out, const Item& item) {
-    WriteUtf8(out, item.key);
-    if (item.parts && !item.parts->empty() && (*item.parts)[0] != "-1") {
+    WriteUtf8(out, item.Key());
+    if (item.HasParts() && item.Part(0) != "-1") {
         out << ' ';
-        WriteUtf8(out, (*item.parts)[0]);
+        WriteUtf8(out, item.Part(0));
     }
-    if (item.parts && item.parts->size() > 1) {
+    if (item.PartCount() > 1) {
         out << ' ';
-        WriteUtf8(out, (*item.parts)[1]);
+        WriteUtf8(out, item.Part(1));
     }
 }
 

@@ -16,10 +16,9 @@ namespace {
 
 ordered_json ItemJson(const Item& item) {
     ordered_json parts = ordered_json::array();
-    if (item.parts)
-        for (const std::string& part : *item.parts)
-            parts.push_back(Cp1251ToUtf8(part));
-    return {{"key", Cp1251ToUtf8(item.key)}, {"parts", parts}};
+    for (size_t i = 0; i < item.PartCount(); ++i)
+        parts.push_back(Cp1251ToUtf8(item.Part(i)));
+    return {{"key", Cp1251ToUtf8(item.Key())}, {"parts", parts}};
 }
 
 ordered_json EntryJson(int index, const TRecItem& entry) {

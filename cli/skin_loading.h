@@ -13,9 +13,9 @@ namespace pelvar::cli {
 // What a command does with the loaded and edited file; returns the exit status.
 using LoadedCommand = std::function<int(EditorState&, const Arguments&)>;
 
-// A state that stays until the process ends: destroying a loaded file's many items, strings and
-// shared parts would cost milliseconds after the output is complete, and the system takes the
-// memory back at once. A command that holds two files at a time (diff) uses slots 0 and 1.
+// A state that stays until the process ends: destroying a loaded file's many items and strings
+// would cost milliseconds after the output is complete, and the system takes the memory back at
+// once. A command that holds two files at a time (diff) uses slots 0 and 1.
 EditorState& KeptState(size_t slot = 0);
 
 // Loads file into state as the editor's open command does, with the options of args, and applies

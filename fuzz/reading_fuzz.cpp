@@ -17,14 +17,14 @@ using pelvar::fuzz::Require;
 
 // Header item first, then objects with parts ["0", rest...] in ascending code order.
 void CheckSection(const ItemList& list, const char* keyword, bool severalRests) {
-    Require(!list.empty() && pelvar::SameText(list[0].key, keyword));
-    Require(list[0].parts && list[0].parts->size() == 2 && (*list[0].parts)[0] == "-1");
+    Require(!list.empty() && pelvar::SameText(list[0].Key(), keyword));
+    Require(list[0].HasParts() && list[0].PartCount() == 2 && list[0].Part(0) == "-1");
     int previous = INT32_MIN;
     for (size_t i = 1; i < list.size(); ++i) {
-        const auto& parts = list[i].parts;
-        Require(parts && (*parts)[0] == "0");
-        Require(severalRests ? parts->size() >= 2 : parts->size() == 2);
-        const int code = pelvar::HexTextToInt(list[i].key);
+        const pelvar::Item& item = list[i];
+        Require(item.HasParts() && item.Part(0) == "0");
+        Require(severalRests ? item.PartCount() >= 2 : item.PartCount() == 2);
+        const int code = pelvar::HexTextToInt(item.Key());
         Require(code >= previous);
         previous = code;
     }
@@ -32,7 +32,7 @@ void CheckSection(const ItemList& list, const char* keyword, bool severalRests) 
 
 void CheckModel(const EditorState& state) {
     for (const pelvar::Item& item : state.ParamsList)
-        Require(item.parts && item.parts->size() == 2 && (*item.parts)[0] == "-1");
+        Require(item.HasParts() && item.PartCount() == 2 && item.Part(0) == "-1");
     CheckSection(state.PolygonsList, "POLYGONS", false);
     CheckSection(state.PolylinesList, "POLYLINES", true);
     CheckSection(state.PointsList, "POINTS", false);
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const pelvar::PelvarError&) {
         Require(state.SkinLines.size() == before.size());
         for (size_t i = 0; i < before.size(); ++i)
-            Require(state.SkinLines[i].parts == before[i].parts);
+            Require(state.SkinLines[i].SameItem(before[i]));
         return 0;
     }
     CheckModel(state);

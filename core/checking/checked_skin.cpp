@@ -76,8 +76,8 @@ int CheckedSkin::Line(int item, size_t text) const {
         traced >= 0 && static_cast<size_t>(traced) < origins_->itemLines.size()) {
         // A save may write fewer lines of an item than the model holds (a 1.4 scale line the
         // next one repeats): its texts then no longer stand one by one on its lines.
-        const LineParts& parts = state_.SkinLines[static_cast<size_t>(item)].parts;
-        const size_t texts = parts && !parts->empty() ? parts->size() - 1 : 0;
+        const Item& lines = state_.SkinLines[static_cast<size_t>(item)];
+        const size_t texts = lines.HasParts() ? lines.PartCount() - 1 : 0;
         if (origins_->itemLines[static_cast<size_t>(traced)].size() != texts)
             text = 1;
     }

@@ -22,20 +22,20 @@ namespace {
 std::unordered_map<std::string, int> PolylineItems(const EditorState& state) {
     std::unordered_map<std::string, int> items;
     for (int i = state.PolylinesLine + 1; i < state.PointsLine; ++i)
-        items.emplace(state.SkinLines[static_cast<size_t>(i)].key, i);
+        items.emplace(state.SkinLines[static_cast<size_t>(i)].Key(), i);
     return items;
 }
 
 void CheckPolyline(CheckedSkin& skin, const Item& item,
                    const std::unordered_map<std::string, int>& items) {
     const TDefPolyline12 p = ParsePolyline12("0 " + ValuePart(ValueText(item)));
-    const auto found = items.find(item.key);
+    const auto found = items.find(std::string(item.Key()));
     const int line = skin.Line(found != items.end() ? found->second : -1);
     const std::span<const WordSlot> layout = ValueLayout(EditorKindNumber::Polyline12);
     for (const Polyline12::Word width : kConvertedWidths) {
         const std::string& word = p[width];
         if (!ConvertedWidthPixels(word))
-            skin.Add(line, Cp1251ToUtf8(item.key), Severity::Error,
+            skin.Add(line, Cp1251ToUtf8(item.Key()), Severity::Error,
                      "преобразование в версию 1.3 остановится: " +
                          NotIntegerText(std::string(layout[static_cast<size_t>(width - 1)].role),
                                         width, word));

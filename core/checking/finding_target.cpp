@@ -35,10 +35,10 @@ FindingTarget FindingTargets::Of(const Finding& finding) const {
         static_cast<size_t>(entry.LineIndex) >= state.SkinLines.size())
         return target;
     // The row of the definition on the finding's line, whether that line fills it or a later one.
-    const LineParts& parts = state.SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
-    for (size_t k = 1; k < parts->size(); ++k)
+    const Item& item = state.SkinLines[static_cast<size_t>(entry.LineIndex)];
+    for (size_t k = 1; k < item.PartCount(); ++k)
         if (skin_.Line(entry.LineIndex, k) == finding.line)
-            target.row = DefinitionRow(ValuePart((*parts)[k]));
+            target.row = DefinitionRow(ValuePart(item.Part(k)));
     return target;
 }
 

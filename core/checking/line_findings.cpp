@@ -110,7 +110,7 @@ public:
     // The entry of that name bound to another item of the same part: binding took the first.
     const TRecItem* Namesake(int item) const {
         const auto& names = byName_[static_cast<size_t>(PartOf(state_, item))];
-        const auto found = names.find(UpperCase(state_.SkinLines[static_cast<size_t>(item)].key));
+        const auto found = names.find(UpperCase(state_.SkinLines[static_cast<size_t>(item)].Key()));
         return found != names.end() ? found->second : nullptr;
     }
 
@@ -123,7 +123,7 @@ private:
 // The two header lines of the version and the points, which no editor kind describes, are no
 // parameters to edit.
 bool IsEditableLine(const EditorState& state, int item) {
-    const std::string& key = state.SkinLines[static_cast<size_t>(item)].key;
+    const std::string_view key = state.SkinLines[static_cast<size_t>(item)].Key();
     return !SameText(key, kHeaderKeyword) && !SameText(key, kVersionKeyword) &&
            PartOf(state, item) != 3;
 }
@@ -146,8 +146,8 @@ int LastOfRange(const CheckedSkin& skin, const BoundItems& bound, int item) {
 }
 
 // The key of the finding of SkinLines item `item`, into the key of finding; its name returned.
-const std::string& ItemKey(const CheckedSkin& skin, int item, Finding& finding) {
-    const std::string& name = skin.State().SkinLines[static_cast<size_t>(item)].key;
+std::string_view ItemKey(const CheckedSkin& skin, int item, Finding& finding) {
+    const std::string_view name = skin.State().SkinLines[static_cast<size_t>(item)].Key();
     finding.key.clear();
     AppendCp1251ToUtf8(finding.key, name);
     return name;
@@ -157,7 +157,7 @@ const std::string& ItemKey(const CheckedSkin& skin, int item, Finding& finding) 
 void BoundElsewhereFinding(const CheckedSkin& skin, int item, int namesakeLine, Finding& finding) {
     std::string& message = finding.message;
     message.clear();
-    const std::string& name = ItemKey(skin, item, finding);
+    const std::string_view name = ItemKey(skin, item, finding);
     AppendQuoted(message, name, finding.key);
     message.append(" уже задан в строке ")
         .append(std::to_string(namesakeLine))
@@ -169,9 +169,10 @@ void UncataloguedFinding(const CheckedSkin& skin, int item, int last, Finding& f
     const EditorState& state = skin.State();
     std::string& message = finding.message;
     message.clear();
-    const std::string& name = ItemKey(skin, item, finding);
+    const std::string_view name = ItemKey(skin, item, finding);
     AppendNamed(message, name, finding.key,
-                last == item ? std::string_view() : state.SkinLines[static_cast<size_t>(last)].key);
+                last == item ? std::string_view()
+                             : state.SkinLines[static_cast<size_t>(last)].Key());
     message.append(" нет в каталоге версии ")
         .append(VersionName(state.SkinVersion))
         .append(": строка остаётся в файле без изменений, редактор её не показывает");

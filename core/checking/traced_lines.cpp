@@ -13,9 +13,7 @@ TracedLines::TracedLines(const EditorState& state, LineOrigins origins) {
     if (origins.itemLines.size() != state.SkinLines.size())
         return;
     origins_ = std::make_shared<const LineOrigins>(std::move(origins));
-    items_.reserve(state.SkinLines.size());
-    for (const Item& item : state.SkinLines)
-        items_.push_back(item.parts);
+    items_ = state.SkinLines;
 }
 
 TracedLines TracedLines::OfFile(const EditorState& state, const std::string& path) {
@@ -30,16 +28,16 @@ std::vector<int> TracedLines::ItemsOf(const EditorState& state) const {
     const ItemList& lines = state.SkinLines;
     bool same = lines.size() == items_.size();
     for (size_t i = 0; same && i < lines.size(); ++i)
-        same = lines[i].parts == items_[i];
+        same = lines[i].SameItem(items_[i]);
     if (same)
         return {};
-    std::unordered_map<const std::vector<std::string>*, int> traced;
+    std::unordered_map<const void*, int> traced;
     traced.reserve(items_.size());
     for (size_t i = 0; i < items_.size(); ++i)
-        traced.emplace(items_[i].get(), static_cast<int>(i));
+        traced.emplace(items_[i].Identity(), static_cast<int>(i));
     std::vector<int> items(lines.size(), -1);
     for (size_t i = 0; i < lines.size(); ++i)
-        if (const auto found = traced.find(lines[i].parts.get()); found != traced.end())
+        if (const auto found = traced.find(lines[i].Identity()); found != traced.end())
             items[i] = found->second;
     return items;
 }

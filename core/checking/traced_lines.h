@@ -10,9 +10,9 @@
 namespace pelvar {
 
 // Where the items of a model came from in its file, traced once and kept while the model is
-// edited, so that a check of the edited model reads no file. The traced items are known by their
-// parts: an item the model gains later (an object or parameter inserted) has no line, and every
-// other item keeps its own whatever moved it.
+// edited, so that a check of the edited model reads no file. The traced items are known as
+// themselves, not by their texts: an item the model gains later (an object or parameter inserted)
+// has no line, and every other item keeps its own whatever moved it.
 class TracedLines {
 public:
     // No lines at all.
@@ -32,8 +32,8 @@ public:
 
 private:
     std::shared_ptr<const LineOrigins> origins_ = std::make_shared<const LineOrigins>();
-    // The traced items' parts: held, so that no later item takes the address of one.
-    std::vector<LineParts> items_;
+    // The traced items: held, so that no later item takes the place of one.
+    std::vector<Item> items_;
 };
 
 } // namespace pelvar

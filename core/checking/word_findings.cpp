@@ -22,9 +22,9 @@ std::string RowName(int row) {
 // Each definition line fills the row of its scale; of two lines for one row the later wins. The
 // rows of an edited entry are its values, which its item gets only when the file is saved.
 void CheckScaleRows(CheckedSkin& skin, const TRecItem& entry) {
-    const LineParts& parts = skin.State().SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
-    for (size_t k = 1; k < parts->size(); ++k) {
-        const std::string value = ValuePart((*parts)[k]);
+    const Item& item = skin.State().SkinLines[static_cast<size_t>(entry.LineIndex)];
+    for (size_t k = 1; k < item.PartCount(); ++k) {
+        const std::string value = ValuePart(item.Part(k));
         const int row = DefinitionRow(value);
         const int line = skin.Line(entry.LineIndex, k);
         const int winner = skin.RowLine(entry, row);

@@ -15,7 +15,7 @@ namespace pelvar {
 namespace {
 
 struct UnboundLine {
-    const std::string* key;
+    std::string_view key; // the item's, which outlives the comparison
     ComparedText text;
     std::string place;    // section and key: where a changed line stands in both files
     std::string identity; // place and text, as lines compare
@@ -33,7 +33,7 @@ char SectionOf(const EditorState& state, size_t line) {
     return '0';
 }
 
-std::string PlaceOf(char section, const std::string& key) {
+std::string PlaceOf(char section, std::string_view key) {
     std::string place = UpperCase(key);
     if (section != '0' && place.size() > 1)
         place.erase(0, std::min(place.find_first_not_of('0'), place.size() - 1));
@@ -42,9 +42,9 @@ std::string PlaceOf(char section, const std::string& key) {
 
 void AddLine(std::vector<UnboundLine>& lines, const Item& item, char section,
              std::string_view text) {
-    UnboundLine line{&item.key,
+    UnboundLine line{item.Key(),
                      MakeComparedText(ValuePart(text), CommentPart(text)),
-                     PlaceOf(section, item.key),
+                     PlaceOf(section, item.Key()),
                      {}};
     line.identity = line.place + '\n' + UpperCase(line.text.value) + '\n' + line.text.comment;
     lines.push_back(std::move(line));
@@ -72,12 +72,12 @@ std::vector<UnboundLine> UnboundLines(const EditorState& state) {
     for (size_t i = 0; i < state.SkinLines.size(); ++i) {
         const Item& item = state.SkinLines[i];
         const char section = SectionOf(state, i);
-        const size_t parts = item.parts ? item.parts->size() : 0;
+        const size_t parts = item.PartCount();
         if (held[i] == 0 && parts < 2)
             AddLine(lines, item, section, "");
         for (size_t g = 1; g < parts; ++g)
             if (g > held[i])
-                AddLine(lines, item, section, (*item.parts)[g]);
+                AddLine(lines, item, section, item.Part(g));
     }
     return lines;
 }
@@ -100,7 +100,7 @@ std::vector<const UnboundLine*> Unmatched(const std::vector<UnboundLine>& from,
 }
 
 Difference LineDifference(const UnboundLine* a, const UnboundLine* b) {
-    Difference difference{Difference::Kind::Line, *(a ? a : b)->key, {}, 0, {}, {}};
+    Difference difference{Difference::Kind::Line, std::string((a ? a : b)->key), {}, 0, {}, {}};
     if (a)
         difference.a = ShownText(a->text);
     if (b)

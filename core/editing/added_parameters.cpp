@@ -71,7 +71,7 @@ void RestoreParameterLine(EditorState& state, int entry) {
     const TRecItem& added = state.ItemsForEditing[static_cast<size_t>(entry)];
     if (!IsAbsentParameter(added))
         return;
-    const Item item{added.NAME, MakeParts({"-1", LineText(state, added)})};
+    const Item item(added.NAME, {"-1", LineText(state, added)});
     InsertEntryItem(state, state.ParamsList, entry, GeneralItemPlace(state, entry), item);
 }
 

@@ -3,6 +3,7 @@
 #include "core/editing/panel_apply.h"
 #include "core/editing/scale_row.h"
 #include "core/editing/shown_entry.h"
+#include "core/model/item_text.h"
 #include "core/model/scale_rows.h"
 #include "core/model/value_grammar.h"
 #include "core/model/words.h"
@@ -67,7 +68,7 @@ void CheckListBox1ClickCheck(EditorState& state, int currentItem, Panel9State& p
     if (const std::optional<int> source = CopySource(panel, toggledRow))
         copy = TrimSpaces(RowValue(*entry, *source));
     else if (file)
-        copy = ValuePart(FirstFileLine(*file));
+        copy = ValuePart(ValueText(*file));
     else
         // Nothing to copy: the catalogue's default definition is the closest start.
         copy = TrimSpaces(entry->DefaultValue);

@@ -63,11 +63,9 @@ int ScaleOfLine(std::string_view text) {
 }
 
 std::string FindScaleLine(int scale, const Item& item) {
-    if (!item.parts)
-        return {};
-    for (size_t k = 1; k < item.parts->size(); ++k)
-        if (ScaleOfLine((*item.parts)[k]) == scale)
-            return (*item.parts)[k];
+    for (size_t k = 1; k < item.PartCount(); ++k)
+        if (ScaleOfLine(item.Part(k)) == scale)
+            return std::string(item.Part(k));
     return {};
 }
 

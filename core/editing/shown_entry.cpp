@@ -1,5 +1,6 @@
 #include "core/editing/shown_entry.h"
 
+#include "core/model/item_text.h"
 #include "core/model/tables.h"
 #include "core/model/value_grammar.h"
 
@@ -31,18 +32,12 @@ const Item* FileItem(const EditorState& state, const TRecItem& entry) {
     return &state.SkinLines[static_cast<size_t>(entry.LineIndex)];
 }
 
-std::string FirstFileLine(const Item& item) {
-    if (!item.parts || item.parts->size() < 2)
-        return {};
-    return (*item.parts)[1];
-}
-
 std::string FileLine(const Item& item) {
-    return item.key + " " + FirstFileLine(item);
+    return std::string(item.Key()) + " " + ValueText(item);
 }
 
 std::string FileValue(const Item& item) {
-    return ValuePart(FirstFileLine(item));
+    return ValuePart(ValueText(item));
 }
 
 std::string DefaultLine(const TRecItem& entry) {

@@ -20,9 +20,7 @@ TRecItem* ShownEntry(EditorState& state, int currentItem);
 // The SkinLines item bound to the entry, or null when the entry has none (no file loaded,
 // LineIndex -1).
 const Item* FileItem(const EditorState& state, const TRecItem& entry);
-// The item's first file line (LineParts[1]), comment included; empty when it has none.
-std::string FirstFileLine(const Item& item);
-// The name as the file writes it, one space, the first file line.
+// The name as the file writes it, one space, the item's first file line (ValueText).
 std::string FileLine(const Item& item);
 // The first file line without comment, trimmed.
 std::string FileValue(const Item& item);

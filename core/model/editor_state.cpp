@@ -36,7 +36,7 @@ void CreateSectionLists(EditorState& state) {
 }
 
 void FreeSectionLists(EditorState& state) {
-    // The lists own their items' parts through shared pointers; clearing releases them.
+    // An item goes with the last list that holds it.
     state.ParamsList.clear();
     state.PolylinesList.clear();
     state.PointsList.clear();

@@ -7,11 +7,11 @@ const TRecItem& Entry(const EditorState& state, int index) {
     return state.ItemsForEditing[static_cast<size_t>(index)];
 }
 
-// The parts of the entry's item, or null when the entry has no line.
-LineParts PartsOf(const EditorState& state, const TRecItem& entry) {
+// The entry's item, or null when the entry has no line.
+const Item* ItemOf(const EditorState& state, const TRecItem& entry) {
     if (entry.LineIndex < 0 || entry.LineIndex >= static_cast<int>(state.SkinLines.size()))
         return nullptr;
-    return state.SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
+    return &state.SkinLines[static_cast<size_t>(entry.LineIndex)];
 }
 
 void ShiftEntryLines(EditorState& state, int position, int step) {
@@ -33,9 +33,9 @@ void ShiftLines(EditorState& state, int position, int step) {
 
 } // namespace
 
-int PositionOfItem(const ItemList& list, const LineParts& parts) {
+int PositionOfItem(const ItemList& list, const Item& item) {
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].parts == parts)
+        if (list[i].SameItem(item))
             return static_cast<int>(i);
     return -1;
 }
@@ -43,8 +43,8 @@ int PositionOfItem(const ItemList& list, const LineParts& parts) {
 std::optional<ItemPlace> PlaceAfterPrecedingEntry(const EditorState& state, const ItemList& list,
                                                   int entryIndex) {
     for (int a = entryIndex - 1; a >= 1; --a) {
-        const LineParts parts = PartsOf(state, Entry(state, a));
-        const int listIndex = parts ? PositionOfItem(list, parts) : -1;
+        const Item* item = ItemOf(state, Entry(state, a));
+        const int listIndex = item != nullptr ? PositionOfItem(list, *item) : -1;
         if (listIndex >= 0)
             return ItemPlace{Entry(state, a).LineIndex + 1, listIndex + 1};
     }
@@ -68,11 +68,11 @@ void InsertEntryItem(EditorState& state, ItemList& list, int entryIndex, const I
 
 void RemoveEntryItem(EditorState& state, ItemList& list, int entryIndex) {
     TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(entryIndex)];
-    const LineParts parts = PartsOf(state, entry);
-    if (!parts)
+    const Item* item = ItemOf(state, entry);
+    if (item == nullptr)
         return;
     const int position = entry.LineIndex;
-    if (const int listIndex = PositionOfItem(list, parts); listIndex >= 0)
+    if (const int listIndex = PositionOfItem(list, *item); listIndex >= 0)
         list.erase(list.begin() + listIndex);
     state.SkinLines.erase(state.SkinLines.begin() + position);
     entry.LineIndex = -1;

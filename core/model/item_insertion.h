@@ -17,8 +17,8 @@ struct ItemPlace {
     int listIndex = 0;
 };
 
-// The position in list of the item holding parts; -1 when none does.
-int PositionOfItem(const ItemList& list, const LineParts& parts);
+// The position in list of a copy of item; -1 when list holds none.
+int PositionOfItem(const ItemList& list, const Item& item);
 
 // Right after the item of the nearest entry before entryIndex whose item belongs to list; none
 // when no such entry has one.

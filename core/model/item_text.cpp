@@ -9,19 +9,18 @@
 namespace pelvar {
 
 std::string ValueText(const Item& item) {
-    return HasValueText(item) ? (*item.parts)[1] : std::string();
+    return HasValueText(item) ? std::string(item.Part(1)) : std::string();
 }
 
 void SetValueText(Item& item, const std::string& text) {
-    if (!item.parts)
-        item.parts = MakeParts({"-1"});
-    if (item.parts->size() < 2)
-        item.parts->resize(2);
-    (*item.parts)[1] = text;
+    if (item.PartCount() >= 2)
+        item.SetPart(1, text);
+    else
+        item.SetParts({item.HasParts() ? std::string(item.Part(0)) : "-1", text});
 }
 
 bool HasValueText(const Item& item) {
-    return item.parts && item.parts->size() > 1;
+    return item.PartCount() > 1;
 }
 
 namespace {
@@ -34,33 +33,34 @@ constexpr std::string_view kGeneralEndCode = "-1";
 void AppendItemLines(std::string& text, const Item& item, ValueTexts texts) {
     if (!HasValueText(item))
         return;
-    const std::vector<std::string>& parts = *item.parts;
-    const size_t last = texts == ValueTexts::All ? parts.size() - 1 : 1;
+    const size_t last = texts == ValueTexts::All ? item.PartCount() - 1 : 1;
+    const std::string_view key = item.Key();
+    const std::string_view endCode = item.Part(0);
     // Appended piece by piece: a head string per item would be one allocation per line written.
     for (size_t g = 1; g <= last; ++g) {
-        text.append(item.key).append(" ");
-        if (parts[0] != kGeneralEndCode)
-            text.append(parts[0]).append(" ");
-        text.append(parts[g]).append("\r\n");
+        text.append(key).append(" ");
+        if (endCode != kGeneralEndCode)
+            text.append(endCode).append(" ");
+        text.append(item.Part(g)).append("\r\n");
     }
 }
 
 size_t ItemLinesSize(const Item& item, ValueTexts texts) {
     if (!HasValueText(item))
         return 0;
-    const std::vector<std::string>& parts = *item.parts;
-    const size_t last = texts == ValueTexts::All ? parts.size() - 1 : 1;
+    const size_t last = texts == ValueTexts::All ? item.PartCount() - 1 : 1;
+    const std::string_view endCode = item.Part(0);
     const size_t head =
-        item.key.size() + 1 + (parts[0] == kGeneralEndCode ? 0 : parts[0].size() + 1);
+        item.Key().size() + 1 + (endCode == kGeneralEndCode ? 0 : endCode.size() + 1);
     size_t size = 0;
     for (size_t g = 1; g <= last; ++g)
-        size += head + parts[g].size() + 2; // CR LF
+        size += head + item.Part(g).size() + 2; // CR LF
     return size;
 }
 
 int FindKey(const ItemList& lines, std::string_view key, size_t from, size_t end) {
     for (size_t i = from; i < std::min(end, lines.size()); ++i)
-        if (SameText(lines[i].key, key))
+        if (SameText(lines[i].Key(), key))
             return static_cast<int>(i);
     return -1;
 }
@@ -82,7 +82,7 @@ std::vector<int> FindKeys(const ItemList& lines, const std::vector<std::string_v
     }
     std::string upper;
     for (size_t i = from; i < std::min(end, lines.size()) && !wanted.empty(); ++i) {
-        const std::string& key = lines[i].key;
+        const std::string_view key = lines[i].Key();
         if (key.size() >= wantedSize.size() || !wantedSize[key.size()] ||
             (!key.empty() && !wantedFirst[static_cast<unsigned char>(UpperChar(key.front()))]))
             continue;

@@ -9,7 +9,7 @@
 
 namespace pelvar {
 
-// The first value text of an item (LineParts[1]); empty when it has none.
+// The first value text of an item (Part(1)); empty when it has none.
 std::string ValueText(const Item& item);
 
 // Makes text the item's first value text, giving the item parts when it has none.

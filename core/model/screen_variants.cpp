@@ -1,5 +1,6 @@
 #include "core/model/screen_variants.h"
 
+#include "core/model/item_text.h"
 #include "core/model/words.h"
 
 namespace pelvar {
@@ -17,8 +18,8 @@ bool IsSingleVariantFile(const EditorState& state) {
     if (state.PolylinesLine < 0 || first >= state.SkinLines.size())
         return true;
     const Item& item = state.SkinLines[first];
-    const std::string rest = item.parts && item.parts->size() > 1 ? (*item.parts)[1] : "";
-    const std::string text = TabsToSpaces(TrimSpaces(item.key + " 0 " + rest), 1);
+    const std::string text =
+        TabsToSpaces(TrimSpaces(std::string(item.Key()) + " 0 " + ValueText(item)), 1);
     // The code and "0" come before the definition.
     return !IsTwoVariantDefinition(CountWords(text, BlankSet) - 2);
 }

@@ -72,11 +72,11 @@ std::vector<int> EntriesBetween(int first, int last) {
 
 // Element k of an item's parts: the rest of one of its lines; empty when it has none.
 std::string LineRest(const Item& item, size_t k) {
-    return item.parts && item.parts->size() > k ? (*item.parts)[k] : std::string();
+    return k < item.PartCount() ? std::string(item.Part(k)) : std::string();
 }
 
 size_t LineRestCount(const Item& item) {
-    return item.parts && !item.parts->empty() ? item.parts->size() - 1 : 0;
+    return item.HasParts() ? item.PartCount() - 1 : 0;
 }
 
 // valueIndex is the element of Values that takes the definition.
@@ -138,9 +138,10 @@ int ScaleRow(const EditorState& state, const Item& item, const std::string& rest
         row ? "номер масштаба " + std::to_string(*row) + " вне допустимых пределов от 1 до " +
                   std::to_string(kValueCount)
             : "номер масштаба \"" + Cp1251ToUtf8(word) + "\" " + std::string(kNotAnInteger);
-    throw PelvarError(
-        FileSentence(state.OpenFileName, "у линии \"" + Cp1251ToUtf8(item.key) + "\" в строке \"" +
-                                             Cp1251ToUtf8(item.key + " 0 " + rest) + "\" " + what));
+    throw PelvarError(FileSentence(state.OpenFileName,
+                                   "у линии \"" + Cp1251ToUtf8(item.Key()) + "\" в строке \"" +
+                                       Cp1251ToUtf8(std::string(item.Key()) + " 0 " + rest) +
+                                       "\" " + what));
 }
 
 void BindPolyline11(const EditorState& state, TRecItem& entry, const std::string& v) {

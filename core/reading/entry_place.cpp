@@ -54,10 +54,10 @@ int ItemFileLine(const LineOrigins& origins, int item, size_t text) {
 int ScaleRowText(const EditorState& state, const TRecItem& entry, int row) {
     if (entry.LineIndex < 0 || static_cast<size_t>(entry.LineIndex) >= state.SkinLines.size())
         return 0;
-    const LineParts& parts = state.SkinLines[static_cast<size_t>(entry.LineIndex)].parts;
+    const Item& item = state.SkinLines[static_cast<size_t>(entry.LineIndex)];
     int text = 0;
-    for (size_t k = 1; k < parts->size(); ++k)
-        if (DefinitionRow(ValuePart((*parts)[k])) == row)
+    for (size_t k = 1; k < item.PartCount(); ++k)
+        if (DefinitionRow(ValuePart(item.Part(k))) == row)
             text = static_cast<int>(k);
     return text;
 }

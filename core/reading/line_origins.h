@@ -35,7 +35,7 @@ struct ReplacedLine {
 // Where the items of a read skin file come from, for tools that point at lines of the file.
 struct LineOrigins {
     // For item i of SkinLines as reading leaves it: the file line of each of its value texts
-    // (LineParts[1], [2], ...), in order.
+    // (Part(1), Part(2), ...), in order.
     std::vector<std::vector<int>> itemLines;
     // In the order of the dropped lines in the file; the codes of a range that one line replaces
     // are one entry, however many there are, and so are equal lines one after the other that one

@@ -26,18 +26,9 @@ constexpr std::array<Section, 3> kSections = {{
     {"POINTS", &EditorState::PointsLine, &EditorState::PointsList},
 }};
 
-// Parts [endCode, rest], built in place: an initializer list would copy the rest once more.
-LineParts PartsOf(const char* endCode, std::string_view rest) {
-    std::vector<std::string> parts;
-    parts.reserve(2);
-    parts.emplace_back(endCode);
-    parts.emplace_back(rest);
-    return MakeParts(std::move(parts));
-}
-
 Item HeaderOrGeneralItem(std::string_view line) {
     const std::string_view name = CutFirstWord(line);
-    return {std::string(name), PartsOf("-1", line)};
+    return Item(name, {"-1", line});
 }
 
 // An object line without its code and end code; code receives the code.
@@ -52,7 +43,7 @@ void SplitObjects(const std::vector<std::string_view>& lines, int header, int en
         PrefetchLine(lines, static_cast<size_t>(i + kPrefetchDistance));
         std::string_view code;
         const std::string_view rest = ObjectRest(lines[i], code);
-        list.push_back({std::string(code), PartsOf("0", rest)});
+        list.push_back(Item(code, {"0", rest}));
     }
 }
 
@@ -73,18 +64,17 @@ int CodeRunEnd(const std::vector<std::string_view>& lines, int first, int end) {
 // Lines of one code in a row form one item, a rest per line.
 void SplitPolylines(const std::vector<std::string_view>& lines, int header, int end,
                     ItemList& list) {
+    std::vector<std::string_view> parts; // views of the lines, copied once into the item
     for (int first = header + 1; first < end;) {
         const std::string_view code = CodeOf(lines[first]);
         const int next = CodeRunEnd(lines, first, end);
-        std::vector<std::string> parts;
-        parts.reserve(static_cast<size_t>(next - first) + 1);
-        parts.emplace_back("0");
+        parts.assign(1, "0");
         for (int i = first; i < next; ++i) {
             PrefetchLine(lines, static_cast<size_t>(i + kPrefetchDistance));
             std::string_view ignored;
-            parts.emplace_back(ObjectRest(lines[i], ignored));
+            parts.push_back(ObjectRest(lines[i], ignored));
         }
-        list.push_back({std::string(code), MakeParts(std::move(parts))});
+        list.emplace_back(code, parts);
         first = next;
     }
 }

@@ -37,7 +37,7 @@ std::string InsertedKey(const std::string& name) {
 ItemPlace ObjectPlace(EditorState& state, const ItemList& list, int entryIndex) {
     if (const std::optional<ItemPlace> place = PlaceAfterPrecedingEntry(state, list, entryIndex))
         return *place;
-    const int header = list.empty() ? -1 : PositionOfItem(state.SkinLines, list.front().parts);
+    const int header = list.empty() ? -1 : PositionOfItem(state.SkinLines, list.front());
     if (header < 0)
         throw PelvarError("Нет раздела, в который можно вставить объект \"" +
                           Cp1251ToUtf8(Entry(state, entryIndex).NAME) + "\".");
@@ -49,7 +49,7 @@ void InsertObjectItem(EditorState& state, ItemList& list, int entryIndex,
     const ItemPlace place = ObjectPlace(state, list, entryIndex);
     std::vector<std::string> parts = {"0"};
     parts.insert(parts.end(), valueTexts.begin(), valueTexts.end());
-    const Item item{InsertedKey(Entry(state, entryIndex).NAME), MakeParts(std::move(parts))};
+    const Item item(InsertedKey(Entry(state, entryIndex).NAME), parts);
     InsertEntryItem(state, list, entryIndex, place, item);
 }
 

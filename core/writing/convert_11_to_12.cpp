@@ -35,7 +35,7 @@ void ReduceTwoVariantValues(EditorState& state) {
 
 int FindPolylineItem(const ItemList& lines, const ItemWindow& window, const std::string& name) {
     for (size_t i = window.begin; i < window.end; ++i)
-        if (SameText(TrimLeftSpaces(lines[i].key), name))
+        if (SameText(TrimLeftSpaces(lines[i].Key()), name))
             return static_cast<int>(i);
     return -1;
 }
@@ -85,7 +85,7 @@ bool IsPresent(const EditorState& state, std::string_view key) {
 void InsertNewKeys(EditorState& state) {
     ItemList& lines = state.OutputLines;
     const auto anchor = std::find_if(lines.begin(), lines.end(),
-                                     [](const Item& item) { return item.key == "ARROWJAMNO"; });
+                                     [](const Item& item) { return item.Key() == "ARROWJAMNO"; });
     if (anchor == lines.end())
         return;
     const bool present =
@@ -99,7 +99,7 @@ void InsertNewKeys(EditorState& state) {
             continue;
         const std::string& value = state.UseVGA ? entry->DefaultValueVGA : entry->DefaultValueQVGA;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position),
-                     Item{std::string(*row), MakeParts({"-1", value})});
+                     Item(*row, {"-1", value}));
     }
 }
 
@@ -110,7 +110,7 @@ void InsertLogPixel(EditorState& state) {
     const int background = FindKey(lines, "BACKGROUNDCOLOR", 0, lines.size());
     const size_t position = background < 0 ? 0 : static_cast<size_t>(background);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position),
-                 Item{std::string(LogPixelKey), MakeParts({"-1", state.UseVGA ? "2" : "1"})});
+                 Item(LogPixelKey, {"-1", state.UseVGA ? "2" : "1"}));
 }
 
 // The file holds two alternatives per value as it was opened: a single-variant file has had every

@@ -48,7 +48,7 @@ PolylineEntries FindPolylineEntries(const EditorState& state) {
 
 // The first polyline entry of that name; leading spaces of an inserted item's key are ignored.
 const TRecItem* FindPolylineEntry(const EditorState& state, const PolylineEntries& range,
-                                  const std::string& key) {
+                                  std::string_view key) {
     const std::string name = TrimLeftSpaces(key);
     for (int i = range.first; i <= range.last; ++i)
         if (state.ItemsForEditing[static_cast<size_t>(i)].NAME == name)
@@ -64,7 +64,7 @@ TDefPolyline13 DefaultDefinition(const EditorState& state, const TRecItem& entry
 int32_t WidthInPixels(const Item& item, const std::string& word) {
     if (const auto value = ConvertedWidthPixels(word))
         return *value;
-    throw PelvarError("Линию \"" + Cp1251ToUtf8(TrimLeftSpaces(item.key)) +
+    throw PelvarError("Линию \"" + Cp1251ToUtf8(TrimLeftSpaces(item.Key())) +
                       "\" нельзя преобразовать в версию 1.3: \"" + Cp1251ToUtf8(word) + "\" " +
                       std::string(kNotAnInteger) + ".");
 }
@@ -101,7 +101,7 @@ std::string ConvertedPolyline(const EditorState& state, const PolylineEntries& r
     d[Polyline13::LabelEdge] = p[Polyline12::LabelEdge];
     d[Polyline13::Centring] = p[Polyline12::Centring];
     std::vector<std::string> words(d.field.begin() + 1, d.field.begin() + Polyline13::ArrowColor);
-    if (const TRecItem* entry = FindPolylineEntry(state, range, item.key)) {
+    if (const TRecItem* entry = FindPolylineEntry(state, range, item.Key())) {
         const TDefPolyline13 defaults = DefaultDefinition(state, *entry);
         AddIfNotBlank(words, defaults[Polyline13::ArrowColor]);
         AddIfNotBlank(words, defaults[Polyline13::Scale]);
@@ -208,7 +208,7 @@ std::vector<std::string_view> InsertNewObjects(EditorState& state, const ItemWin
             NewObjectValue(state, object, DefaultDefinition(state, *entry), window.begin);
         state.OutputLines.insert(state.OutputLines.begin() +
                                      static_cast<std::ptrdiff_t>(window.end),
-                                 Item{std::string(object.code), MakeParts({"0", value})});
+                                 Item(object.code, {"0", value}));
     }
     return kept;
 }

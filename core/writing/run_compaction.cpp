@@ -13,12 +13,8 @@
 namespace pelvar {
 namespace {
 
-size_t PartCount(const Item& item) {
-    return item.parts ? item.parts->size() : 0;
-}
-
 bool IsHeader(const Item& item) {
-    return !item.parts || item.parts->empty() || item.parts->front() == "-1";
+    return !item.HasParts() || item.Part(0) == "-1";
 }
 
 // A definition as runs compare it: before its comment, without trailing spaces, letter case
@@ -29,10 +25,10 @@ std::string_view RunKey(std::string_view text) {
 }
 
 bool SameDefinitions(const Item& a, const Item& b) {
-    if (PartCount(a) != PartCount(b))
+    if (a.PartCount() != b.PartCount())
         return false;
-    for (size_t g = 1; g < PartCount(a); ++g)
-        if (!SameText(RunKey((*a.parts)[g]), RunKey((*b.parts)[g])))
+    for (size_t g = 1; g < a.PartCount(); ++g)
+        if (!SameText(RunKey(a.Part(g)), RunKey(b.Part(g))))
             return false;
     return true;
 }
@@ -70,43 +66,44 @@ bool SameUnmarked(const Unmarked& a, const Unmarked& b) {
 }
 
 // A line's comment is its own: a line that has one is kept, redundant or not.
-bool HasComment(const std::string& text) {
+bool HasComment(std::string_view text) {
     return !TrimSpaces(CommentPart(text)).empty();
 }
 
 // Whether a definition line, read without its scale mark as line, is left out before the next.
-bool IsRedundant(const Unmarked& line, const Unmarked& next, const std::string& text) {
+bool IsRedundant(const Unmarked& line, const Unmarked& next, std::string_view text) {
     return SameUnmarked(line, next) && !HasComment(text);
 }
 
 void DropRedundantLinesOf(Item& item, std::vector<DroppedScaleLine>& dropped) {
-    const std::vector<std::string>& parts = *item.parts;
-    std::vector<bool> redundant(parts.size(), false);
+    const size_t count = item.PartCount();
+    std::vector<bool> redundant(count, false);
     bool any = false;
-    Unmarked current = WithoutScaleMark(parts[1]);
-    for (size_t g = 1; g + 1 < parts.size(); ++g) {
-        const Unmarked next = WithoutScaleMark(parts[g + 1]);
-        redundant[g] = IsRedundant(current, next, parts[g]);
+    Unmarked current = WithoutScaleMark(item.Part(1));
+    for (size_t g = 1; g + 1 < count; ++g) {
+        const Unmarked next = WithoutScaleMark(item.Part(g + 1));
+        redundant[g] = IsRedundant(current, next, item.Part(g));
         any = any || redundant[g];
         current = next;
     }
     if (!any)
         return;
-    std::vector<std::string> kept;
-    kept.reserve(parts.size());
+    std::vector<std::string_view> kept;
+    kept.reserve(count);
     const size_t first = dropped.size();
-    for (size_t g = 0; g < parts.size(); ++g) {
+    for (size_t g = 0; g < count; ++g) {
         if (!redundant[g]) {
-            kept.push_back(parts[g]);
+            kept.push_back(item.Part(g));
             // The dropped lines just before this one read as it does.
             for (size_t d = first; d < dropped.size(); ++d)
                 if (dropped[d].next.empty())
-                    dropped[d].next = parts[g];
+                    dropped[d].next = item.Part(g);
         } else {
-            dropped.push_back({item.key, parts[g], {}});
+            dropped.push_back({std::string(item.Key()), std::string(item.Part(g)), {}});
         }
     }
-    item.parts = MakeParts(std::move(kept));
+    // A new item: the working list's keeps every line.
+    item = Item(item.Key(), kept);
 }
 
 } // namespace
@@ -116,9 +113,9 @@ void MergeCodeRuns(ItemList& list, size_t section) {
         return;
     size_t b = section;
     bool ownParts = false; // item b's parts are its own, not the working list's
-    int64_t a = HexTextToInt(list[section].key);
+    int64_t a = HexTextToInt(list[section].Key());
     for (size_t c = section + 1; c < list.size(); ++c) {
-        const int64_t d = HexTextToInt(list[c].key);
+        const int64_t d = HexTextToInt(list[c].Key());
         if (IsHeader(list[b])) {
             b = c;
             a = d;
@@ -126,18 +123,17 @@ void MergeCodeRuns(ItemList& list, size_t section) {
         } else if (d - a == 1 && SameDefinitions(list[b], list[c])) {
             ++a;
             if (!ownParts)
-                list[b].parts = MakeParts(*list[b].parts);
+                list[b] = list[b].Copy();
             ownParts = true;
-            list[b].parts->front() = LowerHex(static_cast<uint32_t>(a));
-            list[c].parts.reset();
-            list[c].key.clear();
+            list[b].SetPart(0, LowerHex(static_cast<uint32_t>(a)));
+            list[c] = Item();
         } else {
             b = c;
             a = d;
             ownParts = false;
         }
     }
-    const auto joined = [](const Item& item) { return item.key.empty(); };
+    const auto joined = [](const Item& item) { return item.Key().empty(); };
     list.erase(
         std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(section), list.end(), joined),
         list.end());
@@ -150,7 +146,7 @@ bool IsRedundantScaleLine(std::string_view text, std::string_view next) {
 std::vector<DroppedScaleLine> DropRedundantScaleLines(ItemList& list, size_t section) {
     std::vector<DroppedScaleLine> dropped;
     for (size_t i = section + 1; i < list.size(); ++i)
-        if (PartCount(list[i]) > 2)
+        if (list[i].PartCount() > 2)
             DropRedundantLinesOf(list[i], dropped);
     return dropped;
 }

@@ -10,13 +10,13 @@
 namespace pelvar {
 
 // Compacting the section lists of the copy that is written: joined code runs and dropped scale
-// lines. The copy shares the parts of every item it does not change with the working lists, so an
-// item changed here gets parts of its own.
+// lines. The copy holds the working lists' own items where it changes nothing, so an item changed
+// here becomes an item of its own first.
 
 // Joins runs of object items of consecutive codes and equal definitions into one item whose end
 // code is the run's last code, among the items of list from index section on: the section, its
-// header first. Parts are never changed in place: a run's first item gets parts of its own, so the
-// list may share parts with the working lists.
+// header first. Items are never changed in place: a run's first item becomes an item of its own,
+// so the list may hold the working lists' items.
 void MergeCodeRuns(ItemList& list, size_t section);
 
 // A definition line that DropRedundantScaleLines leaves out.

@@ -29,11 +29,11 @@ void AppendCompacted(ItemList& lines, const ItemList& section, ScaleLines scaleL
     MergeCodeRuns(lines, start);
     for (size_t i = start + 1; i < lines.size(); ++i)
         if (!HasValueText(lines[i]))
-            omissions.unwrittenObjects.push_back(lines[i].key);
+            omissions.unwrittenObjects.emplace_back(lines[i].Key());
 }
 
 // The lines to write: runs joined and (1.4) redundant scale lines dropped. The items the
-// compaction leaves alone share their parts with the working lists.
+// compaction leaves alone are the working lists' own.
 ItemList CompactedLines(EditorState& state, SaveOmissions& omissions) {
     ApplyEntriesToLines(state);
     ItemList lines;

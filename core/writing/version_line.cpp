@@ -18,7 +18,10 @@ void ChangeLastDigit(Item& item, char digit) {
         text[last] = digit;
         SetValueText(item, text);
     } else {
-        item.key.back() = digit;
+        // A key is an item's for good: this copy becomes an item of its own.
+        std::string key(item.Key());
+        key.back() = digit;
+        item = Item(key, item.Parts());
     }
 }
 
@@ -27,9 +30,9 @@ void ChangeLastDigit(Item& item, char digit) {
 void SetVersionLine(ItemList& lines, std::string_view from, std::string_view to) {
     const std::string wanted = std::string(kVersionKeyword) + std::string(from);
     for (Item& item : lines) {
-        if (UpperCase(RemoveSpaces(item.key + ValueText(item))) != wanted)
+        if (UpperCase(RemoveSpaces(std::string(item.Key()) + ValueText(item))) != wanted)
             continue;
-        if (UpperCase(item.key) == kHeaderKeyword)
+        if (UpperCase(item.Key()) == kHeaderKeyword)
             SetValueText(item, "Skin Version " + std::string(to));
         else
             ChangeLastDigit(item, to.back());

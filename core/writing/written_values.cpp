@@ -84,26 +84,24 @@ std::vector<std::string> HeldValueTexts(const EditorState& state, const TRecItem
 // entry holds the first one only: a second line of the same code (reading keeps one when only one
 // of the two has a comment) is written back as it was read.
 void ReplaceValueTexts(Item& item, const std::vector<std::string>& texts, bool holdsAll) {
-    if (!item.parts)
-        item.parts = MakeParts({"0"});
-    std::vector<std::string>& parts = *item.parts;
+    std::vector<std::string> parts = item.HasParts() ? item.Parts() : std::vector<std::string>{"0"};
     const size_t held = holdsAll ? parts.size() - 1 : std::min<size_t>(parts.size() - 1, 1);
     parts.erase(parts.begin() + 1, parts.begin() + 1 + static_cast<std::ptrdiff_t>(held));
     parts.insert(parts.begin() + 1, texts.begin(), texts.end());
+    item.SetParts(parts);
 }
 
 ItemList WrittenPolylines(const EditorState& state) {
-    std::unordered_map<const std::vector<std::string>*, size_t> place;
+    std::unordered_map<const void*, size_t> place;
     for (size_t k = 0; k < state.PolylinesList.size(); ++k)
-        place.emplace(state.PolylinesList[k].parts.get(), k);
+        place.emplace(state.PolylinesList[k].Identity(), k);
     ItemList lines = DeepCopy(state.PolylinesList);
     const EntryRange range = PolylineEntryRange(state);
     for (int i = range.first; i <= range.last; ++i) {
         const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
         if (entry.LineIndex < 0 || entry.LineIndex >= static_cast<int>(state.SkinLines.size()))
             continue;
-        const auto k =
-            place.find(state.SkinLines[static_cast<size_t>(entry.LineIndex)].parts.get());
+        const auto k = place.find(state.SkinLines[static_cast<size_t>(entry.LineIndex)].Identity());
         if (k != place.end())
             ReplaceValueTexts(lines[k->second], HeldValueTexts(state, entry),
                               state.SkinVersion >= 14);

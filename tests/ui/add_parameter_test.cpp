@@ -35,7 +35,7 @@ QTreeWidgetItem* CurrentLeaf(EditorFixture& editor) {
 std::vector<std::string> Keys(const ItemList& list) {
     std::vector<std::string> keys;
     for (const Item& item : list)
-        keys.push_back(item.key);
+        keys.emplace_back(item.Key());
     return keys;
 }
 
@@ -138,7 +138,7 @@ private slots:
         const TRecItem& added = editor.Entry(entry);
         QVERIFY(added.LineIndex >= 0);
         QCOMPARE(added.Values[1], added.DefaultValue);
-        QCOMPARE(editor.state().SkinLines[size_t(added.LineIndex)].key, std::string("SmallFont"));
+        QCOMPARE(editor.state().SkinLines[size_t(added.LineIndex)].Key(), std::string("SmallFont"));
         QCOMPARE(Keys(editor.state().SkinLines).size(), before.size() + 1);
         QVERIFY(editor.state().FileModified);
         QTreeWidgetItem* leaf = LeafOf(editor, "SmallFont");

@@ -121,7 +121,7 @@ void ProblemsDock::Start() {
     }
     running_ = true;
     pending_ = false;
-    // The copy shares the items' parts, which nothing changes in place but a save (Settle
+    // The copy shares the items, which nothing changes in place but a save (Settle
     // first); a load replaces them.
     auto model = std::make_shared<const EditorState>(state_);
     Result request{generation_, fileGeneration_, nullptr, {}};

@@ -119,7 +119,7 @@ TEST(TracedCheck, ItemsTheModelGainsHaveNoLineAndMoveNoOther) {
     // of a parameter no catalogue knows stands first in the general part.
     Edit(state, "p02", 1, "-1 EDE6D6 000000 FFFFFF");
     ApplyEntriesToLines(state);
-    const Item added{"Extra", MakeParts({"-1", "1"})};
+    const Item added("Extra", {"-1", "1"});
     state.ParamsList.insert(state.ParamsList.begin() + 2, added);
     state.SkinLines.insert(state.SkinLines.begin() + 2, added);
     ShiftLineIndexes(state, 2);

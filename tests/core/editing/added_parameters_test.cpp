@@ -64,7 +64,7 @@ TEST(AddParameter, GivesTheDefaultOfTheScreenVariantAndALine) {
         EXPECT_EQ(KeysOf(state.SkinLines),
                   (Keys{"NAVITEL", "Bg", "Edge", "POLYGONS", "01", "POLYLINES", "POINTS"}));
         EXPECT_EQ(KeysOf(state.ParamsList), (Keys{"NAVITEL", "Bg", "Edge"}));
-        EXPECT_EQ(*state.SkinLines[size_t(entry.LineIndex)].parts, (Keys{"-1", entry.Values[1]}));
+        EXPECT_EQ(state.SkinLines[size_t(entry.LineIndex)].Parts(), (Keys{"-1", entry.Values[1]}));
         EXPECT_EQ(state.PolygonsLine, 3);
         EXPECT_EQ(EntryOf(state, "p01").LineIndex, 4);
     }
@@ -85,7 +85,7 @@ TEST(AddParameter, GivesATwoVariantParameterBothAlternatives) {
         EXPECT_EQ(entry.Values[1], vga ? "0000FF 16" : "0000FF 8");
         EXPECT_EQ(entry.ValueQVGA, "8");
         EXPECT_EQ(entry.ValueVGA, "16");
-        EXPECT_EQ((*state.SkinLines[size_t(entry.LineIndex)].parts)[1], "0000FF\t8\t16");
+        EXPECT_EQ(state.SkinLines[size_t(entry.LineIndex)].Part(1), "0000FF\t8\t16");
     }
 }
 
@@ -206,7 +206,7 @@ TEST(EditHistoryAddParameter, UndoRemovesTheLineAndRedoAddsItBack) {
     ASSERT_TRUE(history.Redo(state));
     EXPECT_EQ(KeysOf(state.SkinLines), added);
     EXPECT_EQ(EntryOf(state, "Edge").Values[1], "8C7864 2");
-    EXPECT_EQ(state.SkinLines[size_t(EntryOf(state, "Edge").LineIndex)].key, "Edge");
+    EXPECT_EQ(state.SkinLines[size_t(EntryOf(state, "Edge").LineIndex)].Key(), "Edge");
     EXPECT_TRUE(state.FileModified);
 }
 
@@ -224,7 +224,7 @@ TEST(EditHistoryAddParameter, UndoAfterASaveThatInsertedAnObject) {
     EXPECT_EQ(KeysOf(state.SkinLines),
               (Keys{"NAVITEL", "Bg", "POLYGONS", "01", "02", "POLYLINES", "POINTS"}));
     for (const char* key : {"Bg", "polygons", "p01", "p02", "polylines", "points"})
-        EXPECT_TRUE(SameText(state.SkinLines[size_t(EntryOf(state, key).LineIndex)].key,
+        EXPECT_TRUE(SameText(state.SkinLines[size_t(EntryOf(state, key).LineIndex)].Key(),
                              state.ItemsForEditing[size_t(FindEntryByKey(state, key))].NAME))
             << key;
     EXPECT_EQ(state.PolygonsLine, 2);

@@ -58,11 +58,11 @@ TEST(ScaleOfLine, TheLastWordWhenItIsANumber) {
 }
 
 TEST(FindScaleLine, TheFirstFileLineOfTheScale) {
-    const Item item{"1", MakeParts({"0", "a 5", "b", "c 7 # c", "d"})};
+    const Item item("1", {"0", "a 5", "b", "c 7 # c", "d"});
     EXPECT_EQ(FindScaleLine(5, item), "a 5");
     EXPECT_EQ(FindScaleLine(30, item), "b");
     EXPECT_EQ(FindScaleLine(7, item), "");
-    EXPECT_EQ(FindScaleLine(5, Item{"1", nullptr}), "");
+    EXPECT_EQ(FindScaleLine(5, Item("1", std::vector<std::string>{})), "");
 }
 
 struct MarksCase {

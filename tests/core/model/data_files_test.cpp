@@ -228,7 +228,8 @@ TEST_P(DataFiles, EveryTreeLeafNamesAnEntryAndNoFolderIsEmpty) {
     }
     // With every parameter in the file, cleaning drops nothing: no folder is empty.
     for (int i = 1; i <= CatalogueCount(state); ++i)
-        state.SkinLines.push_back({state.ItemsForEditing[static_cast<size_t>(i)].NAME, nullptr});
+        state.SkinLines.push_back(
+            Item(state.ItemsForEditing[static_cast<size_t>(i)].NAME, std::vector<std::string>{}));
     std::vector<std::string> cleaned = nodes;
     CleanTreeLayout(state, cleaned);
     for (const std::string& node : nodes)

@@ -51,7 +51,7 @@ TEST(EditorState, FullCatalogueWalkStopsAtTheLastEntry) {
 
 TEST(EditorState, FreeingTheSectionListsTwiceIsHarmless) {
     EditorState state;
-    state.PolygonsList.push_back({"POLYGONS", MakeParts({"-1", ""})});
+    state.PolygonsList.push_back(Item("POLYGONS", {"-1", ""}));
     FreeSectionLists(state);
     FreeSectionLists(state);
     EXPECT_TRUE(state.PolygonsList.empty());

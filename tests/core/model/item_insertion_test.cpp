@@ -22,14 +22,14 @@ void ExpectAddressesHold(const EditorState& state) {
         const TRecItem& entry = state.ItemsForEditing[static_cast<size_t>(i)];
         if (entry.LineIndex >= 0)
             EXPECT_TRUE(
-                SameText(state.SkinLines[static_cast<size_t>(entry.LineIndex)].key, entry.NAME))
+                SameText(state.SkinLines[static_cast<size_t>(entry.LineIndex)].Key(), entry.NAME))
                 << entry.NAME;
     }
     for (const auto& [line, key] : {std::pair{state.PolygonsLine, "POLYGONS"},
                                     {state.PolylinesLine, "POLYLINES"},
                                     {state.PointsLine, "POINTS"}})
         if (line >= 0)
-            EXPECT_EQ(state.SkinLines[static_cast<size_t>(line)].key, key);
+            EXPECT_EQ(state.SkinLines[static_cast<size_t>(line)].Key(), key);
 }
 
 const std::vector<TRecItem> kCatalogue = {General("A"),         General("B"),        General("C"),
@@ -76,13 +76,13 @@ TEST(GeneralItemPlace, FollowsTheNearestPrecedingEntryWithALineInTheGeneralPart)
         EditorState state = BoundState(kCatalogue, c.lines);
         const EditorState before = state;
         const int entry = FindEntryByKey(state, c.added);
-        const Item item{c.added, MakeParts({"-1", "1"})};
+        const Item item(c.added, {"-1", "1"});
         InsertEntryItem(state, state.ParamsList, entry, GeneralItemPlace(state, entry), item);
         EXPECT_EQ(KeysOf(state.SkinLines), c.expected);
-        EXPECT_EQ(state.SkinLines[static_cast<size_t>(EntryOf(state, c.added).LineIndex)].parts,
-                  item.parts);
+        EXPECT_TRUE(
+            state.SkinLines[static_cast<size_t>(EntryOf(state, c.added).LineIndex)].SameItem(item));
         ExpectAddressesHold(state);
-        EXPECT_GE(PositionOfItem(state.ParamsList, item.parts), 0);
+        EXPECT_GE(PositionOfItem(state.ParamsList, item), 0);
 
         RemoveEntryItem(state, state.ParamsList, entry);
         EXPECT_EQ(KeysOf(state.SkinLines), KeysOf(before.SkinLines));

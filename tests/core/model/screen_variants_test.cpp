@@ -58,7 +58,7 @@ TEST(IsSingleVariantFile, AFileWithoutPolylinesIsSingleVariant) {
 TEST(IsSingleVariantFile, LooksWhereThePolylinesHeaderStandsNow) {
     EditorState state = WithFirstPolyline("solid 1 2 red solid 2 3 blue medium black white false");
     EXPECT_FALSE(IsSingleVariantFile(state));
-    state.SkinLines.insert(state.SkinLines.begin(), {"Inserted", MakeParts({"-1", "1"})});
+    state.SkinLines.insert(state.SkinLines.begin(), Item("Inserted", {"-1", "1"}));
     EXPECT_TRUE(IsSingleVariantFile(state)); // now the header item itself follows the old index
     ++state.PolylinesLine;
     EXPECT_FALSE(IsSingleVariantFile(state));

@@ -113,7 +113,7 @@ TEST(LineOrigins, FollowTheItemsOfTheRead) {
     const LineOrigins origins = TraceLineOrigins(read, kSkin);
     ASSERT_EQ(origins.itemLines.size(), read.SkinLines.size());
     for (size_t i = 0; i < read.SkinLines.size(); ++i)
-        EXPECT_EQ(origins.itemLines[i].size(), read.SkinLines[i].parts->size() - 1) << i;
+        EXPECT_EQ(origins.itemLines[i].size(), read.SkinLines[i].PartCount() - 1) << i;
 }
 
 TEST(LineOrigins, ARefusedFileThrowsAsReadingDoes) {
@@ -139,16 +139,16 @@ TEST_P(FixtureOrigins, PointAtTheLinesTheTextsCameFrom) {
     ASSERT_EQ(origins.itemLines.size(), state.SkinLines.size());
     for (size_t i = 0; i < state.SkinLines.size(); ++i) {
         const Item& item = state.SkinLines[i];
-        ASSERT_EQ(origins.itemLines[i].size(), item.parts->size() - 1) << item.key;
-        for (size_t k = 1; k < item.parts->size(); ++k) {
+        ASSERT_EQ(origins.itemLines[i].size(), item.PartCount() - 1) << item.Key();
+        for (size_t k = 1; k < item.PartCount(); ++k) {
             const std::string& line = std::string(
                 fileLines.Lines()[static_cast<size_t>(origins.itemLines[i][k - 1] - 1)]);
-            EXPECT_TRUE(line.ends_with((*item.parts)[k])) << item.key << ": " << line;
-            const int code = HexTextToInt(item.key);
+            EXPECT_TRUE(line.ends_with(item.Part(k))) << item.Key() << ": " << line;
+            const int code = HexTextToInt(item.Key());
             const std::string first = GetWord(1, line, SpaceSet);
-            EXPECT_TRUE(first == item.key || (HexTextToInt(first) < code &&
-                                              HexTextToInt(GetWord(2, line, SpaceSet)) >= code))
-                << item.key << ": " << line;
+            EXPECT_TRUE(first == item.Key() || (HexTextToInt(first) < code &&
+                                                HexTextToInt(GetWord(2, line, SpaceSet)) >= code))
+                << item.Key() << ": " << line;
         }
     }
 }
@@ -175,7 +175,7 @@ LineOrigins ExpectReadNotesTheTrace(int version, const std::string& text, const 
     EXPECT_EQ(recorded.text != nullptr, traced.text != nullptr) << name;
     EXPECT_EQ(noted.SkinLines.size(), plain.SkinLines.size()) << name;
     for (size_t i = 0; i < std::min(plain.SkinLines.size(), noted.SkinLines.size()); ++i)
-        EXPECT_EQ(*noted.SkinLines[i].parts, *plain.SkinLines[i].parts) << name << " item " << i;
+        EXPECT_EQ(noted.SkinLines[i].Parts(), plain.SkinLines[i].Parts()) << name << " item " << i;
     EXPECT_EQ(noted.PolygonsLine, plain.PolygonsLine) << name;
     EXPECT_EQ(noted.PolylinesLine, plain.PolylinesLine) << name;
     EXPECT_EQ(noted.PointsLine, plain.PointsLine) << name;

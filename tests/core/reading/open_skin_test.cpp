@@ -43,8 +43,8 @@ std::string Describe(const EditorState& state) {
     for (const ItemList* list : {&state.SkinLines, &state.ParamsList, &state.PolygonsList,
                                  &state.PolylinesList, &state.PointsList})
         for (const Item& item : *list) {
-            out << item.key;
-            for (const std::string& part : item.parts ? *item.parts : std::vector<std::string>())
+            out << item.Key();
+            for (const std::string& part : item.Parts())
                 out << '|' << part;
             out << '\n';
         }
@@ -91,7 +91,7 @@ TEST_P(OpenFixture, RunsTheWholeLoadSequence) {
     const TRecItem& bg = Entry(state, "BackgroundColor");
     EXPECT_EQ(bg.Values[1], "FFFFFF");
     EXPECT_EQ(bg.DefaultValue, vga ? bg.DefaultValueVGA : bg.DefaultValueQVGA);
-    EXPECT_EQ(state.SkinLines[static_cast<size_t>(bg.LineIndex)].key, "BackgroundColor");
+    EXPECT_EQ(state.SkinLines[static_cast<size_t>(bg.LineIndex)].Key(), "BackgroundColor");
     EXPECT_EQ(Entry(state, "polylines").LineIndex, state.PolylinesLine);
 
     // Every node is a folder with children or a leaf whose entry the file binds or defaults.

@@ -163,9 +163,9 @@ TEST(RebuildSkinLines, GeneralPartThenPolygonsPolylinesPoints) {
 TEST(RebuildSkinLines, SharesThePartsOfTheLists) {
     const EditorState state = Split({"A 1", "POLYGONS", "01 0 g", "POLYLINES", "POINTS"});
     ASSERT_EQ(state.SkinLines.size(), 5u);
-    EXPECT_EQ(state.SkinLines[0].parts, state.ParamsList[0].parts);
-    EXPECT_EQ(state.SkinLines[2].parts, state.PolygonsList[1].parts);
-    EXPECT_EQ(state.SkinLines[4].parts, state.PointsList[0].parts);
+    EXPECT_TRUE(state.SkinLines[0].SameItem(state.ParamsList[0]));
+    EXPECT_TRUE(state.SkinLines[2].SameItem(state.PolygonsList[1]));
+    EXPECT_TRUE(state.SkinLines[4].SameItem(state.PointsList[0]));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Each fixture skin read end to end: SkinLines with every key and LineParts, the header indexes,
+// Each fixture skin read end to end: SkinLines with every key and part, the header indexes,
 // and the section lists it is rebuilt from. Texts here are UTF-8; the files are code page 1251.
 #include "core/reading/skin_reader.h"
 
@@ -274,8 +274,8 @@ const FixtureCase kV14 = {
 std::vector<ItemSpec> Utf8Specs(const ItemList& list) {
     std::vector<ItemSpec> specs;
     for (const Item& item : list) {
-        ItemSpec expected{Cp1251ToUtf8(item.key), {}};
-        for (const std::string& part : *item.parts)
+        ItemSpec expected{Cp1251ToUtf8(item.Key()), {}};
+        for (const std::string& part : item.Parts())
             expected.parts.push_back(Cp1251ToUtf8(part));
         specs.push_back(expected);
     }
@@ -308,8 +308,8 @@ TEST_P(FixtureSkin, SkinLinesAreTheListsInOrder) {
         lists.insert(lists.end(), list->begin(), list->end());
     ASSERT_EQ(lists.size(), state.SkinLines.size());
     for (size_t i = 0; i < lists.size(); ++i) {
-        EXPECT_EQ(lists[i].key, state.SkinLines[i].key);
-        EXPECT_EQ(lists[i].parts, state.SkinLines[i].parts);
+        EXPECT_EQ(lists[i].Key(), state.SkinLines[i].Key());
+        EXPECT_TRUE(lists[i].SameItem(state.SkinLines[i]));
     }
     EXPECT_EQ(static_cast<int>(state.ParamsList.size()), state.PolygonsLine);
 }

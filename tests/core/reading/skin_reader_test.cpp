@@ -293,8 +293,8 @@ TEST_F(BadInput, NulBytesAreKeptAsText) {
     const std::string general = std::string("Name\0 1\0\0 2\r\n", 13);
     ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2", general));
     ASSERT_GE(state.ParamsList.size(), 3u);
-    EXPECT_EQ(state.ParamsList[2].key, std::string("Name\0", 5));
-    EXPECT_EQ((*state.ParamsList[2].parts)[1], std::string("1\0\0 2", 5));
+    EXPECT_EQ(state.ParamsList[2].Key(), std::string("Name\0", 5));
+    EXPECT_EQ(state.ParamsList[2].Part(1), std::string("1\0\0 2", 5));
 }
 
 // "\t \t" survives the trimming of line ends and is empty only after the blanks collapse.
@@ -314,7 +314,7 @@ TEST_F(BadInput, AFiveMegabyteLineIsOneItem) {
     const std::string value(5 * 1024 * 1024, 'F');
     ReadSkinText(state, Skin("NAVITELSKINVERSION 1.2", "BackgroundColor " + value + "\r\n"));
     ASSERT_EQ(state.ParamsList.size(), 3u);
-    EXPECT_EQ((*state.ParamsList[2].parts)[1], value);
+    EXPECT_EQ(state.ParamsList[2].Part(1), value);
 }
 
 TEST_F(BadInput, AFiveMegabyteLineWithoutLineBreakIsNoSkin) {
@@ -377,13 +377,13 @@ private:
 
 void ExpectItemsOf(const ItemList& list, const char* header) {
     ASSERT_FALSE(list.empty()) << header;
-    EXPECT_EQ(list.front().key, header);
+    EXPECT_EQ(list.front().Key(), header);
     for (size_t i = 0; i < list.size(); ++i) {
-        ASSERT_TRUE(list[i].parts) << header << " " << i;
-        ASSERT_GE(list[i].parts->size(), 2u) << header << " " << i;
-        EXPECT_EQ(list[i].parts->front(), i == 0 ? "-1" : "0") << header << " " << i;
-        EXPECT_FALSE(list[i].key.empty()) << header << " " << i;
-        EXPECT_EQ(list[i].key.find_first_of(" \t"), std::string::npos) << header << " " << i;
+        ASSERT_TRUE(list[i].HasParts()) << header << " " << i;
+        ASSERT_GE(list[i].PartCount(), 2u) << header << " " << i;
+        EXPECT_EQ(list[i].Part(0), i == 0 ? "-1" : "0") << header << " " << i;
+        EXPECT_FALSE(list[i].Key().empty()) << header << " " << i;
+        EXPECT_EQ(list[i].Key().find_first_of(" \t"), std::string_view::npos) << header << " " << i;
     }
 }
 
@@ -410,12 +410,11 @@ TEST_F(BadInput, GarbageIsReadIntoWellFormedLists) {
                 expected.push_back(&item);
         ASSERT_EQ(state.SkinLines.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(state.SkinLines[i].key, expected[i]->key) << i;
-            EXPECT_EQ(state.SkinLines[i].parts, expected[i]->parts) << i;
+            EXPECT_TRUE(state.SkinLines[i].SameItem(*expected[i])) << i;
         }
-        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PolygonsLine)].key, "POLYGONS");
-        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PolylinesLine)].key, "POLYLINES");
-        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PointsLine)].key, "POINTS");
+        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PolygonsLine)].Key(), "POLYGONS");
+        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PolylinesLine)].Key(), "POLYLINES");
+        EXPECT_EQ(state.SkinLines[static_cast<size_t>(state.PointsLine)].Key(), "POINTS");
     }
 }
 

@@ -53,7 +53,7 @@ struct PanelBench {
         std::vector<std::string> parts = {"-1"};
         parts.insert(parts.end(), rests.begin(), rests.end());
         Entry(node).LineIndex = static_cast<int>(state.SkinLines.size());
-        state.SkinLines.push_back({key, MakeParts(parts)});
+        state.SkinLines.push_back(Item(key, parts));
     }
 
     TRecItem& Entry(int node) {

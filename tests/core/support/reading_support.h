@@ -13,7 +13,7 @@ namespace pelvar::testing {
 inline std::vector<std::string> Keys(const ItemList& list) {
     std::vector<std::string> keys;
     for (const Item& item : list)
-        keys.push_back(item.key);
+        keys.emplace_back(item.Key());
     return keys;
 }
 
@@ -39,7 +39,7 @@ struct ItemSpec {
 inline std::vector<ItemSpec> Specs(const ItemList& list) {
     std::vector<ItemSpec> specs;
     for (const Item& item : list)
-        specs.push_back({item.key, item.parts ? *item.parts : std::vector<std::string>{}});
+        specs.push_back({std::string(item.Key()), item.Parts()});
     return specs;
 }
 

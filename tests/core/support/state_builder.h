@@ -15,7 +15,7 @@
 
 namespace pelvar::testing {
 
-// One item of SkinLines: its name and the rests of its lines (LineParts[1..]).
+// One item of SkinLines: its name and the rests of its lines (Part(1) on).
 struct SkinLine {
     std::string key;
     std::vector<std::string> rests = {""};
@@ -32,11 +32,11 @@ inline void SetSkinLines(EditorState& state, const std::vector<SkinLine>& lines)
         inSection = inSection || header;
         std::vector<std::string> parts = {inSection && !header ? "0" : "-1"};
         parts.insert(parts.end(), line.rests.begin(), line.rests.end());
-        state.SkinLines.push_back({line.key, MakeParts(parts)});
+        state.SkinLines.push_back(Item(line.key, parts));
     }
     state.PolygonsLine = state.PolylinesLine = state.PointsLine = -1;
     for (size_t i = 0; i < state.SkinLines.size(); ++i) {
-        const std::string upper = UpperCase(state.SkinLines[i].key);
+        const std::string upper = UpperCase(state.SkinLines[i].Key());
         if (upper == "POLYGONS")
             state.PolygonsLine = static_cast<int>(i);
         if (upper == "POLYLINES")

@@ -18,7 +18,7 @@ inline void ShareSectionLists(EditorState& state) {
     CreateSectionLists(state);
     ItemList* list = &state.ParamsList;
     for (const Item& item : state.SkinLines) {
-        const std::string upper = UpperCase(item.key);
+        const std::string upper = UpperCase(item.Key());
         if (upper == "POLYGONS")
             list = &state.PolygonsList;
         else if (upper == "POLYLINES")
@@ -78,10 +78,11 @@ inline TRecItem WithDefault(TRecItem entry, const std::string& vga, const std::s
 inline std::vector<std::string> WrittenLines(const ItemList& list) {
     std::vector<std::string> lines;
     for (const Item& item : list) {
-        if (!item.parts || item.parts->size() < 2)
+        if (item.PartCount() < 2)
             continue;
-        const std::string& end = item.parts->front();
-        lines.push_back(item.key + " " + (end == "-1" ? "" : end + " ") + (*item.parts)[1]);
+        const std::string end(item.Part(0));
+        lines.push_back(std::string(item.Key()) + " " + (end == "-1" ? "" : end + " ") +
+                        std::string(item.Part(1)));
     }
     return lines;
 }
@@ -105,7 +106,7 @@ inline std::vector<std::string> FileLines(const std::string& path) {
 inline std::vector<std::string> KeysOf(const ItemList& list) {
     std::vector<std::string> keys;
     for (const Item& item : list)
-        keys.push_back(item.key);
+        keys.emplace_back(item.Key());
     return keys;
 }
 

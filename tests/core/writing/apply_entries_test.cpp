@@ -1,6 +1,7 @@
 #include "core/model/item_insertion.h"
 #include "core/model/words.h"
 #include "core/reading/binding.h"
+#include "core/reading/skin_reader.h"
 #include "core/writing/apply_entries.h"
 #include "tests/core/support/writer_state.h"
 
@@ -20,7 +21,8 @@ using testing::StateOptions;
 using testing::TwoVariant;
 
 std::vector<std::string> ValueTexts(const Item& item) {
-    return {item.parts->begin() + 1, item.parts->end()};
+    const std::vector<std::string> parts = item.Parts();
+    return {parts.begin() + 1, parts.end()};
 }
 
 const Item& ItemOf(EditorState& state, const std::string& key) {
@@ -109,9 +111,47 @@ TEST(ApplyPolylineEntries, AnEntryWithoutValuesLeavesAnItemThatWritesNoLine) {
                    StateOptions{12});
     Edit(state, "l1", "");
     ApplyEntriesToLines(state);
-    EXPECT_EQ(*ItemOf(state, "l1").parts, std::vector<std::string>{"0"});
+    EXPECT_EQ(ItemOf(state, "l1").Parts(), std::vector<std::string>{"0"});
     ApplyEntriesToLines(state);
-    EXPECT_EQ(*ItemOf(state, "l1").parts, std::vector<std::string>{"0"});
+    EXPECT_EQ(ItemOf(state, "l1").Parts(), std::vector<std::string>{"0"});
+}
+
+// SkinLines and the section lists hold the same items: what an apply writes through the entries'
+// SkinLines items is what the lists, which a save writes, hold; a copy made for writing is the
+// copy's alone. The texts grow past what the read items held and shrink again.
+TEST(ApplyEntriesToLines, TheSectionListsOfAReadFileHoldEveryAppliedText) {
+    EditorState state;
+    InitEditorState(state);
+    state.SkinVersion = 14;
+    testing::SetCatalogue(state, {General("A"), General("polygons"), Polygon("01"),
+                                  General("polylines"), Polyline("1"), General("points")});
+    ReadSkinText(state, "A 1\r\nPOLYGONS\r\n01 0 1 g\r\nPOLYLINES\r\n1 0 a b c d e f g h i j "
+                        "5\r\n1 0 a b c d e f g h i j 9\r\nPOINTS\r\n");
+    BindGenericEntries(state);
+    BindPolygonEntries(state);
+    BindPolylineEntries(state);
+    ASSERT_EQ(state.SkinLines.size(), 6u);
+    const std::string longer(300, 'x');
+    struct Round {
+        std::string general, polygon, polyline;
+    };
+    for (const Round& round : {Round{longer, "2 " + longer, "k b c d e f g h i j " + longer},
+                               Round{"2", "3 h", "k b c d e f g h i j 5"}}) {
+        Edit(state, "A", round.general);
+        Edit(state, "p01", round.polygon);
+        Edit(state, "l1", round.polyline, 5);
+        ApplyEntriesToLines(state);
+        const ItemList writing = DeepCopy(state.SkinLines);
+        EXPECT_EQ(ValueTexts(state.ParamsList[0]), std::vector<std::string>{round.general});
+        EXPECT_EQ(ValueTexts(state.PolygonsList[1]), std::vector<std::string>{round.polygon});
+        EXPECT_EQ(ValueTexts(state.PolylinesList[1]).front(), round.polyline);
+        EXPECT_TRUE(state.ParamsList[0].SameItem(ItemOf(state, "A")));
+        EXPECT_TRUE(state.PolygonsList[1].SameItem(ItemOf(state, "p01")));
+        EXPECT_TRUE(state.PolylinesList[1].SameItem(ItemOf(state, "l1")));
+        Item copy = writing[1];
+        copy.SetPart(1, "not the working list's");
+        EXPECT_EQ(ValueTexts(state.PolygonsList[1]), std::vector<std::string>{round.polygon});
+    }
 }
 
 TEST(ShiftLineIndexes, MovesEntriesAtOrAfterThePosition) {
@@ -145,7 +185,7 @@ EditorState InsertionState() {
 std::vector<std::string> Keys(const ItemList& list) {
     std::vector<std::string> keys;
     for (const Item& item : list)
-        keys.push_back(item.key);
+        keys.emplace_back(item.Key());
     return keys;
 }
 
@@ -156,14 +196,14 @@ void ExpectEntriesAddressTheirItems(EditorState& state) {
         if (entry.LineIndex < 0)
             continue;
         const Item& item = state.SkinLines[static_cast<size_t>(entry.LineIndex)];
-        EXPECT_TRUE(SameText(TrimLeftSpaces(item.key), entry.NAME)) << entry.NAMECFG;
+        EXPECT_TRUE(SameText(TrimLeftSpaces(item.Key()), entry.NAME)) << entry.NAMECFG;
     }
     ItemList joined = state.ParamsList;
     for (const ItemList* list : {&state.PolygonsList, &state.PolylinesList, &state.PointsList})
         joined.insert(joined.end(), list->begin(), list->end());
     ASSERT_EQ(joined.size(), state.SkinLines.size());
     for (size_t i = 0; i < joined.size(); ++i)
-        EXPECT_EQ(joined[i].parts, state.SkinLines[i].parts) << i;
+        EXPECT_TRUE(joined[i].SameItem(state.SkinLines[i])) << i;
 }
 
 TEST(InsertingObjects, AnEditedAbsentPolygonGoesAfterThePrecedingEntrysItem) {
@@ -175,7 +215,7 @@ TEST(InsertingObjects, AnEditedAbsentPolygonGoesAfterThePrecedingEntrysItem) {
     EXPECT_EQ(EntryOf(state, "p05").LineIndex, EntryOf(state, "p04").LineIndex + 1);
     EXPECT_EQ(Keys(state.PolygonsList), (std::vector<std::string>{"POLYGONS", "04", "05", "07"}));
     const Item& inserted = ItemOf(state, "p05");
-    EXPECT_EQ(*inserted.parts,
+    EXPECT_EQ(inserted.Parts(),
               (std::vector<std::string>{"0", "3 green black white # " + AbsentObjectComment()}));
     EXPECT_EQ(EntryOf(state, "polylines").LineIndex, polylinesEntry + 1);
     EXPECT_EQ(EntryOf(state, "l3").LineIndex, line3 + 1);

@@ -15,21 +15,21 @@ struct LineText {
 };
 
 ItemList Section(const std::vector<LineText>& objects) {
-    ItemList list = {{"POLYGONS", MakeParts({"-1", ""})}};
+    ItemList list = {Item("POLYGONS", {"-1", ""})};
     for (const LineText& object : objects) {
         std::vector<std::string> parts = {object.endCode};
         parts.insert(parts.end(), object.values.begin(), object.values.end());
-        list.push_back({object.key, MakeParts(parts)});
+        list.push_back(Item(object.key, parts));
     }
     return list;
 }
 
 std::vector<LineText> Objects(const ItemList& list) {
     std::vector<LineText> objects;
-    for (size_t i = 1; i < list.size(); ++i)
-        objects.push_back({list[i].key,
-                           list[i].parts->front(),
-                           {list[i].parts->begin() + 1, list[i].parts->end()}});
+    for (size_t i = 1; i < list.size(); ++i) {
+        const std::vector<std::string> parts = list[i].Parts();
+        objects.push_back({std::string(list[i].Key()), parts[0], {parts.begin() + 1, parts.end()}});
+    }
     return objects;
 }
 
@@ -58,7 +58,7 @@ class MergeCodeRunsTest : public ::testing::TestWithParam<CompactionCase> {};
 TEST_P(MergeCodeRunsTest, JoinsConsecutiveEqualObjects) {
     ItemList list = Section(GetParam().before);
     MergeCodeRuns(list, 0);
-    EXPECT_EQ(list.front().key, "POLYGONS");
+    EXPECT_EQ(list.front().Key(), "POLYGONS");
     EXPECT_EQ(Objects(list), GetParam().after);
 }
 

@@ -83,8 +83,8 @@ TEST(SaveAsVersion, ConvertsOnlyTheCopy) {
     SaveAsVersion12(state);
     EXPECT_TRUE(state.OutputLines.empty());
     EXPECT_EQ(state.SkinVersion, 11);
-    EXPECT_EQ((*state.SkinLines[0].parts)[1], "Skin Version 1.1");
-    EXPECT_EQ((*state.SkinLines[static_cast<size_t>(EntryOf(state, "JamNo").LineIndex)].parts)[1],
+    EXPECT_EQ(state.SkinLines[0].Part(1), "Skin Version 1.1");
+    EXPECT_EQ(state.SkinLines[static_cast<size_t>(EntryOf(state, "JamNo").LineIndex)].Part(1),
               "x 3 7");
     const std::vector<std::string> lines = FileLines(state.SaveFileName);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "JamNo x 7"), lines.end());
@@ -145,7 +145,7 @@ TEST_P(SaveAsFailure, WritesNothing) {
     }
     EXPECT_EQ(dir.Contents(), before);
     EXPECT_TRUE(state.OutputLines.empty());
-    const std::string& background = (*state.SkinLines[1].parts)[1];
+    const std::string_view background = state.SkinLines[1].Part(1);
     EXPECT_EQ(background, c.refusedAtOnce ? "FFFFFF" : "000000");
 }
 

@@ -81,7 +81,7 @@ void ExpectTrackRouteAndJamPolylines(EditorState& state) {
         EXPECT_GE(EntryOf(state, code).LineIndex, 0) << code;
     for (std::string_view key : MovedKeys13)
         for (const Item& item : state.SkinLines)
-            EXPECT_FALSE(SameText(item.key, key)) << key;
+            EXPECT_FALSE(SameText(item.Key(), key)) << key;
 }
 
 class ConversionRoundTrip : public SaveRoundTrip {};

@@ -33,7 +33,7 @@ using testing::TempDir;
 namespace fs = std::filesystem;
 
 Item Line(const std::string& key, std::vector<std::string> parts) {
-    return {key, MakeParts(std::move(parts))};
+    return Item(key, parts);
 }
 
 struct WriteCase {
@@ -229,10 +229,10 @@ TEST(SaveSkinFile, JoinsRunsOnlyInTheWrittenCopy) {
     state.SaveFileName = dir.Dir() + "first.skin";
     SaveSkinFile(state);
     ASSERT_EQ(state.PolygonsList.size(), 4u);
-    EXPECT_EQ((*state.PolygonsList[1].parts)[0], "0");
+    EXPECT_EQ(state.PolygonsList[1].Part(0), "0");
     for (const char* key : {"p01", "p02", "p03"}) {
         const TRecItem& entry = EntryOf(state, key);
-        EXPECT_EQ(state.SkinLines[static_cast<size_t>(entry.LineIndex)].key, entry.NAME);
+        EXPECT_EQ(state.SkinLines[static_cast<size_t>(entry.LineIndex)].Key(), entry.NAME);
     }
     // An edit of a joined member after the first save reaches its own line in the second.
     Edit(state, "p02", "1 blue black white");

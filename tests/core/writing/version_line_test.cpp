@@ -25,22 +25,22 @@ TEST(SetVersionLine, GivesAVersionLineItsNewVersion) {
         {"NAVITEL", "Skin Version 1.1 # old", "NAVITEL", "Skin Version 1.1 # old"},
     };
     for (const VersionCase& c : cases) {
-        ItemList lines = {{"A", MakeParts({"-1", "1"})}, {c.key, MakeParts({"-1", c.text})}};
+        ItemList lines = {Item("A", {"-1", "1"}), Item(c.key, {"-1", c.text})};
         SetVersionLine(lines, "1.1", "1.2");
-        EXPECT_EQ(lines[1].key, c.expectedKey) << c.key << " " << c.text;
-        EXPECT_EQ((*lines[1].parts)[1], c.expectedText) << c.key << " " << c.text;
-        EXPECT_EQ((*lines[0].parts)[1], "1");
+        EXPECT_EQ(lines[1].Key(), c.expectedKey) << c.key << " " << c.text;
+        EXPECT_EQ(lines[1].Part(1), c.expectedText) << c.key << " " << c.text;
+        EXPECT_EQ(lines[0].Part(1), "1");
     }
 }
 
 TEST(SetVersionLine, EveryVersionLineOfTheOldVersionChanges) {
-    ItemList lines = {{"NAVITEL", MakeParts({"-1", "Skin Version 1.2"})},
-                      {"NAVITELSKINVERSION", MakeParts({"-1", "1.2"})},
-                      {"NavitelSkinVersion", MakeParts({"-1", "1.4"})}};
+    ItemList lines = {Item("NAVITEL", {"-1", "Skin Version 1.2"}),
+                      Item("NAVITELSKINVERSION", {"-1", "1.2"}),
+                      Item("NavitelSkinVersion", {"-1", "1.4"})};
     SetVersionLine(lines, "1.2", "1.3");
-    EXPECT_EQ((*lines[0].parts)[1], "Skin Version 1.3");
-    EXPECT_EQ((*lines[1].parts)[1], "1.3");
-    EXPECT_EQ((*lines[2].parts)[1], "1.4");
+    EXPECT_EQ(lines[0].Part(1), "Skin Version 1.3");
+    EXPECT_EQ(lines[1].Part(1), "1.3");
+    EXPECT_EQ(lines[2].Part(1), "1.4");
 }
 
 } // namespace

@@ -30,9 +30,8 @@ EditorState Opened(const std::string& name, bool vga, const std::string& separat
 std::vector<std::vector<std::string>> Texts(const ItemList& lines, size_t begin, size_t end) {
     std::vector<std::vector<std::string>> texts;
     for (size_t i = begin; i < end; ++i) {
-        std::vector<std::string> item = {lines[i].key};
-        if (lines[i].parts)
-            item.insert(item.end(), lines[i].parts->begin(), lines[i].parts->end());
+        std::vector<std::string> item = lines[i].Parts();
+        item.insert(item.begin(), std::string(lines[i].Key()));
         texts.push_back(item);
     }
     return texts;
