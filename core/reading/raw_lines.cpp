@@ -13,7 +13,7 @@ constexpr size_t kBlockSize = 64 * 1024;
 // The bytes of text that one entry of the index of the file lines' starts covers.
 constexpr size_t kFileLinePiece = 1024;
 
-bool Holds(const std::string& owner, std::string_view piece) {
+bool Holds(std::string_view owner, std::string_view piece) {
     const std::less_equal<const char*> atOrBefore;
     const char* begin = owner.data();
     return atOrBefore(begin, piece.data()) &&
@@ -26,19 +26,20 @@ char* WritableIn(std::string& owner, std::string_view piece) {
 
 } // namespace
 
-RawLines::RawLines(std::string text, FileLines fileLines) : text_(std::move(text)) {
+RawLines::RawLines(FileText text, FileLines fileLines) : text_(std::move(text)) {
+    const std::string_view bytes = text_.View();
     // Most lines of a skin are short: a guess that saves the vector's growth steps.
-    lines_.reserve(text_.size() / 32 + 1);
-    LineReader reader(text_);
+    lines_.reserve(bytes.size() / 32 + 1);
+    LineReader reader(bytes);
     for (std::string_view line; reader.Next(line);)
         lines_.push_back(line);
     if (fileLines == FileLines::Told) {
         starts_.reserve(lines_.size());
         for (std::string_view line : lines_)
-            starts_.push_back(static_cast<uint32_t>(line.data() - text_.data()));
-        piecesStarts_.reserve(text_.size() / kFileLinePiece + 2);
+            starts_.push_back(static_cast<uint32_t>(line.data() - bytes.data()));
+        piecesStarts_.reserve(bytes.size() / kFileLinePiece + 2);
         size_t before = 0;
-        for (size_t piece = 0; piece <= text_.size() / kFileLinePiece + 1; ++piece) {
+        for (size_t piece = 0; piece <= bytes.size() / kFileLinePiece + 1; ++piece) {
             while (before < starts_.size() && starts_[before] < piece * kFileLinePiece)
                 ++before;
             piecesStarts_.push_back(static_cast<uint32_t>(before));
@@ -86,11 +87,11 @@ int RawLines::KeptFileLine(std::string_view line) const {
 int RawLines::FileLine(std::string_view line) const {
     if (starts_.empty())
         return 0;
-    if (!Holds(text_, line))
+    if (!Holds(text_.View(), line))
         return KeptFileLine(line);
     // A line's view starts within its file line, at or after the line's first byte: after the
     // starts before the piece it lies in, and at the latest the first start after the piece.
-    const auto offset = static_cast<uint32_t>(line.data() - text_.data());
+    const auto offset = static_cast<uint32_t>(line.data() - text_.View().data());
     const size_t piece = offset / kFileLinePiece;
     const auto after = std::upper_bound(starts_.begin() + piecesStarts_[piece],
                                         starts_.begin() + piecesStarts_[piece + 1], offset);
@@ -98,7 +99,7 @@ int RawLines::FileLine(std::string_view line) const {
 }
 
 void RawLines::Release() {
-    std::string().swap(text_);
+    text_ = FileText();
     ReleaseAllButFileText();
 }
 
@@ -113,21 +114,29 @@ void RawLines::ReleaseAllButFileText() {
 }
 
 bool RawLines::InFileText(std::string_view piece) const {
-    return Holds(text_, piece);
+    return Holds(text_.View(), piece);
 }
 
 std::optional<std::string_view> RawLines::MoveToFront(std::string_view piece, size_t& front) {
-    if (!Holds(text_, piece) || piece.data() < text_.data() + front)
+    const std::string_view bytes = text_.View();
+    if (text_.Writable() == nullptr || !Holds(bytes, piece) || piece.data() < bytes.data() + front)
         return std::nullopt;
-    char* to = text_.data() + front;
+    char* to = text_.Writable() + front;
     std::memmove(to, piece.data(), piece.size());
     front += piece.size();
     return std::string_view(to, piece.size());
 }
 
 char* RawLines::Writable(std::string_view line) {
-    if (char* bytes = WritableIn(text_, line))
-        return bytes;
+    const std::string_view bytes = text_.View();
+    if (Holds(bytes, line)) {
+        if (char* writable = text_.Writable())
+            return writable + (line.data() - bytes.data());
+        // The copy ends the last block of kept texts.
+        Keep({line}, line);
+        std::string& block = kept_.back();
+        return block.data() + (block.size() - line.size());
+    }
     for (std::string& block : kept_)
         if (char* bytes = WritableIn(block, line))
             return bytes;

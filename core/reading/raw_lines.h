@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/text_file.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -14,12 +16,13 @@ namespace pelvar {
 enum class FileLines { Untold, Told };
 
 // The lines of a skin file while it is read, before they become items. Every line is a view of
-// text the list holds: the file's own bytes, which the normalisation rewrites in place, or a line
-// made while reading (the codes of a range). Nothing is copied per line.
+// text the list holds: the file's own bytes, which the normalisation rewrites in place (a copy of
+// the line where the file is mapped), or a line made while reading (the codes of a range).
+// Nothing is copied per line.
 class RawLines {
 public:
     // The lines of a text that ends them in CR LF, LF or CR.
-    explicit RawLines(std::string text, FileLines fileLines = FileLines::Untold);
+    explicit RawLines(FileText text, FileLines fileLines = FileLines::Untold);
     // The views point into the list itself.
     RawLines(const RawLines&) = delete;
     RawLines& operator=(const RawLines&) = delete;
@@ -37,8 +40,11 @@ public:
     // The number, from 1, of the file line that line comes from; 0 when the list was made with
     // FileLines::Untold.
     int FileLine(std::string_view line) const;
-    // The bytes of line, a view of the list's own text, to rewrite in place.
+    // The bytes of line, a view of the list's own text, to rewrite in place; where the line lies
+    // in a mapped file, a copy of it that the list keeps (made from the line itself).
     char* Writable(std::string_view line);
+    // Whether the file shrank while its mapped bytes were read: some of them were zeros instead.
+    bool FileShrank() const { return text_.Shrank(); }
     // Gives back the text and the lines once the items hold copies of what they need; the list
     // is empty afterwards.
     void Release();
@@ -50,14 +56,14 @@ public:
     // Moves a piece of the file's own bytes that lies at or after offset front of them to front,
     // front then moving past it: for texts to keep of a list whose lines are no longer needed,
     // moved one after the other in the order of their bytes, none overlapping another. Nothing,
-    // and no move, for a piece that lies elsewhere or before front.
+    // and no move, for a piece that lies elsewhere or before front, or in a mapped file.
     std::optional<std::string_view> MoveToFront(std::string_view piece, size_t& front);
 
 private:
     // The file line of a kept text; 0 for a view of the file's own bytes.
     int KeptFileLine(std::string_view line) const;
 
-    std::string text_;
+    FileText text_;
     // Kept texts, each block filled only up to its capacity so that it never moves.
     std::vector<std::string> kept_;
     size_t keptCount_ = 0;
