@@ -238,10 +238,13 @@ void SortSectionLines(const EditorState& state, RawLines& lines) {
 }
 
 int ScaleKey(std::string_view line) {
-    const std::string_view word = LastWordView(line.substr(0, line.find('#')), BlankSet);
-    if (word.size() > 2)
+    return ScaleKeyOfWord(LastWordView(line.substr(0, line.find('#')), BlankSet));
+}
+
+int ScaleKeyOfWord(std::string_view lastWord) {
+    if (lastWord.size() > 2)
         return kNoScale;
-    return ParseDecimal(word).value_or(kNoScale);
+    return ParseDecimal(lastWord).value_or(kNoScale);
 }
 
 } // namespace pelvar
