@@ -113,6 +113,15 @@ void RawLines::ReleaseAllButFileText() {
     std::vector<std::vector<KeptLine>>().swap(keptLines_);
 }
 
+void RawLines::KeepLinesOnly() {
+    for (std::string_view& line : lines_)
+        if (InFileText(line))
+            line = Keep({line}, line);
+    fileShrank_ = FileShrank();
+    text_ = FileText();
+    lines_.shrink_to_fit();
+}
+
 bool RawLines::InFileText(std::string_view piece) const {
     return Holds(text_.View(), piece);
 }

@@ -44,7 +44,12 @@ public:
     // in a mapped file, a copy of it that the list keeps (made from the line itself).
     char* Writable(std::string_view line);
     // Whether the file shrank while its mapped bytes were read: some of them were zeros instead.
-    bool FileShrank() const { return text_.Shrank(); }
+    bool FileShrank() const { return fileShrank_ || text_.Shrank(); }
+    // Copies the lines that lie in the file's own bytes into texts the list keeps, one after the
+    // other in the order of the lines, then gives back those bytes and the room of the lines
+    // dropped before: for a read of which only a few of the file's lines are left, which the
+    // steps after it then read side by side and rewrite where they lie.
+    void KeepLinesOnly();
     // Gives back the text and the lines once the items hold copies of what they need; the list
     // is empty afterwards.
     void Release();
@@ -64,6 +69,7 @@ private:
     int KeptFileLine(std::string_view line) const;
 
     FileText text_;
+    bool fileShrank_ = false; // noted when the file's bytes are given back
     // Kept texts, each block filled only up to its capacity so that it never moves.
     std::vector<std::string> kept_;
     size_t keptCount_ = 0;

@@ -63,6 +63,9 @@ void ReadInto(EditorState& state, FileText text) {
     try {
         NormaliseSkinLines(state, lines);
         RemoveDuplicateLines(state, lines);
+        // Most lines of a large file are gone by now: the others are copied side by side and the
+        // file's bytes let go before the items take their room.
+        lines.KeepLinesOnly();
         OrderKeptSkinLines(state, lines);
         SplitSections(state, lines);
     } catch (const PelvarError&) {
@@ -71,8 +74,8 @@ void ReadInto(EditorState& state, FileText text) {
         throw;
     }
     RequireWholeFile(state.OpenFileName, lines);
-    // The items hold copies of their texts: the file's bytes go before SkinLines is built, which
-    // then takes their place instead of memory of its own.
+    // The items hold copies of their texts: the lines go before SkinLines is built, which then
+    // takes their place instead of memory of its own.
     lines.Release();
     RebuildSkinLines(state);
     RequireVersionKept(state, version);
