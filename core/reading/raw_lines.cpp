@@ -146,9 +146,16 @@ char* RawLines::Writable(std::string_view line) {
         std::string& block = kept_.back();
         return block.data() + (block.size() - line.size());
     }
-    for (std::string& block : kept_)
-        if (char* bytes = WritableIn(block, line))
+    // Lines are rewritten in the order they were kept in, mostly: the block of the one before
+    // is tried first.
+    if (lastWritten_ < kept_.size())
+        if (char* bytes = WritableIn(kept_[lastWritten_], line))
             return bytes;
+    for (size_t k = 0; k < kept_.size(); ++k)
+        if (char* bytes = WritableIn(kept_[k], line)) {
+            lastWritten_ = k;
+            return bytes;
+        }
     return nullptr;
 }
 

@@ -72,6 +72,7 @@ private:
     bool fileShrank_ = false; // noted when the file's bytes are given back
     // Kept texts, each block filled only up to its capacity so that it never moves.
     std::vector<std::string> kept_;
+    size_t lastWritten_ = 0; // the block of kept texts that Writable found last
     size_t keptCount_ = 0;
     size_t keptBytes_ = 0;
     std::vector<std::string_view> lines_;
