@@ -59,6 +59,21 @@ TEST(MappedFile, PagesTheFileLostReadAsZerosAndTellIt) {
     EXPECT_EQ(end.status, 0);
 }
 
+// A sanitizer handles bus errors before the mappings do; the bus errors that are not the mappings'
+// go to it, and it ends the program its own way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEarlierHandler = true;
+#else
+constexpr bool kEarlierHandler = false;
+#endif
+
+// Whether the child was ended by the bus error, as the handler before the mappings' would end it.
+void ExpectEndedByBusError(const testing::ChildEnd& end) {
+    EXPECT_FALSE(end.signal == 0 && end.status == 0) << "the child went on";
+    if (!kEarlierHandler)
+        EXPECT_EQ(end.signal, SIGBUS);
+}
+
 // The handler takes only the faults of its own mappings: any other bus error ends the program as
 // it would without it, a fault in a file mapped by other code and a signal sent alike.
 TEST(MappedFile, OtherBusErrorsStillEndTheProgram) {
@@ -84,10 +99,9 @@ TEST(MappedFile, OtherBusErrorsStillEndTheProgram) {
                                 static_cast<void>(bytes[size - 1]);
                             }),
                             10);
-    EXPECT_EQ(foreign.signal, SIGBUS);
-    const testing::ChildEnd sent =
-        testing::RunInChild(withHandler([](const std::string&) { ::raise(SIGBUS); }), 10);
-    EXPECT_EQ(sent.signal, SIGBUS);
+    ExpectEndedByBusError(foreign);
+    ExpectEndedByBusError(
+        testing::RunInChild(withHandler([](const std::string&) { ::raise(SIGBUS); }), 10));
 }
 
 // Beyond the mappings the handler can watch at once, a file is read into memory instead: the
