@@ -133,15 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "ABCDEFGHIJKLMNOPR", "ABCDEFGHIJKLMNOPQ", "Y", "X 1", "POLYGONS",
                        "POLYLINES", "POINTS"}},
         // Upper-cased for a comment as the one table of letter case does it: Latin letters of
-        // any step of a long key, Cyrillic ones (ё and Ё too), other bytes as they are.
+        // any step of a long key, Cyrillic ones (ё and Ё too), other bytes as they are; a key
+        // without comment equals the upper-cased key of a line with one.
         DuplicateCase{"CommentUpperCasesEveryLetterOfTheKey",
                       12,
                       {"parametername_x1 1 # a", "PARAMETERNAME_X1 2 # b",
                        "\xe0\xe1\xe2\xb8\xff 3 # c", "\xc0\xc1\xc2\xa8\xdf 4 # d",
-                       "z{|}~\x7f 5 # e", "Z{|}~\x7f 6 # f", "Z[\\]^_ 7 # g", "POLYGONS",
-                       "POLYLINES", "POINTS"},
+                       "z{|}~\x7f 5 # e", "Z{|}~\x7f 6 # f", "Z[\\]^_ 7 # g", "Z{|}~\x7f`@ 8",
+                       "z{|}~\x7f`@ 9 # h", "\xc0\xc1X 10", "\xe0\xe1X 11 # i", "ABCDEFGHIJ 12",
+                       "abcdefghij 13 # j", "POLYGONS", "POLYLINES", "POINTS"},
                       {"PARAMETERNAME_X1 2 # b", "\xc0\xc1\xc2\xa8\xdf 4 # d", "Z{|}~\x7f 6 # f",
-                       "Z[\\]^_ 7 # g", "POLYGONS", "POLYLINES", "POINTS"}},
+                       "Z[\\]^_ 7 # g", "z{|}~\x7f`@ 9 # h", "\xe0\xe1X 11 # i",
+                       "abcdefghij 13 # j", "POLYGONS", "POLYLINES", "POINTS"}},
         DuplicateCase{"LongLastWordsOfVersion14",
                       14,
                       {"POLYGONS", "POLYLINES", "1 0 a 123456789", "1 0 b 123456780",
