@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -60,6 +61,27 @@ using ByteChunk = WordChunk;
 // The index of the first byte marked in non-zero marks.
 inline size_t FirstMarked(uint32_t marks) {
     return static_cast<size_t>(std::countr_zero(marks));
+}
+
+// The index of the first byte of s at or after from that is one of chars; s.size() when none is.
+// The bytes after the last whole chunk are read as the chunk that ends s, where s is that long.
+template <class... Chars> size_t FindAnyOf(std::string_view s, size_t from, Chars... chars) {
+    size_t i = from;
+    for (; i + ByteChunk::kSize <= s.size(); i += ByteChunk::kSize) {
+        const ByteChunk chunk(s.data() + i);
+        if (const uint32_t marks = (chunk.Marks(chars) | ...))
+            return i + FirstMarked(marks);
+    }
+    if (i < s.size() && s.size() >= ByteChunk::kSize) {
+        const ByteChunk chunk(s.data() + s.size() - ByteChunk::kSize);
+        // The chunk's first bytes, before i, were read already.
+        const uint32_t marks = (chunk.Marks(chars) | ...) >> (ByteChunk::kSize - (s.size() - i));
+        return marks != 0 ? i + FirstMarked(marks) : s.size();
+    }
+    for (; i < s.size(); ++i)
+        if (((s[i] == chars) || ...))
+            return i;
+    return s.size();
 }
 
 } // namespace pelvar

@@ -36,13 +36,17 @@ std::string TooLargeText() {
            ", а программа читает файлы не больше " + kFileSizeLimitText;
 }
 
-} // namespace
+// The file at path opened for reading, with its size, once it is known to be a regular file of
+// at most kFileSizeLimit bytes; nothing, refused, otherwise.
+struct OpenedFile {
+    UniqueFd fd;
+    size_t size = 0;
+};
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string* reason, int* error) {
-    const Refusal refused(reason, error);
+std::optional<OpenedFile> OpenRegularFile(const std::string& path, const Refusal& refused) {
     // Opened without blocking and checked before the first read: a FIFO without a writer would
     // otherwise hang the program.
-    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.IsOpen())
         return refused(errno);
     struct stat status {};
@@ -54,12 +58,16 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* r
         return refused(ENXIO, NotRegularFileText());
     if (static_cast<uint64_t>(status.st_size) > kFileSizeLimit)
         return refused(EFBIG, TooLargeText());
+    return OpenedFile{std::move(file), static_cast<size_t>(status.st_size)};
+}
+
+std::optional<std::string> ReadOpenedFile(const OpenedFile& file, const Refusal& refused) {
     std::string bytes;
     // Room for the whole file at once spares the copies of a growing buffer.
-    bytes.reserve(static_cast<size_t>(status.st_size));
+    bytes.reserve(file.size);
     char buffer[65536];
     for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        const ssize_t count = ::read(file.fd.Get(), buffer, sizeof buffer);
         if (count == 0)
             return bytes;
         if (count < 0 && errno != EINTR)
@@ -70,6 +78,29 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* r
         if (count > 0)
             bytes.append(buffer, static_cast<size_t>(count));
     }
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* reason, int* error) {
+    const Refusal refused(reason, error);
+    const std::optional<OpenedFile> file = OpenRegularFile(path, refused);
+    if (!file)
+        return std::nullopt;
+    return ReadOpenedFile(*file, refused);
+}
+
+std::optional<FileText> MapFileBytes(const std::string& path, std::string* reason, int* error) {
+    const Refusal refused(reason, error);
+    const std::optional<OpenedFile> file = OpenRegularFile(path, refused);
+    if (!file)
+        return std::nullopt;
+    if (std::optional<MappedFile> mapped = MappedFile::Map(file->fd.Get(), file->size))
+        return FileText(std::move(*mapped));
+    std::optional<std::string> bytes = ReadOpenedFile(*file, refused);
+    if (!bytes)
+        return std::nullopt;
+    return FileText(std::move(*bytes));
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

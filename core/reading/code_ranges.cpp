@@ -74,6 +74,16 @@ ObjectWords SplitObjectLine(std::string_view line) {
     return {code, end, line.substr(SkipDelimiters(line, i, BlankSet))};
 }
 
+// Whether the end code of an object line is "0", as almost every line's is: then it is no range,
+// and the rest of the line need not be read.
+bool EndCodeIsZero(std::string_view line) {
+    size_t i = 0;
+    NextWord(line, i, BlankSet);
+    i = SkipDelimiters(line, i, BlankSet);
+    return i < line.size() && line[i] == '0' &&
+           (i + 1 == line.size() || BlankSet.Contains(line[i + 1]));
+}
+
 // The range lines of one section and the lines written out for each, in the order of the file;
 // the lines made are kept by the raw lines. Only ranges take room here: the section's other lines
 // stay where they are until their places are known.
@@ -84,6 +94,8 @@ public:
 
     // Notes the lines of the line at index, when it is a range: one line per code.
     void Add(std::string_view line, size_t index) {
+        if (EndCodeIsZero(line))
+            return;
         const ObjectWords words = SplitObjectLine(line);
         // Almost every line defines one object: end code "0".
         const int last = words.end == "0" ? 0 : HexTextToInt(words.end);
@@ -238,10 +250,13 @@ void SortSectionLines(const EditorState& state, RawLines& lines) {
 }
 
 int ScaleKey(std::string_view line) {
-    const std::string_view word = LastWordView(line.substr(0, line.find('#')), BlankSet);
-    if (word.size() > 2)
+    return ScaleKeyOfWord(LastWordView(line.substr(0, line.find('#')), BlankSet));
+}
+
+int ScaleKeyOfWord(std::string_view lastWord) {
+    if (lastWord.size() > 2)
         return kNoScale;
-    return ParseDecimal(word).value_or(kNoScale);
+    return ParseDecimal(lastWord).value_or(kNoScale);
 }
 
 } // namespace pelvar

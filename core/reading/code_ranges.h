@@ -24,5 +24,7 @@ void SortSectionLines(const EditorState& state, RawLines& lines);
 // The scale number that ends a version-1.4 polyline line (the last word over blanks before any
 // comment, when of at most two characters and decimal); 100 for a line without one.
 int ScaleKey(std::string_view line);
+// The same for the last word of a line's text before its comment, found already.
+int ScaleKeyOfWord(std::string_view lastWord);
 
 } // namespace pelvar

@@ -1,5 +1,7 @@
 #include "core/reading/duplicate_lines.h"
 
+#include "core/model/byte_chunks.h"
+#include "core/model/letter_case.h"
 #include "core/model/text.h"
 #include "core/model/value_layouts.h"
 #include "core/model/words.h"
@@ -9,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -26,11 +29,15 @@ struct LineKey {
     bool upper = false;
 };
 
-LineKey KeyOf(std::string_view line, bool withLastWord) {
-    const size_t hash = line.find('#');
+// The key, with the last word whether the key holds it or not (the polylines before 1.4 rank
+// their lines by it): the line is read a chunk at a time, for its "#" and its first word's end.
+LineKey KeyOf(std::string_view line, bool lastWord) {
+    const size_t hash = FindAnyOf(line, 0, '#');
     const std::string_view text = line.substr(0, hash);
-    return {WordView(LineStart::Key, text, BlankSet),
-            withLastWord ? LastWordView(text, BlankSet) : "", hash != std::string_view::npos};
+    const size_t start = SkipDelimiters(text, 0, BlankSet);
+    const size_t end = FindAnyOf(text, start, ' ', '\t');
+    return {text.substr(start, end - start), lastWord ? LastWordView(text, BlankSet) : "",
+            hash < line.size()};
 }
 
 // A line of blanks only, which would be empty once collapsed: no word and no "#".
@@ -78,21 +85,84 @@ bool SameKey(const LineKey& a, const LineKey& b) {
     return same(a.first, b.first) && same(a.last, b.last);
 }
 
-uint32_t HashOf(const LineKey& key) {
-    uint32_t hash = 2166136261u; // FNV-1a
-    const auto add = [&hash](unsigned char c) { hash = (hash ^ c) * 16777619u; };
-    const auto addWord = [&](std::string_view word) {
-        if (key.upper)
-            for (char c : word)
-                add(static_cast<unsigned char>(UpperChar(c)));
-        else
-            for (char c : word)
-                add(static_cast<unsigned char>(c));
-    };
-    addWord(key.first);
-    add(' ');
-    addWord(key.last);
-    return hash;
+// Eight bytes of a key at a time, upper-cased where its line has a comment: ASCII bytes all at
+// once (only a-z change), any other chunk byte by byte through the one table of letter case.
+uint64_t UpperWord(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    if ((word & (kOnes * 0x80)) == 0) {
+        const uint64_t atLeastA = word + kOnes * (0x80 - 'a');
+        const uint64_t beyondZ = word + kOnes * (0x80 - 'z' - 1);
+        return word - ((atLeastA & ~beyondZ & (kOnes * 0x80)) >> 2);
+    }
+    unsigned char bytes[8];
+    std::memcpy(bytes, &word, 8);
+    for (unsigned char& byte : bytes)
+        byte = static_cast<unsigned char>(UpperChar(static_cast<char>(byte)));
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+uint64_t Load8(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+// The count < 8 bytes at bytes as a word whose other bytes are zero; the line [begin, end) that
+// holds them may be read around them, but never beyond it.
+uint64_t LoadPart(const char* bytes, size_t count, const char* begin, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end - bytes >= 8)
+            return Load8(bytes) & (~uint64_t{0} >> (64 - 8 * count));
+        if (bytes + count - begin >= 8)
+            return Load8(bytes + count - 8) >> (64 - 8 * count);
+    }
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, count);
+    return word;
+}
+
+// A hash of the key's text, eight bytes a step: keys of the same text, the same hash.
+class KeyHash {
+public:
+    KeyHash(std::string_view line, bool upper)
+        : begin_(line.data()), end_(line.data() + line.size()), upper_(upper) {}
+
+    void Add(std::string_view word) {
+        size_t i = 0;
+        for (; i + 8 <= word.size(); i += 8)
+            Mix(Load8(word.data() + i));
+        if (i < word.size())
+            Mix(LoadPart(word.data() + i, word.size() - i, begin_, end_));
+        // The size tells where the first word ends, as the space of the key text does.
+        hash_ = (hash_ ^ word.size()) * kMultiplier;
+    }
+
+    uint32_t Value() const {
+        uint64_t hash = hash_ ^ (hash_ >> 29);
+        hash *= 0xBF58476D1CE4E5B9ull;
+        return static_cast<uint32_t>(hash ^ (hash >> 32));
+    }
+
+private:
+    static constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+
+    void Mix(uint64_t word) {
+        hash_ = (hash_ ^ (upper_ ? UpperWord(word) : word)) * kMultiplier;
+        hash_ ^= hash_ >> 32;
+    }
+
+    const char* begin_;
+    const char* end_;
+    bool upper_;
+    uint64_t hash_ = 0;
+};
+
+uint32_t HashOf(std::string_view line, const LineKey& key) {
+    KeyHash hash(line, key.upper);
+    hash.Add(key.first);
+    hash.Add(key.last);
+    return hash.Value();
 }
 
 // The keys of one part of the file seen so far, each with the line that stays for it: one lookup
@@ -132,8 +202,24 @@ public:
         }
     }
 
-    // Asks for the slot of a key of that hash ahead of its Insert.
-    void Prefetch(uint32_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+    // Asks for what the Insert of a key of that hash will read, in three steps a few lines apart,
+    // each reading what the one before asked for: its first slot, the entry a slot of its hash
+    // names, then that entry's key text. A key seen before costs three waits for memory otherwise.
+    void PrefetchSlot(uint32_t hash) const {
+        __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
+    void PrefetchEntry(uint32_t hash) const {
+        if (const Entry* entry = LikelyEntry(hash))
+            __builtin_prefetch(entry);
+    }
+    void PrefetchText(uint32_t hash) const {
+        if (const Entry* entry = LikelyEntry(hash); entry != nullptr && entry->size != kInPlace)
+            __builtin_prefetch(texts_.data() + entry->offset);
+    }
+    // Asks for the entry's survivor ahead of Survivor.
+    void PrefetchSurvivor(int entry) const {
+        __builtin_prefetch(&entries_[static_cast<size_t>(entry)]);
+    }
 
     int Survivor(int entry) const { return entries_[static_cast<size_t>(entry)].survivor; }
 
@@ -152,6 +238,13 @@ private:
     };
     static constexpr uint32_t kInPlace = std::numeric_limits<uint32_t>::max();
     static constexpr size_t kLongestCopied = 256;
+
+    // The entry of the first slot of the hash, when that slot is taken by a key of that hash.
+    const Entry* LikelyEntry(uint32_t hash) const {
+        const Slot& slot = slots_[hash & (slots_.size() - 1)];
+        return slot.entry >= 0 && slot.hash == hash ? &entries_[static_cast<size_t>(slot.entry)]
+                                                    : nullptr;
+    }
 
     Entry NewEntry(const LineKey& key, int line, int rank) {
         if (key.first.size() + key.last.size() > kLongestCopied) {
@@ -209,21 +302,22 @@ bool IsHeader(const EditorState& state, int i) {
 // sorting keeps the order of lines of equal code and scale; in the polylines of the versions before
 // 1.4 the key is the code alone, and the scale orders lines of one key too. The part's own header
 // comes first and the next part's header last, whatever their words.
-int SortRank(const EditorState& state, std::string_view line, int i, int begin, int end,
+int SortRank(const EditorState& state, std::string_view lastWord, int i, int begin, int end,
              bool byScale) {
     if (i == end)
         return std::numeric_limits<int>::max();
     if (i == begin && IsHeader(state, i))
         return std::numeric_limits<int>::min();
-    return byScale ? ScaleKey(line) : 0;
+    return byScale ? ScaleKeyOfWord(lastWord) : 0;
 }
 
-// A line's key read ahead of its turn, with its hash.
+// A line's key read ahead of its turn, with its hash and its rank.
 struct KeyAhead {
     LineKey key;
     uint32_t hash = 0;
+    int rank = 0;
 };
-constexpr int kKeysAhead = 8;
+constexpr int kKeysAhead = 16;
 
 // Sets kept[i] for every line of [begin, end), lines in the order of the file: the line kept in
 // its place, the one of equal key in the part that the sorted section shows last; the line at end
@@ -241,26 +335,36 @@ void FindKeptLines(const EditorState& state, const std::vector<std::string_view>
     std::array<KeyAhead, kKeysAhead> ahead;
     const auto readAhead = [&](int i) {
         KeyAhead& next = ahead[static_cast<size_t>(i) % kKeysAhead];
-        next.key = KeyOf(lines[static_cast<size_t>(i)], withLastWord);
-        next.hash = HashOf(next.key);
-        seen.Prefetch(next.hash);
+        const std::string_view line = lines[static_cast<size_t>(i)];
+        next.key = KeyOf(line, polylines);
+        next.rank = SortRank(state, next.key.last, i, begin, end, byScale);
+        if (!withLastWord)
+            next.key.last = {};
+        next.hash = HashOf(line, next.key);
+        seen.PrefetchSlot(next.hash);
+    };
+    const auto aheadOf = [&ahead](int i) -> const KeyAhead& {
+        return ahead[static_cast<size_t>(i) % kKeysAhead];
     };
     for (int i = last; i > last - kKeysAhead && i >= begin; --i)
         readAhead(i);
     for (int i = last; i >= begin; --i) {
-        const std::string_view line = lines[static_cast<size_t>(i)];
-        const KeyAhead here = ahead[static_cast<size_t>(i) % kKeysAhead];
+        const KeyAhead here = aheadOf(i);
         if (i - kKeysAhead >= begin)
             readAhead(i - kKeysAhead);
+        if (i - kKeysAhead / 2 >= begin)
+            seen.PrefetchEntry(aheadOf(i - kKeysAhead / 2).hash);
+        if (i - kKeysAhead / 4 >= begin)
+            seen.PrefetchText(aheadOf(i - kKeysAhead / 4).hash);
         const LineKey& key = here.key;
-        const int entry = IsBlank(key) ? -1
-                                       : seen.Insert(key, here.hash, i,
-                                                     SortRank(state, line, i, begin, end, byScale));
+        const int entry = IsBlank(key) ? -1 : seen.Insert(key, here.hash, i, here.rank);
         // The next part's header at end is compared here and kept by its own part.
         if (i < end)
             kept[static_cast<size_t>(i)] = entry;
     }
     for (int i = begin; i < end; ++i) {
+        if (i + kKeysAhead < end && kept[static_cast<size_t>(i + kKeysAhead)] >= 0)
+            seen.PrefetchSurvivor(kept[static_cast<size_t>(i + kKeysAhead)]);
         const int entry = kept[static_cast<size_t>(i)];
         kept[static_cast<size_t>(i)] = entry < 0            ? -1
                                        : IsHeader(state, i) ? i

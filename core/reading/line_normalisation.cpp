@@ -62,7 +62,9 @@ std::string_view CollapseInPlace(std::string_view s, size_t loose, char* out) {
 
 void TrimLineEnds(RawLines& lines) {
     for (std::string_view& line : lines.Lines())
-        line = Trim(Trim(line, ' '), '\t');
+        // Most lines begin and end in neither.
+        if (!line.empty() && (BlankSet.Contains(line.front()) || BlankSet.Contains(line.back())))
+            line = Trim(Trim(line, ' '), '\t');
 }
 
 void DropCommentLines(RawLines& lines) {

@@ -12,7 +12,7 @@ constexpr size_t kBlockSize = 64 * 1024;
 // The bytes of text that one entry of the index of the file lines' starts covers.
 constexpr size_t kFileLinePiece = 1024;
 
-bool Holds(const std::string& owner, std::string_view piece) {
+bool Holds(std::string_view owner, std::string_view piece) {
     const std::less_equal<const char*> atOrBefore;
     const char* begin = owner.data();
     return atOrBefore(begin, piece.data()) &&
@@ -25,19 +25,20 @@ char* WritableIn(std::string& owner, std::string_view piece) {
 
 } // namespace
 
-RawLines::RawLines(std::string text, FileLines fileLines) : text_(std::move(text)) {
+RawLines::RawLines(FileText text, FileLines fileLines) : text_(std::move(text)) {
+    const std::string_view bytes = text_.View();
     // Most lines of a skin are short: a guess that saves the vector's growth steps.
-    lines_.reserve(text_.size() / 32 + 1);
-    LineReader reader(text_);
+    lines_.reserve(bytes.size() / 32 + 1);
+    LineReader reader(bytes);
     for (std::string_view line; reader.Next(line);)
         lines_.push_back(line);
     if (fileLines == FileLines::Told) {
         starts_.reserve(lines_.size());
         for (std::string_view line : lines_)
-            starts_.push_back(static_cast<uint32_t>(line.data() - text_.data()));
-        piecesStarts_.reserve(text_.size() / kFileLinePiece + 2);
+            starts_.push_back(static_cast<uint32_t>(line.data() - bytes.data()));
+        piecesStarts_.reserve(bytes.size() / kFileLinePiece + 2);
         size_t before = 0;
-        for (size_t piece = 0; piece <= text_.size() / kFileLinePiece + 1; ++piece) {
+        for (size_t piece = 0; piece <= bytes.size() / kFileLinePiece + 1; ++piece) {
             while (before < starts_.size() && starts_[before] < piece * kFileLinePiece)
                 ++before;
             piecesStarts_.push_back(static_cast<uint32_t>(before));
@@ -85,11 +86,11 @@ int RawLines::KeptFileLine(std::string_view line) const {
 int RawLines::FileLine(std::string_view line) const {
     if (starts_.empty())
         return 0;
-    if (!Holds(text_, line))
+    if (!Holds(text_.View(), line))
         return KeptFileLine(line);
     // A line's view starts within its file line, at or after the line's first byte: after the
     // starts before the piece it lies in, and at the latest the first start after the piece.
-    const auto offset = static_cast<uint32_t>(line.data() - text_.data());
+    const auto offset = static_cast<uint32_t>(line.data() - text_.View().data());
     const size_t piece = offset / kFileLinePiece;
     const auto after = std::upper_bound(starts_.begin() + piecesStarts_[piece],
                                         starts_.begin() + piecesStarts_[piece + 1], offset);
@@ -106,8 +107,8 @@ std::vector<int> RawLines::FileLinesInOrder() const {
     size_t block = 0, kept = 0; // of keptLines_, the last kept text's
     for (size_t i = 0; i < lines_.size(); ++i) {
         const std::string_view line = lines_[i];
-        if (Holds(text_, line)) {
-            const auto offset = static_cast<uint32_t>(line.data() - text_.data());
+        if (Holds(text_.View(), line)) {
+            const auto offset = static_cast<uint32_t>(line.data() - text_.View().data());
             if (next > 0 && starts_[next - 1] > offset) {
                 numbers[i] = FileLine(line);
                 continue;
@@ -141,7 +142,7 @@ std::vector<int> RawLines::FileLinesInOrder() const {
 }
 
 void RawLines::Release() {
-    std::string().swap(text_);
+    text_ = FileText();
     ReleaseAllButFileText();
 }
 
@@ -155,16 +156,39 @@ void RawLines::ReleaseAllButFileText() {
     std::vector<std::vector<KeptLine>>().swap(keptLines_);
 }
 
+void RawLines::KeepLinesOnly() {
+    for (std::string_view& line : lines_)
+        if (InFileText(line))
+            line = Keep({line}, line);
+    fileShrank_ = FileShrank();
+    text_ = FileText();
+    lines_.shrink_to_fit();
+}
+
 bool RawLines::InFileText(std::string_view piece) const {
-    return Holds(text_, piece);
+    return Holds(text_.View(), piece);
 }
 
 char* RawLines::Writable(std::string_view line) {
-    if (char* bytes = WritableIn(text_, line))
-        return bytes;
-    for (std::string& block : kept_)
-        if (char* bytes = WritableIn(block, line))
+    const std::string_view bytes = text_.View();
+    if (Holds(bytes, line)) {
+        if (char* writable = text_.Writable())
+            return writable + (line.data() - bytes.data());
+        // The copy ends the last block of kept texts.
+        Keep({line}, line);
+        std::string& block = kept_.back();
+        return block.data() + (block.size() - line.size());
+    }
+    // Lines are rewritten in the order they were kept in, mostly: the block of the one before
+    // is tried first.
+    if (lastWritten_ < kept_.size())
+        if (char* bytes = WritableIn(kept_[lastWritten_], line))
             return bytes;
+    for (size_t k = 0; k < kept_.size(); ++k)
+        if (char* bytes = WritableIn(kept_[k], line)) {
+            lastWritten_ = k;
+            return bytes;
+        }
     return nullptr;
 }
 

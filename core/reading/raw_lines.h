@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/text_file.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -13,12 +15,13 @@ namespace pelvar {
 enum class FileLines { Untold, Told };
 
 // The lines of a skin file while it is read, before they become items. Every line is a view of
-// text the list holds: the file's own bytes, which the normalisation rewrites in place, or a line
-// made while reading (the codes of a range). Nothing is copied per line.
+// text the list holds: the file's own bytes, which the normalisation rewrites in place (a copy of
+// the line where the file is mapped), or a line made while reading (the codes of a range).
+// Nothing is copied per line.
 class RawLines {
 public:
     // The lines of a text that ends them in CR LF, LF or CR.
-    explicit RawLines(std::string text, FileLines fileLines = FileLines::Untold);
+    explicit RawLines(FileText text, FileLines fileLines = FileLines::Untold);
     // The views point into the list itself.
     RawLines(const RawLines&) = delete;
     RawLines& operator=(const RawLines&) = delete;
@@ -38,8 +41,16 @@ public:
     int FileLine(std::string_view line) const;
     // The FileLine of each of Lines(), fastest while they stand in the order of the file.
     std::vector<int> FileLinesInOrder() const;
-    // The bytes of line, a view of the list's own text, to rewrite in place.
+    // The bytes of line, a view of the list's own text, to rewrite in place; where the line lies
+    // in a mapped file, a copy of it that the list keeps (made from the line itself).
     char* Writable(std::string_view line);
+    // Whether the file shrank while its mapped bytes were read: some of them were zeros instead.
+    bool FileShrank() const { return fileShrank_ || text_.Shrank(); }
+    // Copies the lines that lie in the file's own bytes into texts the list keeps, one after the
+    // other in the order of the lines, then gives back those bytes and the room of the lines
+    // dropped before: for a read of which only a few of the file's lines are left, which the
+    // steps after it then read side by side and rewrite where they lie.
+    void KeepLinesOnly();
     // Gives back the text and the lines once the items hold copies of what they need; the list
     // is empty afterwards.
     void Release();
@@ -53,9 +64,11 @@ private:
     // The file line of a kept text; 0 for a view of the file's own bytes.
     int KeptFileLine(std::string_view line) const;
 
-    std::string text_;
+    FileText text_;
+    bool fileShrank_ = false; // noted when the file's bytes are given back
     // Kept texts, each block filled only up to its capacity so that it never moves.
     std::vector<std::string> kept_;
+    size_t lastWritten_ = 0; // the block of kept texts that Writable found last
     size_t keptCount_ = 0;
     size_t keptBytes_ = 0;
     std::vector<std::string_view> lines_;

@@ -11,12 +11,33 @@
 
 namespace pelvar {
 
+namespace {
+
+[[noreturn]] void FailToRead(const std::string& path, const std::string& reason) {
+    throw PelvarError("Не удалось прочитать файл \"" + path + "\": " + reason + ".");
+}
+
+} // namespace
+
 std::string ReadSkinBytes(const std::string& path) {
     std::string reason;
     std::optional<std::string> bytes = ReadFileBytes(path, &reason);
     if (!bytes)
-        throw PelvarError("Не удалось прочитать файл \"" + path + "\": " + reason + ".");
+        FailToRead(path, reason);
     return std::move(*bytes);
+}
+
+FileText MapSkinBytes(const std::string& path) {
+    std::string reason;
+    std::optional<FileText> bytes = MapFileBytes(path, &reason);
+    if (!bytes)
+        FailToRead(path, reason);
+    return std::move(*bytes);
+}
+
+void RequireWholeFile(const std::string& path, const RawLines& lines) {
+    if (lines.FileShrank())
+        FailToRead(path, "файл изменился, пока его читали");
 }
 
 void NormaliseSkinLines(EditorState& state, RawLines& lines) {

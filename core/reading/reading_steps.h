@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/editor_state.h"
+#include "core/model/text_file.h"
 #include "core/reading/raw_lines.h"
 
 #include <string>
@@ -13,6 +14,13 @@ namespace pelvar {
 // The bytes of the skin file at path; PelvarError naming the file and the reason when it cannot
 // be read.
 std::string ReadSkinBytes(const std::string& path);
+// The same bytes, mapped where the system allows it: for a read that lets them go once its items
+// hold copies of what they need (RequireWholeFile then tells whether they were all the file's).
+FileText MapSkinBytes(const std::string& path);
+
+// Refuses (PelvarError naming the file) what was read of a mapped file that shrank meanwhile:
+// some of its bytes read as zeros.
+void RequireWholeFile(const std::string& path, const RawLines& lines);
 
 // The lines of a skin file of version state.SkinVersion made ready for the duplicate removal:
 // trimmed, without comment and empty lines, the section headers found (refused without one,

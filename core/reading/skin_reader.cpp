@@ -57,15 +57,25 @@ void RequireVersionKept(const EditorState& state, int version) {
         state.OpenFileName, "строки версии называют разные версии; оставьте в файле " + keepOne));
 }
 
-void ReadInto(EditorState& state, std::string text) {
-    const int version = VersionOrNone(text);
+void ReadInto(EditorState& state, FileText text) {
+    const int version = VersionOrNone(text.View());
     RawLines lines(std::move(text));
-    NormaliseSkinLines(state, lines);
-    RemoveDuplicateLines(state, lines);
-    OrderKeptSkinLines(state, lines);
-    SplitSections(state, lines);
-    // The items hold copies of their texts: the file's bytes go before SkinLines is built, which
-    // then takes their place instead of memory of its own.
+    try {
+        NormaliseSkinLines(state, lines);
+        RemoveDuplicateLines(state, lines);
+        // Most lines of a large file are gone by now: the others are copied side by side and the
+        // file's bytes let go before the items take their room.
+        lines.KeepLinesOnly();
+        OrderKeptSkinLines(state, lines);
+        SplitSections(state, lines);
+    } catch (const PelvarError&) {
+        // What a file that shrank meanwhile lacks is no fault of the file.
+        RequireWholeFile(state.OpenFileName, lines);
+        throw;
+    }
+    RequireWholeFile(state.OpenFileName, lines);
+    // The items hold copies of their texts: the lines go before SkinLines is built, which then
+    // takes their place instead of memory of its own.
     lines.Release();
     RebuildSkinLines(state);
     RequireVersionKept(state, version);
@@ -114,8 +124,10 @@ int DetectSkinVersion(const std::string& path) {
 }
 
 bool LoadSkinFile(EditorState& state, Prompts& prompts, LineOrigins* origins) {
-    std::string text = ReadSkinBytes(state.OpenFileName);
-    state.SkinVersion = SkinVersionOfText(text, state.OpenFileName);
+    // The origins keep bytes of the file beyond the read: those are read into memory of their own.
+    FileText text = origins != nullptr ? FileText(ReadSkinBytes(state.OpenFileName))
+                                       : MapSkinBytes(state.OpenFileName);
+    state.SkinVersion = SkinVersionOfText(text.View(), state.OpenFileName);
     if (!IsSupportedVersion(state.SkinVersion)) {
         prompts.ShowError(kUnknownFormat);
         return false;
@@ -126,13 +138,13 @@ bool LoadSkinFile(EditorState& state, Prompts& prompts, LineOrigins* origins) {
     return true;
 }
 
-void ReadSkinText(EditorState& state, std::string text, LineOrigins* origins) {
+void ReadSkinText(EditorState& state, FileText text, LineOrigins* origins) {
     FileModel previous = TakeFileModel(state);
     try {
         if (origins == nullptr)
             ReadInto(state, std::move(text));
         else
-            *origins = ReadTracedInto(state, std::move(text));
+            *origins = ReadTracedInto(state, std::move(text).TakeString());
     } catch (...) {
         PutFileModel(state, previous);
         throw;

@@ -28,6 +28,6 @@ bool LoadSkinFile(EditorState& state, Prompts& prompts, LineOrigins* origins = n
 // Normalises and splits the text of a skin file of version state.SkinVersion into SkinLines and
 // the section lists. Throws PelvarError for a refused file, leaving state unchanged (and origins).
 // With origins, notes where the items came from, as LoadSkinFile does.
-void ReadSkinText(EditorState& state, std::string text, LineOrigins* origins = nullptr);
+void ReadSkinText(EditorState& state, FileText text, LineOrigins* origins = nullptr);
 
 } // namespace pelvar

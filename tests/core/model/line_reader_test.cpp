@@ -38,14 +38,15 @@ TEST(LineReader, EndsLinesInCrLfLfOrCr) {
     EXPECT_EQ(SplitLines(""), (std::vector<std::string>{}));
 }
 
-// Lines of every length around the size of a chunk, ended in every way, read back as written.
+// Lines of every length around the size of a chunk and of the blocks searched at once, ended in
+// every way (a CR LF across two blocks too), read back as written.
 TEST(LineReader, ReadsBackRandomLinesWithMixedBreaks) {
     std::mt19937 random(7);
     const char* const breaks[] = {"\r\n", "\n", "\r"};
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         std::vector<std::string> lines(1 + random() % 12);
         for (std::string& line : lines) {
-            line.assign(random() % 40, 'x');
+            line.assign(random() % (round % 2 == 0 ? 40 : 150), 'x');
             for (char& c : line)
                 c = "ab \t#\x80\xff"[random() % 7];
         }

@@ -37,7 +37,15 @@ TEST(ReadFileBytes, ReadsARegularFileByteForByte) {
     dir.Write("file.skin", bytes);
     std::string reason = "untouched";
     EXPECT_EQ(ReadFileBytes(dir.Dir() + "file.skin", &reason), bytes);
+    const std::optional<FileText> mapped = MapFileBytes(dir.Dir() + "file.skin", &reason);
+    ASSERT_TRUE(mapped);
+    EXPECT_EQ(mapped->View(), bytes);
     EXPECT_EQ(reason, "untouched");
+    // An empty file has no pages to map.
+    dir.Write("empty.skin", "");
+    const std::optional<FileText> empty = MapFileBytes(dir.Dir() + "empty.skin");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->View(), "");
 }
 
 struct UnreadableCase {
@@ -61,8 +69,11 @@ TEST_P(UnreadableFile, IsRefusedAtOnceWithTheReason) {
     const std::string expected = GetParam().reason;
     const testing::ChildEnd end = testing::RunInChild(
         [&path, &expected] {
-            std::string reason;
-            return !ReadFileBytes(path, &reason) && reason == expected ? 0 : 1;
+            std::string reason, mapReason;
+            return !ReadFileBytes(path, &reason) && reason == expected &&
+                           !MapFileBytes(path, &mapReason) && mapReason == expected
+                       ? 0
+                       : 1;
         },
         10);
     EXPECT_EQ(end.signal, 0) << "the read blocked";

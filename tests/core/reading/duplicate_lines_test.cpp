@@ -120,7 +120,45 @@ INSTANTIATE_TEST_SUITE_P(
         DuplicateCase{"FileThatStartsWithAHeader",
                       14,
                       {"POLYLINES", "1 0 a 3", "1 0 b 3", "POLYGONS", "POINTS"},
-                      {"POLYLINES", "1 0 b 3", "POLYGONS", "POINTS"}}),
+                      {"POLYLINES", "1 0 b 3", "POLYGONS", "POINTS"}},
+        // Keys are compared eight bytes at a time: keys that differ in their last byte only, at
+        // either side of a step, and keys that end their line (read up to the line's end, not
+        // beyond it).
+        DuplicateCase{"KeysDifferingInTheirLastByte",
+                      12,
+                      {"ABCDEFGH 1", "ABCDEFGI 2", "ABCDEFGHI 3", "ABCDEFGHJ 4", "ABCDEFGH 5",
+                       "ABCDEFGHI 6", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPR", "ABCDEFGHIJKLMNOPQ",
+                       "X", "Y", "X 1", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"ABCDEFGI 2", "ABCDEFGHJ 4", "ABCDEFGH 5", "ABCDEFGHI 6",
+                       "ABCDEFGHIJKLMNOPR", "ABCDEFGHIJKLMNOPQ", "Y", "X 1", "POLYGONS",
+                       "POLYLINES", "POINTS"}},
+        // Upper-cased for a comment as the one table of letter case does it: Latin letters of
+        // any step of a long key, Cyrillic ones (ё and Ё too), other bytes as they are; a key
+        // without comment equals the upper-cased key of a line with one.
+        DuplicateCase{"CommentUpperCasesEveryLetterOfTheKey",
+                      12,
+                      {"parametername_x1 1 # a", "PARAMETERNAME_X1 2 # b",
+                       "\xe0\xe1\xe2\xb8\xff 3 # c", "\xc0\xc1\xc2\xa8\xdf 4 # d",
+                       "z{|}~\x7f 5 # e", "Z{|}~\x7f 6 # f", "Z[\\]^_ 7 # g", "Z{|}~\x7f`@ 8",
+                       "z{|}~\x7f`@ 9 # h", "\xc0\xc1X 10", "\xe0\xe1X 11 # i", "ABCDEFGHIJ 12",
+                       "abcdefghij 13 # j", "POLYGONS", "POLYLINES", "POINTS"},
+                      {"PARAMETERNAME_X1 2 # b", "\xc0\xc1\xc2\xa8\xdf 4 # d", "Z{|}~\x7f 6 # f",
+                       "Z[\\]^_ 7 # g", "z{|}~\x7f`@ 9 # h", "\xe0\xe1X 11 # i",
+                       "abcdefghij 13 # j", "POLYGONS", "POLYLINES", "POINTS"}},
+        DuplicateCase{"LongLastWordsOfVersion14",
+                      14,
+                      {"POLYGONS", "POLYLINES", "1 0 a 123456789", "1 0 b 123456780",
+                       "1 0 c 123456789", "1 0 d 12345678 # x", "1 0 e 12345678", "POINTS"},
+                      {"POLYGONS", "POLYLINES", "1 0 b 123456780", "1 0 c 123456789",
+                       "1 0 e 12345678", "POINTS"}},
+        // Keys too long to copy are compared where their lines hold them.
+        DuplicateCase{"KeysLongerThanTheCopiedOnes",
+                      12,
+                      {std::string(300, 'k') + "a 1", std::string(300, 'k') + "b 2",
+                       std::string(300, 'k') + "A 3 # x", std::string(300, 'k') + "a 4 # y",
+                       "POLYGONS", "POLYLINES", "POINTS"},
+                      {std::string(300, 'k') + "a 1", std::string(300, 'k') + "b 2",
+                       std::string(300, 'k') + "a 4 # y", "POLYGONS", "POLYLINES", "POINTS"}}),
     [](const ::testing::TestParamInfo<DuplicateCase>& info) {
         return std::string(info.param.name);
     });

@@ -86,5 +86,21 @@ TEST(RawLines, FileLinesInOrderAreTheFileLinesOfEachLine) {
     EXPECT_EQ(untold.FileLinesInOrder(), std::vector<int>(400, 0));
 }
 
+// The lines left of a file are copied side by side and its bytes let go: each line reads as
+// before, made lines included, and none lies in the file's bytes any more.
+TEST(RawLines, KeepLinesOnlyCopiesTheLinesAndLetsTheFileGo) {
+    RawLines lines("a 1\r\nbb\t2\nc\rdd  4");
+    lines.Lines().erase(lines.Lines().begin() + 1);
+    lines.Lines().push_back(lines.Keep({"e", " 5"}, {}));
+    const std::vector<std::string> before(lines.Lines().begin(), lines.Lines().end());
+    lines.KeepLinesOnly();
+    EXPECT_EQ(std::vector<std::string>(lines.Lines().begin(), lines.Lines().end()), before);
+    for (std::string_view line : lines.Lines()) {
+        EXPECT_FALSE(lines.InFileText(line)) << line;
+        EXPECT_NE(lines.Writable(line), nullptr) << line;
+    }
+    EXPECT_FALSE(lines.FileShrank());
+}
+
 } // namespace
 } // namespace pelvar

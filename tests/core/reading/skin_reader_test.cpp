@@ -1,6 +1,8 @@
 #include "core/reading/skin_reader.h"
 
 #include "core/model/errors.h"
+#include "core/model/skin_version.h"
+#include "core/reading/reading_steps.h"
 #include "tests/core/support/reading_support.h"
 #include "tests/core/support/recording_prompts.h"
 #include "tests/core/support/state_builder.h"
@@ -10,6 +12,7 @@
 #include <ostream>
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 namespace pelvar {
@@ -237,6 +240,60 @@ TEST_F(LoadSkinFileTest, ARangeBeyondTheCodesIsRefusedWithoutChange) {
     EXPECT_THROW(Load(text), PelvarError);
     EXPECT_TRUE(prompts.offeredVGA.empty());
     EXPECT_EQ(ModelOf(state), before);
+}
+
+// A file is read from its pages mapped into memory, which reading never writes (the lines whose
+// blanks it collapses are copied first): the model is the one its bytes give when read from
+// memory, lines of loose blanks, TABs, ranges and repeats included, and the file stays as it was.
+TEST_F(LoadSkinFileTest, TheMappedFileGivesTheModelItsBytesGive) {
+    const std::string loose =
+        "NAVITEL   Skin\tVersion 1.4\r\nNAVITELSKINVERSION 1.4\r\n  TrackColor \t 0000FF  "
+        "# a  b\r\nTrackColor 00FF00\r\nPOLYGONS\r\n01 03  -1   EDE6D6\r\nPOLYLINES\r\n"
+        "1 0 solid\t12 A05000 solid 10 FFA040 medium 000000 FFFFFF false  3\r\n"
+        "1 0 solid 12 A05000 solid 10 FFA040 medium 000000 FFFFFF false 3 #  c\r\nPOINTS\r\n"
+        "0001 0002 x\r\n";
+    dir.Write("loose.skin", loose);
+    for (const std::string& path :
+         {Fixture("v11.skin"), Fixture("v12.skin"), Fixture("v13.skin"), Fixture("v14.skin"),
+          Fixture("problems_14.skin"), dir.Dir() + "loose.skin"}) {
+        SCOPED_TRACE(path);
+        const std::string bytes = ReadSkinBytes(path);
+        EditorState fromMemory;
+        fromMemory.OpenFileName = path;
+        fromMemory.SkinVersion = SkinVersionOfText(bytes);
+        ReadSkinText(fromMemory, bytes);
+        state.OpenFileName = path;
+        ASSERT_TRUE(LoadSkinFile(state, prompts));
+        EXPECT_EQ(ModelOf(state).skin, ModelOf(fromMemory).skin);
+        EXPECT_EQ(ReadSkinBytes(path), bytes);
+    }
+}
+
+// A file that shrinks while its mapped pages are read never ends the program: the lost pages read
+// as zeros, and the read is refused, the model left as it was; also where the lines lost were the
+// sections, whose absence would otherwise be the refusal.
+TEST_F(LoadSkinFileTest, AFileThatShrinksWhileReadIsRefused) {
+    std::string many;
+    for (int i = 0; many.size() < 3 * 65536; ++i)
+        many += "UserParam" + std::to_string(i) + " 000000 4\r\n";
+    for (const std::string& text : {Skin("NAVITELSKINVERSION 1.3", many),
+                                    Skin("NAVITELSKINVERSION 1.3") + "0001 0 " + many}) {
+        dir.Write("large.skin", text);
+        const std::string path = dir.Dir() + "large.skin";
+        FileText mapped = MapSkinBytes(path);
+        ASSERT_EQ(mapped.View(), text);
+        std::filesystem::resize_file(path, 4096);
+        state.OpenFileName = path;
+        state.SkinVersion = 13;
+        try {
+            ReadSkinText(state, std::move(mapped));
+            ADD_FAILURE() << "not refused";
+        } catch (const PelvarError& error) {
+            EXPECT_EQ(std::string(error.what()), "Не удалось прочитать файл \"" + path +
+                                                     "\": файл изменился, пока его читали.");
+        }
+        EXPECT_EQ(ModelOf(state), before);
+    }
 }
 
 // Input that is no skin at all is refused or read, never a crash.
