@@ -172,10 +172,14 @@ uint32_t HashOf(std::string_view line, const LineKey& key) {
 // word as long as the file would double what reading takes.
 class SeenKeys {
 public:
-    // Room from the start for a part of lines whose keys are a quarter of its lines, as repeats go.
-    explicit SeenKeys(size_t lines) : slots_(std::bit_ceil(std::max<size_t>(64, lines / 2))) {
-        entries_.reserve(lines / 4);
-        texts_.reserve(lines * 4);
+    // The slots start with room for a part whose keys are a quarter of its lines, as repeats go,
+    // and grow. The entries and key texts are given room for every line's key at once (keyBytes,
+    // their bytes at most): room never used costs no memory, while a growth step would hold the
+    // old and the new copy at once, the peak of a part of distinct lines.
+    SeenKeys(size_t lines, size_t keyBytes)
+        : slots_(std::bit_ceil(std::max<size_t>(64, lines / 2))) {
+        entries_.reserve(lines);
+        texts_.reserve(keyBytes);
     }
 
     // The entry of the key, new or there already; line becomes its survivor unless the survivor
@@ -311,6 +315,14 @@ int SortRank(const EditorState& state, std::string_view lastWord, int i, int beg
     return byScale ? ScaleKeyOfWord(lastWord) : 0;
 }
 
+// The most bytes the key texts of lines [begin, last] take: a key is a line's words and a space.
+size_t KeyBytesBound(const std::vector<std::string_view>& lines, int begin, int last) {
+    size_t bytes = 0;
+    for (int i = begin; i <= last; ++i)
+        bytes += lines[static_cast<size_t>(i)].size() + 1;
+    return bytes;
+}
+
 // A line's key read ahead of its turn, with its hash and its rank.
 struct KeyAhead {
     LineKey key;
@@ -329,7 +341,7 @@ void FindKeptLines(const EditorState& state, const std::vector<std::string_view>
     const bool withLastWord = polylines && state.SkinVersion == 14;
     const bool byScale = polylines && state.SkinVersion != 14;
     const int last = std::min(end, static_cast<int>(lines.size()) - 1);
-    SeenKeys seen(static_cast<size_t>(last - begin + 1));
+    SeenKeys seen(static_cast<size_t>(last - begin + 1), KeyBytesBound(lines, begin, last));
     // The keys of the next lines are read and their slots asked for a few lines ahead: the slots
     // of a large part lie anywhere in a table far larger than the caches.
     std::array<KeyAhead, kKeysAhead> ahead;
