@@ -23,6 +23,8 @@ constexpr int kSlots = 64;
 Slot slots[kSlots];
 
 struct sigaction previousAction;
+// Read before the handler is installed: the handler calls no more of the system than it must.
+uintptr_t pageSize = 4096;
 
 // The default action of a bus error, now: a fault comes again when the handler returns, and a
 // signal sent by another process is raised once more, so either ends the program as it would have
@@ -44,9 +46,9 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
             continue;
         // A page of zeros takes the place of the one the file lost; the read that faulted then
         // goes on.
-        const uintptr_t page = address & ~(static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE)) - 1);
-        if (::mmap(reinterpret_cast<void*>(page), static_cast<size_t>(::sysconf(_SC_PAGESIZE)),
-                   PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
+        const uintptr_t page = address & ~(pageSize - 1);
+        if (::mmap(reinterpret_cast<void*>(page), pageSize, PROT_READ,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
             slot.shrank.store(true);
             return;
         }
@@ -60,6 +62,7 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
 }
 
 bool InstallHandler() {
+    pageSize = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
     struct sigaction action {};
     action.sa_sigaction = OnBusError;
     action.sa_flags = SA_SIGINFO;
