@@ -16,13 +16,8 @@ EditorState& KeptState(size_t slot) {
     // asked for: most commands need one.
     static std::array<EditorState*, 2> states{};
     EditorState*& state = states.at(slot);
-    if (state == nullptr) {
-        state = new EditorState;
-        // A load sets the state's catalogue aside and builds its own; the fresh state's empty
-        // entries (megabytes of them) would only be held beside it, each page of both touched.
-        // Given back now, their memory serves the load instead.
-        std::vector<TRecItem>().swap(state->ItemsForEditing);
-    }
+    if (state == nullptr)
+        state = new EditorState(EditorState::ForLoading{});
     return *state;
 }
 

@@ -44,6 +44,14 @@ struct TreeNode {
 
 // The whole editor state; the editor owns one, each test its own.
 struct EditorState {
+    // A state for a load to fill, without catalogue entries until then: the load builds its own
+    // catalogue, and empty entries made here would cost megabytes of fresh memory for nothing.
+    // Nothing but a load may read such a state before one succeeds.
+    struct ForLoading {};
+
+    EditorState() = default;
+    explicit EditorState(ForLoading) : ItemsForEditing() {}
+
     std::string OpenFileDir; // with trailing path delimiter
     std::string OpenFileName;
     std::string SaveFileName;

@@ -214,5 +214,28 @@ TEST_F(FailedOpen, AGoodFileReplacesTheWholeModel) {
     EXPECT_NE(Describe(state), before);
 }
 
+// A state made without catalogue entries, as pelvar-cli makes its own, ends a load as a fresh one
+// does, also after a refused file: the load never reads the entries it replaces.
+TEST(OpenSkinFile, AStateMadeForLoadingLoadsAsAFreshOne) {
+    testing::TempDir dir;
+    dir.Write("future.skin", "NAVITEL\r\nNAVITELSKINVERSION 1.5\r\nPOLYGONS\r\n");
+    for (const char* file : {"v11.skin", "v12.skin", "v13.skin", "v14.skin"}) {
+        for (const bool refusedFirst : {false, true}) {
+            EditorState fresh = FreshState();
+            EditorState forLoading(EditorState::ForLoading{});
+            InitEditorState(forLoading);
+            forLoading.DataDir = kDataDir;
+            ASSERT_TRUE(forLoading.ItemsForEditing.empty());
+            RecordingPrompts prompts(true);
+            if (refusedFirst)
+                EXPECT_FALSE(OpenSkinFile(forLoading, prompts, dir.Dir() + "future.skin"));
+            ASSERT_TRUE(OpenSkinFile(fresh, prompts, kFixtures + file)) << file;
+            ASSERT_TRUE(OpenSkinFile(forLoading, prompts, kFixtures + file)) << file;
+            EXPECT_EQ(forLoading.ItemsForEditing.size(), fresh.ItemsForEditing.size()) << file;
+            EXPECT_EQ(Describe(forLoading), Describe(fresh)) << file << ' ' << refusedFirst;
+        }
+    }
+}
+
 } // namespace
 } // namespace pelvar
