@@ -75,6 +75,8 @@ void JsonArrayWriter::StartValue(std::string& text) {
 }
 
 void JsonArrayWriter::WritePending() {
+    if (beforeWrite_)
+        beforeWrite_();
     out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
     pending_.clear();
 }
