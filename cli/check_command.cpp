@@ -20,10 +20,8 @@ int PrintFindings(const EditorState& state, LineOrigins origins, const Arguments
     CheckedSkin skin = CheckSkin(state, std::move(origins), args.all);
     // One at a time, as they are made: the findings of a large file at once would take several
     // times its size. Their text goes out in blocks: a write each would cost more than the text.
-    // Each block only once the file's texts it shows are known to be the file's.
-    const auto requireWholeFile = [&skin] { skin.RequireWholeFile(); };
     if (args.json) {
-        JsonArrayWriter array(std::cout, depth, requireWholeFile);
+        JsonArrayWriter array(std::cout, depth);
         const FindingJson findingJson(depth + 1);
         skin.ForEachFinding([&array, &findingJson](const Finding& finding) {
             findingJson.Append(array.Next(), finding);
@@ -32,8 +30,7 @@ int PrintFindings(const EditorState& state, LineOrigins origins, const Arguments
     } else {
         constexpr size_t kBlock = 64 * 1024;
         std::string text;
-        const auto write = [&text, &requireWholeFile] {
-            requireWholeFile();
+        const auto write = [&text] {
             std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
             text.clear();
         };

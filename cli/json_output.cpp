@@ -75,8 +75,6 @@ void JsonArrayWriter::StartValue(std::string& text) {
 }
 
 void JsonArrayWriter::WritePending() {
-    if (beforeWrite_)
-        beforeWrite_();
     out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
     pending_.clear();
 }

@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace pelvar::cli {
 
@@ -28,10 +27,7 @@ void WriteJsonArray(std::ostream& out, size_t count,
 // The same for values that come one after the other, their count not known before the last.
 class JsonArrayWriter {
 public:
-    // beforeWrite, when given, is called before the text that Next gave goes out: it may throw to
-    // hold it back.
-    JsonArrayWriter(std::ostream& out, size_t depth, std::function<void()> beforeWrite = {})
-        : out_(out), depth_(depth), beforeWrite_(std::move(beforeWrite)) {}
+    JsonArrayWriter(std::ostream& out, size_t depth) : out_(out), depth_(depth) {}
     void Add(const nlohmann::ordered_json& value);
     // The text to append the next value to, printed as dump(2) prints it at depth + 1: for many
     // small values, which gathered in blocks cost less than made as JSON values and written one
@@ -43,7 +39,6 @@ public:
 private:
     std::ostream& out_;
     size_t depth_;
-    std::function<void()> beforeWrite_;
     bool empty_ = true;
     std::string pending_;   // what Next gave, not yet written
     std::string separator_; // before each value but the first, made once

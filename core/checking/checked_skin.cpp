@@ -1,7 +1,6 @@
 #include "core/checking/checked_skin.h"
 
 #include "core/model/text.h"
-#include "core/reading/reading_steps.h"
 
 #include <algorithm>
 #include <limits>
@@ -189,11 +188,6 @@ bool CheckedSkin::HasErrors() const {
                [](const Finding& finding) { return finding.severity == Severity::Error; }) ||
            std::any_of(later_.begin(), later_.end(),
                        [](const Later& later) { return later.severity == Severity::Error; });
-}
-
-void CheckedSkin::RequireWholeFile() const {
-    if (origins_->text)
-        pelvar::RequireWholeFile(state_.OpenFileName, *origins_->text);
 }
 
 } // namespace pelvar

@@ -68,10 +68,6 @@ public:
     // repeats of a line's message dropped.
     void ForEachFinding(const std::function<void(const Finding&)>& each);
     bool HasErrors() const;
-    // The texts of the findings of replaced lines are read from the file as they are made: where
-    // it is mapped and shrank meanwhile, some of them were zeros. Throws PelvarError then, as
-    // reading refuses such a file: for the findings made so far, before they go out.
-    void RequireWholeFile() const;
 
 private:
     // The traced item of item (-1 for none).

@@ -42,6 +42,8 @@ public:
     char* Writable() { return mapped_ ? nullptr : owned_.data(); }
     // Whether the file shrank while it was mapped: some of the bytes read were zeros instead.
     bool Shrank() const { return mapped_ && mapped_->Shrank(); }
+    // The bytes as a string of their own: taken, or copied from the mapping.
+    std::string TakeString() && { return mapped_ ? std::string(View()) : std::move(owned_); }
 
 private:
     std::string owned_;

@@ -150,34 +150,26 @@ std::vector<std::vector<int>> ItemLines(const EditorState& state, const RawLines
 
 } // namespace
 
-LineOrigins ReadNotingOrigins(EditorState& state, FileText text,
+LineOrigins ReadNotingOrigins(EditorState& state, std::string text,
                               const std::function<void(const RawLines&)>& split) {
-    const size_t fileBytes = text.View().size();
+    const size_t fileBytes = text.size();
     const auto file = std::make_shared<RawLines>(std::move(text), FileLines::Told);
     RawLines& lines = *file;
+    NormaliseSkinLines(state, lines);
     LineOrigins origins;
-    try {
-        NormaliseSkinLines(state, lines);
-        LastCodes lastCodes;
-        {
-            const std::vector<int> keptIndexes = KeptLineIndexes(state, lines);
-            origins.replaced = ReplacedLines(keptIndexes, lines, lastCodes);
-            RemoveDuplicateLines(state, lines, keptIndexes);
-        }
-        OrderKeptSkinLines(state, lines);
-        origins.itemLines = ItemLines(state, lines);
-        if (split)
-            split(lines);
-        // The views of the lines are no longer needed, only the bytes of the dropped ones.
-        std::vector<std::string_view>().swap(lines.Lines());
-        KeepTexts(origins, file, fileBytes, lastCodes);
-    } catch (const PelvarError&) {
-        // What a file that shrank meanwhile lacks is no fault of the file.
-        RequireWholeFile(state.OpenFileName, lines);
-        throw;
+    LastCodes lastCodes;
+    {
+        const std::vector<int> keptIndexes = KeptLineIndexes(state, lines);
+        origins.replaced = ReplacedLines(keptIndexes, lines, lastCodes);
+        RemoveDuplicateLines(state, lines, keptIndexes);
     }
-    // Also the copies of the texts the origins keep were read from the file by now.
-    RequireWholeFile(state.OpenFileName, lines);
+    OrderKeptSkinLines(state, lines);
+    origins.itemLines = ItemLines(state, lines);
+    if (split)
+        split(lines);
+    // The views of the lines are no longer needed, only the bytes of the dropped ones.
+    std::vector<std::string_view>().swap(lines.Lines());
+    KeepTexts(origins, file, fileBytes, lastCodes);
     return origins;
 }
 
@@ -185,7 +177,7 @@ LineOrigins TraceLineOrigins(const EditorState& state, std::string text) {
     EditorState scratch;
     scratch.SkinVersion = state.SkinVersion;
     scratch.OpenFileName = state.OpenFileName;
-    return ReadNotingOrigins(scratch, FileText(std::move(text)), {});
+    return ReadNotingOrigins(scratch, std::move(text), {});
 }
 
 LineOrigins TraceOpenedFile(const EditorState& state) {

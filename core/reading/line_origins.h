@@ -46,8 +46,7 @@ struct LineOrigins {
     // The texts that the replaced lines show: copied from the file in a few large blocks
     // (copies); or, when they are most of the file (a large file may drop most of its lines),
     // left in the file's own text, which is kept (text), and only those that lie elsewhere
-    // copied, so that the file's bytes are not held twice. A mapped file stays mapped while text
-    // holds it: its bytes may turn to zeros should the file shrink meanwhile (text->FileShrank).
+    // copied, so that the file's bytes are not held twice.
     std::shared_ptr<const RawLines> text;
     std::shared_ptr<const RawLines> copies;
 };
@@ -55,14 +54,12 @@ struct LineOrigins {
 // Reads text as the skin file of state's version and file name (the steps of the skin reader up
 // to the split into items, the header indexes of state following), noting where every line
 // goes; split, when given, makes the items of the lines once they are ordered, before the
-// origins take what they keep of the file's text. Throws PelvarError as reading does, also for a
-// mapped file that shrank before the read ended.
-LineOrigins ReadNotingOrigins(EditorState& state, FileText text,
+// origins take what they keep of the file's text. Throws PelvarError as reading does.
+LineOrigins ReadNotingOrigins(EditorState& state, std::string text,
                               const std::function<void(const RawLines&)>& split);
 
 // Reads text once more as the skin file that was read into state (its version and file name),
-// noting where every line goes. Throws PelvarError as reading does. The origins hold the text in
-// memory of their own, for a tool that keeps them while another program may change the file.
+// noting where every line goes. Throws PelvarError as reading does.
 LineOrigins TraceLineOrigins(const EditorState& state, std::string text);
 
 // The same for the file named by state.OpenFileName, read once more. A file that cannot be read

@@ -82,8 +82,8 @@ void ReadInto(EditorState& state, FileText text) {
 }
 
 // The same read, noting where the lines go on the way.
-LineOrigins ReadTracedInto(EditorState& state, FileText text) {
-    const int version = VersionOrNone(text.View());
+LineOrigins ReadTracedInto(EditorState& state, std::string text) {
+    const int version = VersionOrNone(text);
     LineOrigins origins = ReadNotingOrigins(
         state, std::move(text), [&state](const RawLines& lines) { SplitSections(state, lines); });
     RebuildSkinLines(state);
@@ -124,7 +124,9 @@ int DetectSkinVersion(const std::string& path) {
 }
 
 bool LoadSkinFile(EditorState& state, Prompts& prompts, LineOrigins* origins) {
-    FileText text = MapSkinBytes(state.OpenFileName);
+    // The origins keep bytes of the file beyond the read: those are read into memory of their own.
+    FileText text = origins != nullptr ? FileText(ReadSkinBytes(state.OpenFileName))
+                                       : MapSkinBytes(state.OpenFileName);
     state.SkinVersion = SkinVersionOfText(text.View(), state.OpenFileName);
     if (!IsSupportedVersion(state.SkinVersion)) {
         prompts.ShowError(kUnknownFormat);
@@ -142,7 +144,7 @@ void ReadSkinText(EditorState& state, FileText text, LineOrigins* origins) {
         if (origins == nullptr)
             ReadInto(state, std::move(text));
         else
-            *origins = ReadTracedInto(state, std::move(text));
+            *origins = ReadTracedInto(state, std::move(text).TakeString());
     } catch (...) {
         PutFileModel(state, previous);
         throw;

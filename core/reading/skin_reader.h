@@ -22,7 +22,7 @@ int DetectSkinVersion(const std::string& path);
 // refused with a message (false, only SkinVersion changed); a file that cannot be read or is
 // malformed throws PelvarError and leaves the model as it was, SkinVersion aside. With origins,
 // also notes where the items came from in the file, as TraceLineOrigins would find them, without
-// a second read: for a check of the file just read, which it may keep mapped (LineOrigins::text).
+// a second read: for a check of the file just read.
 bool LoadSkinFile(EditorState& state, Prompts& prompts, LineOrigins* origins = nullptr);
 
 // Normalises and splits the text of a skin file of version state.SkinVersion into SkinLines and

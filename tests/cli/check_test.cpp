@@ -6,15 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 #include <sstream>
-#include <thread>
 #include <utility>
 
 namespace pelvar::cli_test {
@@ -541,51 +535,6 @@ TEST(CheckJson, IsWhatDumpMakesOfTheFindings) {
         EXPECT_NE(text.out.find(shown), std::string::npos) << shown;
         EXPECT_EQ(findings[static_cast<size_t>(1 + at)]["key"],
                   std::string(static_cast<size_t>(at), 'x') + "\x1b" + std::string(20, 'y'));
-    }
-}
-
-// The findings of a file of many dropped lines show the lines' texts, read from the file as the
-// findings go out. A file that shrinks meanwhile has lost them: check stops before it prints
-// anything of the missing texts and fails with the reading's message, as text and as JSON. The
-// findings go to a pipe read only after the file has shrunk, which holds check up after a few of
-// them.
-TEST(Check, AFileThatShrinksWhileTheFindingsAreWrittenFails) {
-    TempDir dir;
-    const std::string path = dir.File("many.skin");
-    std::string skin = "NAVITEL Skin Version 1.3\r\nNAVITELSKINVERSION 1.3\r\n";
-    for (int i = 0; i < 200000; ++i)
-        skin += "TrackColor 00000" + std::to_string(i % 2) + "\r\n";
-    skin += "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n";
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"check", path}, {"check", "--json", path}}) {
-        const std::string& format = args[1];
-        WriteBytes(path, skin);
-        const CliResult whole = RunCli(args);
-        ASSERT_EQ(whole.status, 0) << whole.err;
-        const std::string pipe = dir.File("findings");
-        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-        std::string printed;
-        std::thread reader([&] {
-            const int fd = open(pipe.c_str(), O_RDONLY);
-            char buffer[65536];
-            ssize_t count = read(fd, buffer, 1);
-            std::filesystem::resize_file(path, 4096);
-            for (; count > 0; count = read(fd, buffer, sizeof buffer))
-                printed.append(buffer, static_cast<size_t>(count));
-            close(fd);
-        });
-        RunSetup setup;
-        setup.stdoutPath = pipe;
-        const CliResult shrunk = RunCliWith(setup, args);
-        reader.join();
-        std::filesystem::remove(pipe);
-        EXPECT_EQ(shrunk.status, 1) << format;
-        EXPECT_EQ(shrunk.err,
-                  "Не удалось прочитать файл \"" + path + "\": файл изменился, пока его читали.\n")
-            << format;
-        EXPECT_GT(printed.size(), 0u) << format;
-        EXPECT_LT(printed.size(), whole.out.size()) << format;
-        EXPECT_EQ(whole.out.compare(0, printed.size(), printed), 0) << format;
     }
 }
 

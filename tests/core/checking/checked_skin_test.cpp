@@ -1,13 +1,7 @@
 #include "core/checking/checked_skin.h"
 
-#include "core/model/errors.h"
-#include "core/reading/reading_steps.h"
-#include "core/reading/skin_reader.h"
-#include "tests/core/support/state_builder.h"
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,54 +67,6 @@ TEST(CheckedSkin, HasErrorsOfEveryKind) {
         skin.Add(1, "k", Severity::Warning, "warning");
         skin.AddLater(2, severity, NumbersFinding, 1, 2);
         EXPECT_EQ(skin.HasErrors(), severity == Severity::Error);
-    }
-}
-
-// The findings of the dropped lines read their texts from the file as they are made. Where the
-// origins keep the file mapped (most of its lines are dropped), a file that shrinks meanwhile gives
-// zeros in their place, and the findings are refused with the reading's message; where the
-// origins copied the texts (a few lines dropped), the findings show them whatever the file does.
-TEST(CheckedSkin, RefusesTheFindingsOfAMappedFileThatShrank) {
-    constexpr int kDropped = 20000;
-    for (const int keptLines : {0, 2 * kDropped}) {
-        std::string text = "NAVITELSKINVERSION 1.3\r\n";
-        for (int i = 0; i <= kDropped; ++i)
-            text += "UserParam 00000" + std::to_string(i % 2) + "\r\n";
-        for (int i = 0; i < keptLines; ++i)
-            text += "UserParam" + std::to_string(i) + " 0\r\n";
-        text += "POLYGONS\r\nPOLYLINES\r\nPOINTS\r\n";
-        const testing::TempDir dir;
-        dir.Write("many.skin", text);
-        EditorState state;
-        state.OpenFileName = dir.Dir() + "many.skin";
-        state.SkinVersion = 13;
-        LineOrigins origins;
-        ReadSkinText(state, MapSkinBytes(state.OpenFileName), &origins);
-        const bool fileKept = origins.text != nullptr;
-        EXPECT_EQ(fileKept, keptLines == 0);
-        CheckedSkin skin(state, std::move(origins));
-        skin.AddForReplacedLines(DroppedLineFinding);
-        const std::vector<std::string> before = ReadOut(skin);
-        ASSERT_EQ(before.size(), size_t{kDropped});
-        EXPECT_EQ(before.front(), "2 dropped UserParam 000000");
-        EXPECT_EQ(before.back(), std::to_string(kDropped + 1) + " dropped UserParam 000001");
-        EXPECT_NO_THROW(skin.RequireWholeFile());
-        std::filesystem::resize_file(state.OpenFileName, 4096);
-        const std::vector<std::string> after = ReadOut(skin);
-        if (!fileKept) {
-            EXPECT_EQ(after, before);
-            EXPECT_NO_THROW(skin.RequireWholeFile());
-            continue;
-        }
-        EXPECT_NE(after, before);
-        try {
-            skin.RequireWholeFile();
-            ADD_FAILURE() << "not refused";
-        } catch (const PelvarError& error) {
-            EXPECT_EQ(std::string(error.what()), "Не удалось прочитать файл \"" +
-                                                     state.OpenFileName +
-                                                     "\": файл изменился, пока его читали.");
-        }
     }
 }
 

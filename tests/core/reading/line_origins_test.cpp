@@ -5,11 +5,9 @@
 #include "core/model/words.h"
 #include "core/reading/line_normalisation.h"
 #include "core/reading/open_skin.h"
-#include "core/reading/reading_steps.h"
 #include "core/reading/skin_reader.h"
 #include "tests/core/support/random_sections.h"
 #include "tests/core/support/recording_prompts.h"
-#include "tests/core/support/state_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -155,19 +153,16 @@ TEST_P(FixtureOrigins, PointAtTheLinesTheTextsCameFrom) {
     }
 }
 
-// What a read of text notes as it goes must be what the trace finds reading the file once more,
-// and the read must make the same model as without the notes; read holds the text, in memory of
-// its own or mapped from a file, whose lines are then copied where they are rewritten.
-LineOrigins ExpectReadNotesTheTrace(int version, const std::string& text, FileText read,
-                                    const std::string& name) {
-    EXPECT_EQ(read.View(), text) << name;
+// What a read notes as it goes must be what the trace finds reading the file once more, and the
+// read must make the same model as without the notes.
+LineOrigins ExpectReadNotesTheTrace(int version, const std::string& text, const std::string& name) {
     EditorState plain;
     plain.SkinVersion = version;
     ReadSkinText(plain, text);
     EditorState noted;
     noted.SkinVersion = version;
     LineOrigins recorded;
-    ReadSkinText(noted, std::move(read), &recorded);
+    ReadSkinText(noted, text, &recorded);
     const LineOrigins traced = TraceLineOrigins(noted, text);
     EXPECT_EQ(recorded.itemLines, traced.itemLines) << name;
     EXPECT_EQ(recorded.replaced.size(), traced.replaced.size()) << name;
@@ -190,9 +185,7 @@ LineOrigins ExpectReadNotesTheTrace(int version, const std::string& text, FileTe
 TEST_P(FixtureOrigins, AreNotedByTheReadAsTheTraceFindsThem) {
     const std::string path = std::string(PELVAR_FIXTURES_DIR) + "/" + GetParam();
     const std::string text = *ReadFileBytes(path);
-    ExpectReadNotesTheTrace(SkinVersionOfText(text), text, text, GetParam());
-    ExpectReadNotesTheTrace(SkinVersionOfText(text), text, MapSkinBytes(path),
-                            std::string("mapped ") + GetParam());
+    ExpectReadNotesTheTrace(SkinVersionOfText(text), text, GetParam());
 }
 
 // A random skin: general lines repeated, some on the lines right after them, some with blanks
@@ -242,16 +235,11 @@ std::string RandomSkin(testing::RandomSections& random, int version) {
 TEST(LineOrigins, AreNotedByTheReadAsTheTraceFindsThemOnRandomSkins) {
     // The seeds reach every kind of dropped line and both ways of keeping their texts.
     int runs = 0, codeRuns = 0, moved = 0, copied = 0;
-    const testing::TempDir dir;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
         testing::RandomSections random(seed);
         const int version = random.Pick(std::vector<int>{11, 12, 13, 14, 14});
-        const std::string text = RandomSkin(random, version);
-        const std::string name = "seed " + std::to_string(seed);
-        const LineOrigins origins = ExpectReadNotesTheTrace(version, text, text, name);
-        dir.Write("random.skin", text);
-        ExpectReadNotesTheTrace(version, text, MapSkinBytes(dir.Dir() + "random.skin"),
-                                "mapped " + name);
+        const LineOrigins origins = ExpectReadNotesTheTrace(version, RandomSkin(random, version),
+                                                            "seed " + std::to_string(seed));
         for (const ReplacedLine& line : origins.replaced) {
             runs += line.lastLine > 0;
             codeRuns += line.lastCodeSize > 0;

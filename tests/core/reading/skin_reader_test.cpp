@@ -271,37 +271,29 @@ TEST_F(LoadSkinFileTest, TheMappedFileGivesTheModelItsBytesGive) {
 
 // A file that shrinks while its mapped pages are read never ends the program: the lost pages read
 // as zeros, and the read is refused, the model left as it was; also where the lines lost were the
-// sections, whose absence would otherwise be the refusal; also for a read that notes the origins
-// of the lines, and whether most of the lines are dropped (the origins would keep the file) or
-// none.
+// sections, whose absence would otherwise be the refusal.
 TEST_F(LoadSkinFileTest, AFileThatShrinksWhileReadIsRefused) {
-    std::string many, repeated;
-    for (int i = 0; many.size() < 3 * 65536; ++i) {
+    std::string many;
+    for (int i = 0; many.size() < 3 * 65536; ++i)
         many += "UserParam" + std::to_string(i) + " 000000 4\r\n";
-        repeated += "UserParam 00000" + std::to_string(i % 2) + " 4\r\n";
-    }
-    for (const std::string& text :
-         {Skin("NAVITELSKINVERSION 1.3", many), Skin("NAVITELSKINVERSION 1.3", repeated),
-          Skin("NAVITELSKINVERSION 1.3") + "0001 0 " + many})
-        for (const bool noted : {false, true}) {
-            dir.Write("large.skin", text);
-            const std::string path = dir.Dir() + "large.skin";
-            FileText mapped = MapSkinBytes(path);
-            ASSERT_EQ(mapped.View(), text);
-            std::filesystem::resize_file(path, 4096);
-            state.OpenFileName = path;
-            state.SkinVersion = 13;
-            LineOrigins origins;
-            try {
-                ReadSkinText(state, std::move(mapped), noted ? &origins : nullptr);
-                ADD_FAILURE() << "not refused";
-            } catch (const PelvarError& error) {
-                EXPECT_EQ(std::string(error.what()), "Не удалось прочитать файл \"" + path +
-                                                         "\": файл изменился, пока его читали.");
-            }
-            EXPECT_EQ(ModelOf(state), before);
-            EXPECT_TRUE(origins.itemLines.empty() && origins.replaced.empty());
+    for (const std::string& text : {Skin("NAVITELSKINVERSION 1.3", many),
+                                    Skin("NAVITELSKINVERSION 1.3") + "0001 0 " + many}) {
+        dir.Write("large.skin", text);
+        const std::string path = dir.Dir() + "large.skin";
+        FileText mapped = MapSkinBytes(path);
+        ASSERT_EQ(mapped.View(), text);
+        std::filesystem::resize_file(path, 4096);
+        state.OpenFileName = path;
+        state.SkinVersion = 13;
+        try {
+            ReadSkinText(state, std::move(mapped));
+            ADD_FAILURE() << "not refused";
+        } catch (const PelvarError& error) {
+            EXPECT_EQ(std::string(error.what()), "Не удалось прочитать файл \"" + path +
+                                                     "\": файл изменился, пока его читали.");
         }
+        EXPECT_EQ(ModelOf(state), before);
+    }
 }
 
 // Input that is no skin at all is refused or read, never a crash.
