@@ -54,9 +54,6 @@ std::string_view RawLines::Keep(std::initializer_list<std::string_view> pieces,
     if (kept_.empty() || kept_.back().capacity() - kept_.back().size() < size) {
         kept_.emplace_back();
         kept_.back().reserve(std::max(kBlockSize, size));
-        const std::pair block(reinterpret_cast<uintptr_t>(kept_.back().data()), kept_.size() - 1);
-        blocksByAddress_.insert(
-            std::upper_bound(blocksByAddress_.begin(), blocksByAddress_.end(), block), block);
         if (!starts_.empty())
             keptLines_.emplace_back();
     }
@@ -72,27 +69,18 @@ std::string_view RawLines::Keep(std::initializer_list<std::string_view> pieces,
     return std::string_view(block).substr(start, size);
 }
 
-size_t RawLines::BlockOf(std::string_view piece) const {
-    const auto address = reinterpret_cast<uintptr_t>(piece.data());
-    const auto after = std::partition_point(
-        blocksByAddress_.begin(), blocksByAddress_.end(),
-        [address](const std::pair<uintptr_t, size_t>& block) { return block.first <= address; });
-    if (after == blocksByAddress_.begin())
-        return kept_.size();
-    const size_t block = std::prev(after)->second;
-    return Holds(kept_[block], piece) ? block : kept_.size();
-}
-
 int RawLines::KeptFileLine(std::string_view line) const {
-    const size_t k = BlockOf(line);
-    if (k == kept_.size())
-        return 0;
-    const auto offset = static_cast<uint32_t>(line.data() - kept_[k].data());
-    const std::vector<KeptLine>& lines = keptLines_[k];
-    const auto at =
-        std::partition_point(lines.begin(), lines.end(),
-                             [offset](const KeptLine& kept) { return kept.offset <= offset; });
-    return at == lines.begin() ? 0 : std::prev(at)->line;
+    for (size_t k = 0; k < kept_.size(); ++k) {
+        if (!Holds(kept_[k], line))
+            continue;
+        const auto offset = static_cast<uint32_t>(line.data() - kept_[k].data());
+        const std::vector<KeptLine>& lines = keptLines_[k];
+        const auto at =
+            std::partition_point(lines.begin(), lines.end(),
+                                 [offset](const KeptLine& kept) { return kept.offset <= offset; });
+        return at == lines.begin() ? 0 : std::prev(at)->line;
+    }
+    return 0;
 }
 
 int RawLines::FileLine(std::string_view line) const {
@@ -160,7 +148,6 @@ void RawLines::Release() {
 
 void RawLines::ReleaseAllButFileText() {
     std::vector<std::string>().swap(kept_);
-    std::vector<std::pair<uintptr_t, size_t>>().swap(blocksByAddress_);
     keptCount_ = 0;
     keptBytes_ = 0;
     std::vector<std::string_view>().swap(lines_);
@@ -197,11 +184,12 @@ char* RawLines::Writable(std::string_view line) {
     if (lastWritten_ < kept_.size())
         if (char* bytes = WritableIn(kept_[lastWritten_], line))
             return bytes;
-    const size_t block = BlockOf(line);
-    if (block == kept_.size())
-        return nullptr;
-    lastWritten_ = block;
-    return WritableIn(kept_[block], line);
+    for (size_t k = 0; k < kept_.size(); ++k)
+        if (char* bytes = WritableIn(kept_[k], line)) {
+            lastWritten_ = k;
+            return bytes;
+        }
+    return nullptr;
 }
 
 } // namespace pelvar

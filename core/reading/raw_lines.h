@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace pelvar {
@@ -64,16 +63,11 @@ public:
 private:
     // The file line of a kept text; 0 for a view of the file's own bytes.
     int KeptFileLine(std::string_view line) const;
-    // The block of kept texts that holds the piece; kept_.size() for none.
-    size_t BlockOf(std::string_view piece) const;
 
     FileText text_;
     bool fileShrank_ = false; // noted when the file's bytes are given back
     // Kept texts, each block filled only up to its capacity so that it never moves.
     std::vector<std::string> kept_;
-    // The blocks by the address they start at, each with its index: a read may keep hundreds of
-    // them, and a line is looked for in them for each line that a step rewrites or numbers.
-    std::vector<std::pair<uintptr_t, size_t>> blocksByAddress_;
     size_t lastWritten_ = 0; // the block of kept texts that Writable found last
     size_t keptCount_ = 0;
     size_t keptBytes_ = 0;
