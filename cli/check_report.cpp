@@ -51,14 +51,15 @@ void FindingText::Append(std::string& text, const Finding& finding) const {
 }
 
 FindingJson::FindingJson(size_t depth)
-    : start_(Member("{\n", 2 * depth + 2, "line")), key_(Member(",\n", 2 * depth + 2, "key")) {
+    : start_(Member("{\n", 2 * depth + 2, "line")),
+      key_(Member(",\n", 2 * depth + 2, "key") + '"') {
     for (const Severity severity : {Severity::Error, Severity::Warning}) {
         std::string& text = severity == Severity::Error ? error_ : warning_;
-        text = Member(",\n", 2 * depth + 2, "severity");
+        text = '"' + Member(",\n", 2 * depth + 2, "severity");
         AppendJsonString(text, SeverityName(severity));
-        text += Member(",\n", 2 * depth + 2, "message");
+        text += Member(",\n", 2 * depth + 2, "message") + '"';
     }
-    end_ = "\n" + std::string(2 * depth, ' ') + "}";
+    end_ = "\"\n" + std::string(2 * depth, ' ') + "}";
 }
 
 void FindingJson::Append(std::string& json, const Finding& finding) const {
@@ -67,10 +68,11 @@ void FindingJson::Append(std::string& json, const Finding& finding) const {
         AppendNumber(json, finding.line);
     else
         json += "null";
+    // The quotes of the strings come with the fixed text beside them.
     json += key_;
-    AppendJsonString(json, finding.key);
+    AppendJsonStringContent(json, finding.key);
     json += finding.severity == Severity::Error ? error_ : warning_;
-    AppendJsonString(json, finding.message);
+    AppendJsonStringContent(json, finding.message);
     json += end_;
 }
 

@@ -33,7 +33,8 @@ public:
 
 private:
     // The text between the values, made once for all the findings: up to the line, from there to
-    // the key, from the key to the message with either severity between, and the end.
+    // the key, from the key to the message with either severity between, and the end; each with
+    // the quotes of the strings beside it.
     std::string start_;
     std::string key_;
     std::string error_;

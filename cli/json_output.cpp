@@ -23,8 +23,13 @@ void WriteJsonArray(std::ostream& out, size_t count,
 }
 
 void AppendJsonString(std::string& json, std::string_view utf8) {
-    static constexpr char kHex[] = "0123456789abcdef";
     json += '"';
+    AppendJsonStringContent(json, utf8);
+    json += '"';
+}
+
+void AppendJsonStringContent(std::string& json, std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
     size_t from = 0;
     for (size_t i = NextSpecialByte(utf8, 0, '"', '\\'); i < utf8.size();
          i = NextSpecialByte(utf8, i + 1, '"', '\\')) {
@@ -60,7 +65,6 @@ void AppendJsonString(std::string& json, std::string_view utf8) {
         }
     }
     json.append(utf8, from);
-    json += '"';
 }
 
 void JsonArrayWriter::StartValue(std::string& text) {

@@ -13,6 +13,8 @@ namespace pelvar::cli {
 // Appends the UTF-8 text as a JSON string, as dump() writes it: quotes, backslashes and control
 // characters escaped, everything else as it is.
 void AppendJsonString(std::string& json, std::string_view utf8);
+// The same without the quotes around it: for a writer that appends them with the text beside.
+void AppendJsonStringContent(std::string& json, std::string_view utf8);
 
 // Prints the value as dump(2) prints it at that depth of nesting: each line after the first
 // indented by two more spaces a level.
